@@ -1,0 +1,12 @@
+// The program entry: one main window over one document.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QString::fromUtf8("ヨタリム [無題]"));
+    window.resize(1024, 768);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,58 @@
+// The steering state of the main window: plan and floor on screen, input mode, display scale and flags, file path
+// and title, and the settings of the tool dialogs for new elements.
+#pragma once
+
+#include <string>
+
+class MainWindowPort;
+
+// The roof/floor tool dialog's settings for the next region.
+struct YukaSetteiRec {
+    int shiyou; // YukaKind
+    int gaishu;
+    int omosa;
+    double kaju;
+    double tsuika;
+    double koubai;
+    double omosaValue;
+};
+
+struct EditorState {
+    int curPlan;         // PlanKind 0..2
+    int curFloor;        // 0..2
+    int inputMode = -1;  // InputMode, -1 none
+    int yukaShape;       // 0 矩形, 1 三角形
+    int clickState;      // points clicked of the pending input
+    int modified;        // 1 = unsaved changes
+    int scaleDenom = 75; // display scale 1/scaleDenom
+    double pixPerMetre = 53.0;
+    std::string filePath = "無題";
+    std::string titleFormat = "ヨタリム [%s]"; // one %s for the path
+    std::string titleText;
+
+    YukaSetteiRec yukaSettei;
+    int yukashiyouShiyou = 12;
+    int yukashiyouHiuchi;
+    int kisoShurui = 1;
+    int senShurui;
+    int senColor; // 0x00BBGGRR
+
+    int toorishinCheckOnce = 1;
+
+    // Display flags behind the main window's check boxes.
+    int dispKaishuChuui;
+    int dispOukazai;
+    int dispKabeYouso;
+    int dispKabeTairyoku;
+    int dispKabeTeigen;
+    int dispHashiraNchi;
+    int dispKaishu;
+    int dispTakaiKabe;
+    int dispSnow;
+};
+
+// The title format with its one "%s" replaced by path ("%%" stands for "%").
+std::string FormatTitle(const std::string& format, const std::string& path);
+
+// Formats titleText from titleFormat and filePath and puts it on the main window's caption.
+void UpdateTitle(EditorState& e, MainWindowPort& port);

@@ -1,0 +1,4 @@
+// Results of the strength engine for every plan and floor.
+#pragma once
+
+struct StrengthResults {};

@@ -1,0 +1,4 @@
+// Results of the evaluation: scores, checks and marks.
+#pragma once
+
+struct EvalResults {};

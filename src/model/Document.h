@@ -1,0 +1,24 @@
+// One open house with everything the program keeps about it; the program has exactly one.
+#pragma once
+
+#include <memory>
+
+#include "editor/EditorState.h"
+#include "engine/StrengthResults.h"
+#include "evaluation/EvalResults.h"
+#include "model/Model.h"
+#include "overview/Overview.h"
+#include "reports/PageState.h"
+
+struct Document {
+    Model model;
+    Overview overview;
+    StrengthResults strength;
+    EvalResults eval;
+    EditorState editor;
+    PageState pages;
+};
+
+// A document in the program-start state: zero-filled tables with their initial values and the compiled library.
+// The start-up reset still has to run on it.
+std::unique_ptr<Document> NewDocument();

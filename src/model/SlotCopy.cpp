@@ -1,0 +1,105 @@
+// Copy and swap of data slots, and floor clearing.
+#include "model/SlotCopy.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#include "model/Document.h"
+#include "platform/MainWindowPort.h"
+
+namespace {
+
+constexpr Rgb juuryouKubunColor[3] = {{208, 255, 255}, {208, 255, 208}, {255, 208, 208}};
+
+template <class F> void ForEachPlanValue(Model& m, F&& f) {
+    f(m.kaisuu);
+    f(m.yobiPlan);
+    f(m.juuryouKubun);
+    f(m.juuryouKubunSeimitsu);
+    f(m.kenchikuMenseki);
+    f(m.yukaMenseki1);
+    f(m.yukaMenseki2);
+    f(m.yukaMenseki3);
+    f(m.nobeMenseki);
+    f(m.kaidaka);
+    f(m.tanijuuryouKubun);
+}
+
+void RecolourPlanRadios(const Model& m, MainWindowPort& port) {
+    std::array<Rgb, 3> colours{};
+    for (int p = 0; p < PLAN_COUNT; ++p) {
+        int k = m.juuryouKubun[p];
+        // A weight class outside the table (from a damaged file) shows as 軽い rather than reading past it.
+        colours[p] = juuryouKubunColor[k >= 0 && k < 3 ? k : 0];
+    }
+    port.SetPlanRadioColours(colours);
+}
+
+bool ValidSlot(int s) { return s >= 0 && s < PLAN_SLOTS; }
+
+} // namespace
+
+void CopySlotData(Model& m, MainWindowPort& port, int src, int dst, int mode, int floorMask) {
+    if (!ValidSlot(src) || !ValidSlot(dst) || src == dst)
+        return;
+    if (src < PLAN_COUNT && dst < PLAN_COUNT) {
+        if (mode == SLOT_COPY || mode == SLOT_SWAP) {
+            ForEachPlanValue(m, [&](auto& values) {
+                if (mode != SLOT_COPY)
+                    std::swap(values[src], values[dst]);
+                else if constexpr (std::is_array_v<std::remove_reference_t<decltype(values[0])>>)
+                    std::copy(std::begin(values[src]), std::end(values[src]), std::begin(values[dst]));
+                else
+                    values[dst] = values[src];
+            });
+            RecolourPlanRadios(m, port);
+        } else {
+            mode -= 2;
+        }
+    }
+    const bool copy = mode == SLOT_COPY;
+    for (int f = 0; f < MAX_FLOORS; ++f) {
+        if (!(floorMask & (1 << f)))
+            continue;
+        ForEachKind(m, [&](auto kind) {
+            auto& from = kind.table[src][f];
+            auto& to = kind.table[dst][f];
+            int& fromCount = kind.count[src][f];
+            int& toCount = kind.count[dst][f];
+            if (copy) {
+                toCount = fromCount;
+                int n = std::clamp(fromCount, 0, kind.capacity);
+                std::copy_n(from, n, to);
+            } else {
+                // The whole capacity moves, stale records included.
+                std::swap(fromCount, toCount);
+                std::swap_ranges(from, from + kind.capacity, to);
+            }
+        });
+    }
+}
+
+void ClearFloorData(Document& doc) {
+    const int p = doc.editor.curPlan, f = doc.editor.curFloor;
+    if (p < 0 || p >= PLAN_COUNT || f < 0 || f >= MAX_FLOORS)
+        return;
+    ForEachKind(doc.model, [&](auto kind) { kind.count[p][f] = 0; });
+}
+
+void ClearKabeYouso(Document& doc) {
+    const int p = doc.editor.curPlan, f = doc.editor.curFloor;
+    if (p < 0 || p >= PLAN_COUNT || f < 0 || f >= MAX_FLOORS)
+        return;
+    Model& m = doc.model;
+    const int n = std::clamp(m.kabeCount[p][f], 0, MAX_KABE);
+    for (int i = 0; i < n; ++i) {
+        KabeRec& k = m.kabe[p][f][i];
+        k.suji = 0;
+        k.tsuchi = 0;
+        k.menzai1 = 0;
+        k.menzai2 = 0;
+    }
+}

@@ -1,0 +1,73 @@
+// The main-window controls that the model, the engine and the tools set: undo buttons, plan and floor radios,
+// mode radios, caption and the tool dialogs. The Qt main window implements it; tests use the recording fake.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+class MainWindowPort {
+public:
+    virtual ~MainWindowPort() = default;
+    virtual void SetModoruEnabled(bool enabled) = 0; // 戻る
+    virtual void SetSusumuEnabled(bool enabled) = 0; // 進む
+    // Colours of the plan radios 現況, 改修案１, 改修案２.
+    virtual void SetPlanRadioColours(const std::array<Rgb, 3>& colours) = 0;
+    virtual void SelectPlanRadio(int plan) = 0;
+    virtual void SelectFloorRadio(int floor) = 0;
+    virtual void SetFloorRadioEnabled(int floor, bool enabled) = 0;
+    virtual void ClearModeRadios() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Shows the tool dialog of the current input mode and hides the others.
+    virtual void ShowToolDialog() = 0;
+};
+
+// For code that runs with no window (tools, batch runs).
+class NullMainWindowPort : public MainWindowPort {
+public:
+    void SetModoruEnabled(bool) override {}
+    void SetSusumuEnabled(bool) override {}
+    void SetPlanRadioColours(const std::array<Rgb, 3>&) override {}
+    void SelectPlanRadio(int) override {}
+    void SelectFloorRadio(int) override {}
+    void SetFloorRadioEnabled(int, bool) override {}
+    void ClearModeRadios() override {}
+    void SetCaption(const std::string&) override {}
+    void ShowToolDialog() override {}
+};
+
+// Keeps the last state of every control, and counts the tool dialog calls.
+class RecordingMainWindowPort : public MainWindowPort {
+public:
+    bool modoruEnabled = true;
+    bool susumuEnabled = true;
+    std::array<Rgb, 3> planColours{};
+    int planColourCalls = 0;
+    int selectedPlan = -1;
+    int selectedFloor = -1;
+    std::array<bool, 3> floorEnabled{true, true, true};
+    int modeRadioClears = 0;
+    std::string caption;
+    int toolDialogCalls = 0;
+
+    void SetModoruEnabled(bool e) override { modoruEnabled = e; }
+    void SetSusumuEnabled(bool e) override { susumuEnabled = e; }
+    void SetPlanRadioColours(const std::array<Rgb, 3>& c) override {
+        planColours = c;
+        ++planColourCalls;
+    }
+    void SelectPlanRadio(int plan) override { selectedPlan = plan; }
+    void SelectFloorRadio(int floor) override { selectedFloor = floor; }
+    void SetFloorRadioEnabled(int floor, bool e) override {
+        if (floor >= 0 && floor < 3)
+            floorEnabled[floor] = e;
+    }
+    void ClearModeRadios() override { ++modeRadioClears; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    void ShowToolDialog() override { ++toolDialogCalls; }
+};
