@@ -39,6 +39,14 @@ struct EditorState {
 
     int toorishinCheckOnce = 1;
 
+    // The grid values of the repaint that the engine reads. The ranges hold grid indices, minimum above maximum
+    // where nothing counts.
+    int dataRange[4];        // {min X, max X, min Y, max Y} over all plans and floors
+    int floorRange[4][3][3]; // the same components per [plan][floor]
+    int firstMainLine[2];    // X line and Y line of the first main-line label: the origin
+    int cshitsumeiChecked;   // 室名等 of 通り芯表示範囲に含める: texts widen dataRange
+    int cjiyuuChecked;       // 自由線 of the same group: free lines widen dataRange
+
     // Display flags behind the main window's check boxes.
     int dispKaishuChuui;
     int dispOukazai;
@@ -52,7 +60,7 @@ struct EditorState {
 };
 
 // The title format with its one "%s" replaced by path ("%%" stands for "%").
-std::string FormatTitle(const std::string& format, const std::string& path);
+std::string FormatTitle(const std::string &format, const std::string &path);
 
 // Formats titleText from titleFormat and filePath and puts it on the main window's caption.
-void UpdateTitle(EditorState& e, MainWindowPort& port);
+void UpdateTitle(EditorState &e, MainWindowPort &port);

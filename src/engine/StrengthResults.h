@@ -1,4 +1,74 @@
-// Results of the strength engine for every plan and floor.
+// Results of the strength engine for every plan and floor. Per-floor arrays are [plan][floor] after any leading
+// index (direction, quarter side, component); a snow twin ends in Snow. Nothing here is saved or undone.
 #pragma once
 
-struct StrengthResults {};
+#include "engine/KabeKeisan.h"
+#include "model/Model.h"
+
+constexpr int STRIP_LINES = 300; // entries of the per-grid-line arrays
+constexpr int KFL_ENTRIES = 9;   // [0] Kfl of the floor computed last, [1..6] Kfl1..Kfl6, [7] Rf1, [8] Rf2
+
+using PlanFloor = double[PLAN_COUNT][MAX_FLOORS];
+using RegionTable = double[PLAN_COUNT][MAX_FLOORS][MAX_YUKA_RECT];
+
+struct StrengthResults {
+    // Region areas, weights and their sums. Per-region entries at or beyond a floor's count are stale.
+    RegionTable rectArea, triArea;           // m²
+    RegionTable rectFloorArea, triFloorArea; // m², the part that counts as floor area
+    RegionTable rectCalcArea, triCalcArea;   // m², 算定用面積
+    PlanFloor floorArea;
+    PlanFloor kaberyouMenseki; // m², area basis of the required wall amount
+    PlanFloor calcFloorArea, calcFloorAreaSnow;
+    PlanFloor storeyWeight, storeyWeightSnow; // N
+    double storeyWeightMoment[2][PLAN_COUNT][MAX_FLOORS];
+    double storeyWeightMomentSnow[2][PLAN_COUNT][MAX_FLOORS];
+    PlanFloor roofAreaSum, wallAreaSum, floorAreaSum; // 屋根計, 壁計, 床計
+    PlanFloor roofAreaSumSnow, wallAreaSumSnow, floorAreaSumSnow;
+    PlanFloor juushinWeight;
+    double juushinMoment[2][PLAN_COUNT][MAX_FLOORS];
+    double calcAreaMoment[2][PLAN_COUNT][MAX_FLOORS];
+    // [0] between Y lines k and k + 1, [1] between X lines k and k + 1.
+    double stripCalcArea[2][PLAN_COUNT][MAX_FLOORS][STRIP_LINES];
+
+    // Centre of mass, m from the first main lines (y positive towards smaller Y positions); floor extents.
+    double centreOfMass[2][PLAN_COUNT][MAX_FLOORS];
+    double centreOfMassSnow[2][PLAN_COUNT][MAX_FLOORS];
+    int yukaRange[4][PLAN_COUNT][MAX_FLOORS]; // grid indices {min X, min Y, max X, max Y}
+    int maxRectGiven[PLAN_COUNT][MAX_FLOORS]; // 1 when the floor has a 最大矩形
+
+    // Quarter strips, in side order a, b, イ, ロ; positions are absolute grid positions, m.
+    double quarterX[4][PLAN_COUNT][MAX_FLOORS];
+    double quarterY[4][PLAN_COUNT][MAX_FLOORS];
+    double regionArea[4][PLAN_COUNT][MAX_FLOORS];
+    double regionKaberyouMenseki[4][PLAN_COUNT][MAX_FLOORS];
+    PlanFloor shortSide;
+    PlanFloor shapeFactor;
+
+    // Required strength by table; kN/m², kN, m.
+    PlanFloor unitQr, unitQrSnow;
+    double unitQrRegion[4][PLAN_COUNT][MAX_FLOORS];
+    PlanFloor qr, qrSnow;
+    double qrRegion[4][PLAN_COUNT][MAX_FLOORS];
+    double qrRegionSnow[4][PLAN_COUNT][MAX_FLOORS];
+    PlanFloor reqWallAmount;
+    double reqWallAmountRegion[4][PLAN_COUNT][MAX_FLOORS];
+    double kfl[KFL_ENTRIES];
+    double kflSnow[KFL_ENTRIES];
+
+    // Required strength by the seismic shear distribution.
+    PlanFloor sumW, sumWSnow; // kN
+    PlanFloor alpha, alphaSnow;
+    double buildingHeight[PLAN_COUNT], buildingHeightSnow[PLAN_COUNT]; // m
+    double periodT[PLAN_COUNT], periodTSnow[PLAN_COUNT];               // s
+    double tc;                                                         // s
+    double rt[PLAN_COUNT], rtSnow[PLAN_COUNT];
+    PlanFloor ai, aiSnow;
+
+    // Share of stiffness and of Qr per grid line: [0] by Y line, [1] by X line; [LoadVariant] last.
+    double lineStiffness[2][PLAN_COUNT][MAX_FLOORS][STRIP_LINES][LOAD_VARIANTS];
+    double lineQr[2][PLAN_COUNT][MAX_FLOORS][STRIP_LINES][LOAD_VARIANTS];
+
+    // One record per wall and loading case, indexed like kabe of the same plan and floor.
+    KabeKeisanRec kabeKeisan[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS];
+    KabeKeisanSnowRec kabeKeisanSnow[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS];
+};

@@ -1,0 +1,24 @@
+// The calculation chain of a repaint.
+#include "engine/Recalculate.h"
+
+#include "editor/Toorishin.h"
+#include "engine/RequiredStrength.h"
+#include "model/Document.h"
+#include "platform/Prompter.h"
+
+RecalcStatus Recalculate(Document &doc) {
+    RecalcStatus status{false, {}, false};
+    status.gridReset = CalcDataRange(doc.model, doc.editor).kind == TOORISHIN_BROKEN;
+    status.smallGapText = UpdateToorishinNames(doc.model, doc.editor);
+    status.storeyHeightZero = CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.strength).storeyHeightZero;
+    return status;
+}
+
+void ShowRecalcStatus(const RecalcStatus &status, Prompter &prompter) {
+    if (status.gridReset)
+        prompter.Ask(TOORISHIN_BROKEN_TEXT, TOORISHIN_BROKEN_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+    if (!status.smallGapText.empty())
+        prompter.Ask(status.smallGapText, TOORISHIN_GAP_CAPTION, PromptIcon::Information, PromptButtons::Ok);
+    if (status.storeyHeightZero)
+        prompter.Ask(STOREY_HEIGHT_ZERO_TEXT, STOREY_HEIGHT_ZERO_CAPTION, PromptIcon::Information, PromptButtons::Ok);
+}

@@ -1,0 +1,23 @@
+// The whole calculation of the plan on screen, as every change of the house or the view runs it: the grid values
+// first, then the engine's steps in their fixed order. It opens no message box; what the user must be told comes
+// back in the status, and the caller shows it once for each change that leaves the condition in place.
+#pragma once
+
+#include <string>
+
+struct Document;
+class Prompter;
+
+struct RecalcStatus {
+    bool gridReset;           // the grid was not strictly increasing and has been put back to the module spacing
+    std::string smallGapText; // the notice on grid lines 0.1 m apart or less, when it is due; else empty
+    bool storeyHeightZero;    // every storey height of the plan on screen is 0
+};
+
+RecalcStatus Recalculate(Document &doc);
+
+// The messages of a status, in the order the chain raised them.
+void ShowRecalcStatus(const RecalcStatus &status, Prompter &prompter);
+
+inline constexpr const char *STOREY_HEIGHT_ZERO_TEXT = "建物階高を入力して下さい。";
+inline constexpr const char *STOREY_HEIGHT_ZERO_CAPTION = "建物階高";

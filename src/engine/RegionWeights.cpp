@@ -1,0 +1,259 @@
+// Region areas, weights, centroids and grid strips.
+#include "engine/RegionWeights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "editor/EditorState.h"
+#include "engine/EngineMath.h"
+#include "engine/StrengthResults.h"
+#include "model/Library.h"
+#include "overview/Overview.h"
+
+namespace {
+
+enum UnitWeightGroup { GROUP_FLOOR = 0, GROUP_BALCONY = 1, GROUP_ROOF = 2, GROUP_EAVES = 3 };
+
+// One region as the weight steps see it, whatever its shape.
+struct Region {
+    int kind;
+    double area;         // m²
+    double meanX, meanY; // mean position of the given corners, m
+    double kaju;         // live load, N/m²
+    double omosaValue;   // N/m² of the 個別荷重 kinds
+    double tsuika;       // additional load, N/m²
+};
+
+// Results of one region that the per-region arrays keep.
+struct RegionValues {
+    double floorArea;
+    double calcArea;
+};
+
+void ClearFloor(StrengthResults &r, int p, int f) {
+    for (PlanFloor *a : {&r.floorArea, &r.kaberyouMenseki, &r.calcFloorArea, &r.calcFloorAreaSnow, &r.storeyWeight,
+                         &r.storeyWeightSnow, &r.roofAreaSum, &r.wallAreaSum, &r.floorAreaSum, &r.roofAreaSumSnow,
+                         &r.wallAreaSumSnow, &r.floorAreaSumSnow, &r.juushinWeight})
+        (*a)[p][f] = 0.0;
+    for (int d = 0; d < 2; ++d) {
+        r.storeyWeightMoment[d][p][f] = 0.0;
+        r.storeyWeightMomentSnow[d][p][f] = 0.0;
+        r.juushinMoment[d][p][f] = 0.0;
+        r.calcAreaMoment[d][p][f] = 0.0;
+        for (int k = 0; k < STRIP_LINES; ++k) {
+            r.stripCalcArea[d][p][f][k] = 0.0;
+            for (int v = 0; v < LOAD_VARIANTS; ++v) {
+                r.lineStiffness[d][p][f][k][v] = 0.0;
+                r.lineQr[d][p][f][k][v] = 0.0;
+            }
+        }
+    }
+}
+
+// Steps 4 and 5 for one region: derived areas, weights, centroid, and the floor's sums.
+RegionValues AddRegion(const Model &m, const Overview &o, const EditorState &e, const Region &g, StrengthResults &r,
+                       int p, int f) {
+    const YukaKindCounts &counts = YUKA_KIND_COUNTS[g.kind];
+    const double a = g.area;
+
+    const double floorPart = counts.f ? a : 0.0;
+    const double aw = counts.k ? a * KABERYOU_MENSEKI_KEISU[g.kind] : 0.0;
+    const double *santei = o.hitsuyouHou == 3 ? SANTEI_KEISU_HOU3 : SANTEI_KEISU;
+    double ac = counts.c ? a * santei[g.kind] : 0.0;
+    const double aj = a * JUUSHIN_JUURYOU[g.kind];
+    double wt = (GetYukaUnitWeight(m, g.kind, g.omosaValue) + g.kaju) * a;
+    // Snow adds 5000 N/m² per metre of snow depth.
+    double ws = counts.n ? wt + a * o.snowDepth * 5.0 * 1000.0 : wt;
+
+    // The additional load turns into area for calculation by the weight class of the plan on screen, for every
+    // plan; it applies to the kinds the area for calculation excludes too.
+    if (g.tsuika != 0.0) {
+        const int *wc = OnPlan(e.curPlan) ? &m.juuryouKubun[e.curPlan] : nullptr;
+        if (const double *wari = wc ? TableRow(KOBETSU_JUURYOU_WARI, *wc) : nullptr)
+            ac += a * g.tsuika / 1000 / *wari;
+        wt += a * g.tsuika;
+        ws += a * g.tsuika;
+    }
+
+    const double ox = OnGrid(e.firstMainLine[0]) ? GridX(m, e.firstMainLine[0]) : 0.0;
+    const double oy = OnGrid(e.firstMainLine[1]) ? GridY(m, e.firstMainLine[1]) : 0.0;
+    const double cx = g.meanX - ox;
+    const double cy = oy - g.meanY;
+
+    r.floorArea[p][f] += floorPart;
+    r.kaberyouMenseki[p][f] += aw;
+    r.calcFloorArea[p][f] += ac;
+    r.calcFloorAreaSnow[p][f] += ac;
+    r.storeyWeight[p][f] += wt;
+    r.storeyWeightSnow[p][f] += ws;
+    r.storeyWeightMoment[0][p][f] += wt * cx;
+    r.storeyWeightMoment[1][p][f] += wt * cy;
+    r.storeyWeightMomentSnow[0][p][f] += ws * cx;
+    r.storeyWeightMomentSnow[1][p][f] += ws * cy;
+    r.juushinWeight[p][f] += aj;
+    r.juushinMoment[0][p][f] += aj * cx;
+    r.juushinMoment[1][p][f] += aj * cy;
+    r.calcAreaMoment[0][p][f] += ac * cx;
+    r.calcAreaMoment[1][p][f] += ac * cy;
+    if (counts.r) {
+        r.roofAreaSum[p][f] += floorPart;
+        r.roofAreaSumSnow[p][f] += floorPart;
+    }
+    if (counts.w) {
+        r.wallAreaSum[p][f] += floorPart;
+        r.wallAreaSumSnow[p][f] += floorPart;
+    }
+    if (counts.l) {
+        r.floorAreaSum[p][f] += ac;
+        r.floorAreaSumSnow[p][f] += ac;
+    }
+    return {floorPart, ac};
+}
+
+// The part of a triangle between consecutive lines of one direction, added into strip[k] × factor. u holds the
+// positions of the lines that cut (the strips lie between them), v those of the other direction; iu and iv are the
+// vertices' indices.
+void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES], const int (&iu)[3], const int (&iv)[3],
+                   double factor, double *strip) {
+    // Three-step exchange by the cutting index; each vertex keeps its other index.
+    int order[3] = {0, 1, 2};
+    if (iu[order[1]] < iu[order[0]])
+        std::swap(order[0], order[1]);
+    if (iu[order[2]] < iu[order[1]])
+        std::swap(order[1], order[2]);
+    if (iu[order[1]] < iu[order[0]])
+        std::swap(order[0], order[1]);
+    const int ia = iu[order[0]], ib = iu[order[1]], ic = iu[order[2]];
+    const double ua = u[ia], ub = u[ib], uc = u[ic];
+    const double va = v[iv[order[0]]], vb = v[iv[order[1]]], vc = v[iv[order[2]]];
+
+    // Area of the part on a's side of the line at x, cut off by the edges ab and ac.
+    auto leftOf = [&](double x) {
+        const double yab = SafeDiv((x - ua) * (va - vb), ua - ub) + va;
+        const double yac = SafeDiv((x - ua) * (va - vc), ua - uc) + va;
+        return std::fabs((yab - yac) * (ua - x)) / 2;
+    };
+    // Area of the part on c's side, cut off by the edges cb and ca.
+    auto rightOf = [&](double x) {
+        const double ycb = SafeDiv((x - uc) * (vc - vb), uc - ub) + vc;
+        const double yca = SafeDiv((x - uc) * (vc - va), uc - ua) + vc;
+        return std::fabs((ycb - yca) * (uc - x)) / 2;
+    };
+    for (int k = ia; k < ib; ++k)
+        strip[k] += (leftOf(u[k + 1]) - leftOf(u[k])) * factor;
+    for (int k = ic; k > ib; --k)
+        strip[k - 1] += (rightOf(u[k - 1]) - rightOf(u[k])) * factor;
+}
+
+void MeasureRect(const Model &m, const Overview &o, const EditorState &e, const YukaRectRec &y, int i,
+                 StrengthResults &r, int p, int f) {
+    r.rectArea[p][f][i] = r.rectFloorArea[p][f][i] = r.rectCalcArea[p][f][i] = 0.0;
+    if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
+        return;
+    const int xl = std::min(y.x1, y.x2), xh = std::max(y.x1, y.x2);
+    const int yl = std::min(y.y1, y.y2), yh = std::max(y.y1, y.y2);
+    const double width = GridX(m, xh) - GridX(m, xl);
+    const double depth = GridY(m, yh) - GridY(m, yl);
+    const double a = width * depth;
+    r.rectArea[p][f][i] = a;
+    if (y.shiyou < 0 || y.shiyou >= YUKA_KINDS)
+        return;
+
+    const Region g{
+        y.shiyou,     a,       (GridX(m, y.x1) + GridX(m, y.x2)) / 2, (GridY(m, y.y1) + GridY(m, y.y2)) / 2, y.kaju,
+        y.omosaValue, y.tsuika};
+    const RegionValues v = AddRegion(m, o, e, g, r, p, f);
+    r.rectFloorArea[p][f][i] = v.floorArea;
+    r.rectCalcArea[p][f][i] = v.calcArea;
+
+    // Strips always take the plain factor, kind 7's 1.0 included, and no additional load.
+    const double factor = SANTEI_KEISU[y.shiyou];
+    for (int k = yl; k < yh; ++k)
+        r.stripCalcArea[0][p][f][k] += width * (GridY(m, k + 1) - GridY(m, k)) * factor;
+    for (int k = xl; k < xh; ++k)
+        r.stripCalcArea[1][p][f][k] += depth * (GridX(m, k + 1) - GridX(m, k)) * factor;
+}
+
+void MeasureTri(const Model &m, const Overview &o, const EditorState &e, const YukaTriRec &t, int i, StrengthResults &r,
+                int p, int f) {
+    r.triArea[p][f][i] = r.triFloorArea[p][f][i] = r.triCalcArea[p][f][i] = 0.0;
+    const int ix[3] = {t.x1, t.x2, t.x3};
+    const int iy[3] = {t.y1, t.y2, t.y3};
+    for (int c = 0; c < 3; ++c)
+        if (!OnGrid(ix[c]) || !OnGrid(iy[c]))
+            return;
+    const double x1 = GridX(m, t.x1), x2 = GridX(m, t.x2), x3 = GridX(m, t.x3);
+    const double y1 = GridY(m, t.y1), y2 = GridY(m, t.y2), y3 = GridY(m, t.y3);
+    const double a = std::fabs((y1 - y3) * (x2 - x3) - (y2 - y3) * (x1 - x3)) / 2;
+    r.triArea[p][f][i] = a;
+    if (t.shiyou < 0 || t.shiyou >= YUKA_KINDS)
+        return;
+
+    const Region g{t.shiyou, a, (x1 + x2 + x3) / 3, (y1 + y2 + y3) / 3, t.kaju, t.omosaValue, t.tsuika};
+    const RegionValues v = AddRegion(m, o, e, g, r, p, f);
+    r.triFloorArea[p][f][i] = v.floorArea;
+    r.triCalcArea[p][f][i] = v.calcArea;
+
+    const double factor = SANTEI_KEISU[t.shiyou];
+    SliceTriangle(m.toorishinX, m.toorishinY, ix, iy, factor, r.stripCalcArea[1][p][f]);
+    SliceTriangle(m.toorishinY, m.toorishinX, iy, ix, factor, r.stripCalcArea[0][p][f]);
+}
+
+} // namespace
+
+double GetYukaUnitWeight(const Model &m, int kind, double omosaValue) {
+    switch (kind) {
+    case 0:
+        return m.yukaUnitWeight[GROUP_FLOOR][0];
+    case 14:
+        return m.yukaUnitWeight[GROUP_FLOOR][1];
+    case 15:
+        return m.yukaUnitWeight[GROUP_FLOOR][2];
+    case 2:
+        return m.yukaUnitWeight[GROUP_BALCONY][0];
+    case 17:
+        return m.yukaUnitWeight[GROUP_BALCONY][1];
+    case 18:
+        return m.yukaUnitWeight[GROUP_BALCONY][2];
+    case 3:
+        return m.yukaUnitWeight[GROUP_ROOF][0];
+    case 4:
+        return m.yukaUnitWeight[GROUP_ROOF][1];
+    case 8:
+        return m.yukaUnitWeight[GROUP_ROOF][2];
+    case 10:
+        return m.yukaUnitWeight[GROUP_EAVES][0];
+    case 11:
+        return m.yukaUnitWeight[GROUP_EAVES][1];
+    case 12:
+        return m.yukaUnitWeight[GROUP_EAVES][2];
+    case 9:
+    case 13:
+    case 16:
+    case 19:
+        return omosaValue;
+    case 1:
+    case 5:
+    case 6:
+    case 7:
+        return 0.0;
+    default:
+        return 1.0;
+    }
+}
+
+void CalcRegionWeights(const Model &m, const Overview &o, const EditorState &e, StrengthResults &r) {
+    for (int p = 0; p < PLAN_COUNT; ++p) {
+        // Every floor, whatever the storeys say: regions left above the top floor are measured too.
+        for (int f = 0; f < MAX_FLOORS; ++f) {
+            ClearFloor(r, p, f);
+            const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
+            for (int i = 0; i < rects; ++i)
+                MeasureRect(m, o, e, m.yukaRect[p][f][i], i, r, p, f);
+            const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
+            for (int i = 0; i < tris; ++i)
+                MeasureTri(m, o, e, m.yukaTri[p][f][i], i, r, p, f);
+        }
+    }
+}

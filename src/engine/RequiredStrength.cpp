@@ -1,0 +1,37 @@
+// The steps of one required-strength run, in the method's order.
+#include "engine/RequiredStrength.h"
+
+#include "editor/EditorState.h"
+#include "engine/CentreOfMass.h"
+#include "engine/EngineMath.h"
+#include "engine/QuarterStrips.h"
+#include "engine/RegionWeights.h"
+#include "engine/RequiredStrengthTable.h"
+#include "engine/SeismicShear.h"
+#include "engine/StrengthResults.h"
+#include "overview/Overview.h"
+
+RequiredStrengthNotice CalcRequiredStrength(const Model &m, const Overview &o, const EditorState &e,
+                                            StrengthResults &r) {
+    RequiredStrengthNotice notice{false};
+    CalcRegionWeights(m, o, e, r);
+    CalcCentreOfMass(m, o, r);
+    MaxRectSizes maxRect;
+    CalcFloorExtents(m, r, maxRect);
+    CalcQuarterStrips(m, o, maxRect, r);
+
+    if (!OnPlan(e.curPlan))
+        return notice;
+    switch (o.hitsuyouHou) {
+    case 2:
+    case 3:
+        CalcQrByTable(m, o, e.curPlan, r);
+        break;
+    case 1:
+        notice.storeyHeightZero = CalcQrBySimpleWeights(m, o, e.curPlan, r);
+        break;
+    default:
+        break;
+    }
+    return notice;
+}

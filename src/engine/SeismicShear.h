@@ -1,0 +1,28 @@
+// Required strength from the storey shear coefficient Ci = Z × Rt × Ai × 0.2 of the building standard (地震層せん断力
+// 係数) times the weight each floor carries; here with the weights of the simple weight table (簡易重量表).
+#pragma once
+
+struct Model;
+struct Overview;
+struct StrengthResults;
+
+// Unit weights of the simple weight table, kN/m², [class][column]; columns 屋根, 外壁, 内壁, 床, 積載, each taking
+// its class from tanijuuryouKubun of the plan.
+// clang-format off
+inline constexpr double TANI_JUURYOU[3][5] = {
+    {0.95, 0.75, 0.20, 0.60, 0.60},
+    {1.30, 1.20, 0.20, 0.60, 0.60},
+    {2.40, 1.20, 0.45, 0.60, 0.60},
+};
+// clang-format on
+
+// Smallest αi the Ai formula works with: a floor that carries nothing would otherwise divide by zero.
+constexpr double ALPHA_MIN = 1e-7;
+
+// Weights of the floors of plan cp by the simple weight table, then the shear chain. Returns true when every
+// storey height of the plan is 0, which the user must be told; the chain then goes on with T = 0.
+bool CalcQrBySimpleWeights(const Model &m, const Overview &o, int cp, StrengthResults &r);
+
+// From sumW and sumWSnow of plan cp to αi, H, T, Tc, Rt, Ai and Qr with their snow twins. Returns true when every
+// storey height of the plan is 0.
+bool CalcShearChain(const Model &m, const Overview &o, int cp, StrengthResults &r);
