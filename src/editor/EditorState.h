@@ -60,7 +60,7 @@ struct EditorState {
 };
 
 // The title format with its one "%s" replaced by path ("%%" stands for "%").
-std::string FormatTitle(const std::string &format, const std::string &path);
+std::string FormatTitle(const std::string& format, const std::string& path);
 
 // Formats titleText from titleFormat and filePath and puts it on the main window's caption.
-void UpdateTitle(EditorState &e, MainWindowPort &port);
+void UpdateTitle(EditorState& e, MainWindowPort& port);

@@ -13,7 +13,7 @@ enum Range { MIN_X = 0, MAX_X = 1, MIN_Y = 2, MAX_Y = 3 };
 
 // The module the reset spaces the lines at; a module that could not give a strictly increasing grid falls back to
 // the spacing the message names.
-double ResetSpacing(const Model &m) {
+double ResetSpacing(const Model& m) {
     return std::isfinite(m.module) && m.module > 0.0 ? m.module : 0.91;
 }
 
@@ -37,7 +37,7 @@ template <class Rec, int Cap> int Count(const Rec (&)[Cap], int count) {
 
 // Lines i and i + 1 are broken when not strictly increasing (a position that is no finite number counts as
 // broken too); a small gap when 0.1 m apart or less.
-void CheckLines(const double (&pos)[GRID_LINES], int gapKind, ToorishinCheck &found, bool &broken) {
+void CheckLines(const double (&pos)[GRID_LINES], int gapKind, ToorishinCheck& found, bool& broken) {
     for (int i = 0; i + 1 < GRID_LINES; ++i) {
         if (!std::isfinite(pos[i]) || !std::isfinite(pos[i + 1]) || !(pos[i] < pos[i + 1]))
             broken = true;
@@ -46,7 +46,7 @@ void CheckLines(const double (&pos)[GRID_LINES], int gapKind, ToorishinCheck &fo
     }
 }
 
-void SetName(char16_t (&name)[TOORISHIN_NAME_LEN], const char *ascii) {
+void SetName(char16_t (&name)[TOORISHIN_NAME_LEN], const char* ascii) {
     int i = 0;
     for (; ascii[i] != '\0' && i < TOORISHIN_NAME_LEN - 1; ++i)
         name[i] = static_cast<char16_t>(ascii[i]);
@@ -89,7 +89,7 @@ void NameLines(const int (&kind)[GRID_LINES], char16_t (&names)[GRID_LINES][TOOR
 
 } // namespace
 
-ToorishinCheck CheckToorishin(const Model &m) {
+ToorishinCheck CheckToorishin(const Model& m) {
     ToorishinCheck found{TOORISHIN_OK, 0};
     bool broken = false;
     CheckLines(m.toorishinX, TOORISHIN_GAP_X, found, broken);
@@ -99,7 +99,7 @@ ToorishinCheck CheckToorishin(const Model &m) {
     return found;
 }
 
-ToorishinCheck RepairToorishin(Model &m) {
+ToorishinCheck RepairToorishin(Model& m) {
     const ToorishinCheck check = CheckToorishin(m);
     if (check.kind == TOORISHIN_BROKEN) {
         const double spacing = ResetSpacing(m);
@@ -111,7 +111,7 @@ ToorishinCheck RepairToorishin(Model &m) {
     return check;
 }
 
-ToorishinCheck CalcDataRange(Model &m, EditorState &e) {
+ToorishinCheck CalcDataRange(Model& m, EditorState& e) {
     const ToorishinCheck check = RepairToorishin(m);
     ClearRange(e.dataRange);
     for (int p = 0; p < PLAN_COUNT; ++p) {
@@ -129,7 +129,7 @@ ToorishinCheck CalcDataRange(Model &m, EditorState &e) {
                 Widen(r, m.yukaRect[p][f][i].x2, m.yukaRect[p][f][i].y2);
             }
             for (int i = 0; i < Count(m.yukaTri[p][f], m.yukaTriCount[p][f]); ++i) {
-                const YukaTriRec &t = m.yukaTri[p][f][i];
+                const YukaTriRec& t = m.yukaTri[p][f][i];
                 Widen(r, t.x1, t.y1);
                 Widen(r, t.x2, t.y2);
                 Widen(r, t.x3, t.y3);
@@ -160,7 +160,7 @@ ToorishinCheck CalcDataRange(Model &m, EditorState &e) {
     return check;
 }
 
-std::string UpdateToorishinNames(Model &m, EditorState &e) {
+std::string UpdateToorishinNames(Model& m, EditorState& e) {
     const ToorishinCheck check = RepairToorishin(m);
     for (int i = 0; i < GRID_LINES; ++i) {
         SetName(m.toorishinXName[i], "");

@@ -26,22 +26,22 @@ struct ToorishinCheck {
     int index; // the lower line of a small gap
 };
 
-inline constexpr const char *TOORISHIN_BROKEN_TEXT = "通り芯のデータが壊れていますので初期化します。\n\n"
+inline constexpr const char* TOORISHIN_BROKEN_TEXT = "通り芯のデータが壊れていますので初期化します。\n\n"
                                                      "全ての通り芯間隔を[0.910]に設定します。\n\n"
                                                      "間隔を設定し直して下さい。";
-inline constexpr const char *TOORISHIN_BROKEN_CAPTION = "データエラー";
-inline constexpr const char *TOORISHIN_GAP_CAPTION = "通り芯データの確認";
+inline constexpr const char* TOORISHIN_BROKEN_CAPTION = "データエラー";
+inline constexpr const char* TOORISHIN_GAP_CAPTION = "通り芯データの確認";
 
 // Finds a broken grid, else the last small gap (a Y gap outranks every X gap, a higher index a lower one).
-ToorishinCheck CheckToorishin(const Model &m);
+ToorishinCheck CheckToorishin(const Model& m);
 
 // CheckToorishin, and a broken grid put back to the module spacing (line kinds kept). Returns the check as found.
-ToorishinCheck RepairToorishin(Model &m);
+ToorishinCheck RepairToorishin(Model& m);
 
 // Repairs a broken grid, then rebuilds dataRange and floorRange from the elements of plans 0..2. Returns the check
 // as found, so that the caller can tell the user about a reset grid.
-ToorishinCheck CalcDataRange(Model &m, EditorState &e);
+ToorishinCheck CalcDataRange(Model& m, EditorState& e);
 
 // Rebuilds the grid-line names and firstMainLine from dataRange. Returns the small-gap notice (UTF-8) when there
 // is one to show, and then clears toorishinCheckOnce; else an empty text.
-std::string UpdateToorishinNames(Model &m, EditorState &e);
+std::string UpdateToorishinNames(Model& m, EditorState& e);

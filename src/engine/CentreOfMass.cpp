@@ -32,7 +32,7 @@ bool OutlineKind(int kind) {
     }
 }
 
-void WidenRange(StrengthResults &r, int p, int f, int x, int y) {
+void WidenRange(StrengthResults& r, int p, int f, int x, int y) {
     r.yukaRange[RANGE_MIN_X][p][f] = std::min(r.yukaRange[RANGE_MIN_X][p][f], x);
     r.yukaRange[RANGE_MAX_X][p][f] = std::max(r.yukaRange[RANGE_MAX_X][p][f], x);
     r.yukaRange[RANGE_MIN_Y][p][f] = std::min(r.yukaRange[RANGE_MIN_Y][p][f], y);
@@ -40,7 +40,7 @@ void WidenRange(StrengthResults &r, int p, int f, int x, int y) {
 }
 
 // Floor weight of the weight-table mode; a weight class or storey value outside the table weighs nothing.
-double FloorWeight(const Model &m, int p, int g) {
+double FloorWeight(const Model& m, int p, int g) {
     const int wc = m.juuryouKubun[p], top = m.kaisuu[p];
     if (wc < 0 || wc >= 3 || top < 0 || top >= 3)
         return 0.0;
@@ -49,7 +49,7 @@ double FloorWeight(const Model &m, int p, int g) {
 
 } // namespace
 
-void CalcCentreOfMass(const Model &m, const Overview &o, StrengthResults &r) {
+void CalcCentreOfMass(const Model& m, const Overview& o, StrengthResults& r) {
     if (o.juushinMode < 0 || o.juushinMode > 2)
         return;
     for (int p = 0; p < PLAN_COUNT; ++p) {
@@ -76,7 +76,7 @@ void CalcCentreOfMass(const Model &m, const Overview &o, StrengthResults &r) {
     }
 }
 
-void CalcFloorExtents(const Model &m, StrengthResults &r, MaxRectSizes &maxRect) {
+void CalcFloorExtents(const Model& m, StrengthResults& r, MaxRectSizes& maxRect) {
     for (int p = 0; p < PLAN_COUNT; ++p) {
         for (int f = 0; f < MAX_FLOORS; ++f) {
             r.maxRectGiven[p][f] = 0;
@@ -88,7 +88,7 @@ void CalcFloorExtents(const Model &m, StrengthResults &r, MaxRectSizes &maxRect)
 
             const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
             for (int i = 0; i < rects; ++i) {
-                const YukaRectRec &y = m.yukaRect[p][f][i];
+                const YukaRectRec& y = m.yukaRect[p][f][i];
                 if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
                     continue;
                 if (y.shiyou == YUKA_KIND_MAX_RECT) {
@@ -105,7 +105,7 @@ void CalcFloorExtents(const Model &m, StrengthResults &r, MaxRectSizes &maxRect)
             }
             const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
             for (int i = 0; i < tris; ++i) {
-                const YukaTriRec &t = m.yukaTri[p][f][i];
+                const YukaTriRec& t = m.yukaTri[p][f][i];
                 if (!OutlineKind(t.shiyou) || !OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) ||
                     !OnGrid(t.x3) || !OnGrid(t.y3))
                     continue;

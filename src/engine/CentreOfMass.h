@@ -25,7 +25,7 @@ struct MaxRectSizes {
 
 // centreOfMass and its snow copy for every plan and floor, weighted as juushinMode says; any other mode leaves
 // both as they are.
-void CalcCentreOfMass(const Model &m, const Overview &o, StrengthResults &r);
+void CalcCentreOfMass(const Model& m, const Overview& o, StrengthResults& r);
 
 // yukaRange and maxRectGiven for every plan and floor, and the 最大矩形 sizes.
-void CalcFloorExtents(const Model &m, StrengthResults &r, MaxRectSizes &maxRect);
+void CalcFloorExtents(const Model& m, StrengthResults& r, MaxRectSizes& maxRect);

@@ -16,15 +16,15 @@ inline bool OnPlan(int p) {
 }
 
 // Grid position of a line known to be on the grid.
-inline double GridX(const Model &m, int i) {
+inline double GridX(const Model& m, int i) {
     return m.toorishinX[i];
 }
-inline double GridY(const Model &m, int i) {
+inline double GridY(const Model& m, int i) {
     return m.toorishinY[i];
 }
 
 // Floors of a plan, 1..3; 0 for a storey value no plan can have, so such a plan computes nothing per floor.
-inline int StoreyCount(const Model &m, int plan) {
+inline int StoreyCount(const Model& m, int plan) {
     const int k = m.kaisuu[plan];
     return k >= 0 && k < MAX_FLOORS ? k + 1 : 0;
 }

@@ -45,18 +45,18 @@ struct StripPoint {
     double along, across;
 };
 
-double Shoelace(const StripPoint *pts, int n) {
+double Shoelace(const StripPoint* pts, int n) {
     double s = 0.0;
     for (int i = 0; i < n; ++i) {
-        const StripPoint &a = pts[i];
-        const StripPoint &b = pts[(i + 1) % n];
+        const StripPoint& a = pts[i];
+        const StripPoint& b = pts[(i + 1) % n];
         s += a.along * b.across - b.along * a.across;
     }
     return std::fabs(s) / 2;
 }
 
 // Where the edge from i to j crosses the line across = q; only called for an edge with ends on either side.
-StripPoint Crossing(const StripPoint &i, const StripPoint &j, double q) {
+StripPoint Crossing(const StripPoint& i, const StripPoint& j, double q) {
     return {i.along + (q - i.across) * (i.along - j.along) / (i.across - j.across), q};
 }
 
@@ -78,14 +78,14 @@ double TriangleInStrip(const StripPoint (&v)[3], double q, bool low, double area
         return area;
     if (nIn == 1 && nOut == 2) {
         // The corner cut off at the inside vertex.
-        const StripPoint &s = v[in[0]];
+        const StripPoint& s = v[in[0]];
         const StripPoint p1 = Crossing(s, v[out[0]], q), p2 = Crossing(s, v[out[1]], q);
         return std::fabs(p1.along - p2.along) * std::fabs(q - s.across) / 2;
     }
     if (nIn == 2 && nOut == 1) {
-        const StripPoint &u = v[in[0]];
-        const StripPoint &w = v[in[1]];
-        const StripPoint &o = v[out[0]];
+        const StripPoint& u = v[in[0]];
+        const StripPoint& w = v[in[1]];
+        const StripPoint& o = v[out[0]];
         const StripPoint quad[4] = {u, w, Crossing(w, o, q), Crossing(u, o, q)};
         return Shoelace(quad, 4);
     }
@@ -112,7 +112,7 @@ double RectInStrip(double lo, double hi, double width, double q, bool low) {
     return 0.0;
 }
 
-void AddToSides(StrengthResults &r, int p, int f, int kind, const double (&share)[4]) {
+void AddToSides(StrengthResults& r, int p, int f, int kind, const double (&share)[4]) {
     const bool area = CountsForRegionArea(kind), kaberyou = CountsForKaberyou(kind);
     for (int s = 0; s < 4; ++s) {
         if (area)
@@ -122,7 +122,7 @@ void AddToSides(StrengthResults &r, int p, int f, int kind, const double (&share
     }
 }
 
-void StripAreas(const Model &m, StrengthResults &r, int p, int f) {
+void StripAreas(const Model& m, StrengthResults& r, int p, int f) {
     for (int s = 0; s < 4; ++s)
         r.regionArea[s][p][f] = r.regionKaberyouMenseki[s][p][f] = 0.0;
     const double qy1 = r.quarterY[1][p][f], qy2 = r.quarterY[2][p][f];
@@ -130,7 +130,7 @@ void StripAreas(const Model &m, StrengthResults &r, int p, int f) {
 
     const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
     for (int i = 0; i < rects; ++i) {
-        const YukaRectRec &y = m.yukaRect[p][f][i];
+        const YukaRectRec& y = m.yukaRect[p][f][i];
         if (!CountsForRegionArea(y.shiyou) || !OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
             continue;
         const double xl = MinDouble(GridX(m, y.x1), GridX(m, y.x2)), xh = MaxDouble(GridX(m, y.x1), GridX(m, y.x2));
@@ -143,7 +143,7 @@ void StripAreas(const Model &m, StrengthResults &r, int p, int f) {
 
     const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
     for (int i = 0; i < tris; ++i) {
-        const YukaTriRec &t = m.yukaTri[p][f][i];
+        const YukaTriRec& t = m.yukaTri[p][f][i];
         if (!CountsForRegionArea(t.shiyou) || !OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) ||
             !OnGrid(t.x3) || !OnGrid(t.y3))
             continue;
@@ -199,7 +199,7 @@ void MoveShapeFactors(int hitsuyouHou, int storeys, double (&sf)[MAX_FLOORS]) {
 
 } // namespace
 
-void CalcQuarterStrips(const Model &m, const Overview &o, const MaxRectSizes &maxRect, StrengthResults &r) {
+void CalcQuarterStrips(const Model& m, const Overview& o, const MaxRectSizes& maxRect, StrengthResults& r) {
     for (int p = 0; p < PLAN_COUNT; ++p) {
         const int storeys = StoreyCount(m, p);
         for (int f = 0; f < storeys; ++f) {

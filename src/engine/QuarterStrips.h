@@ -17,4 +17,4 @@ enum QuarterSide {
 
 // Quarter lines, strip areas, short side and shape factor for floors 0..top of every plan; the floors above a
 // plan's top keep what they held.
-void CalcQuarterStrips(const Model &m, const Overview &o, const MaxRectSizes &maxRect, StrengthResults &r);
+void CalcQuarterStrips(const Model& m, const Overview& o, const MaxRectSizes& maxRect, StrengthResults& r);

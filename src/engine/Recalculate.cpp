@@ -6,7 +6,7 @@
 #include "model/Document.h"
 #include "platform/Prompter.h"
 
-RecalcStatus Recalculate(Document &doc) {
+RecalcStatus Recalculate(Document& doc) {
     RecalcStatus status{false, {}, false};
     status.gridReset = CalcDataRange(doc.model, doc.editor).kind == TOORISHIN_BROKEN;
     status.smallGapText = UpdateToorishinNames(doc.model, doc.editor);
@@ -14,7 +14,7 @@ RecalcStatus Recalculate(Document &doc) {
     return status;
 }
 
-void ShowRecalcStatus(const RecalcStatus &status, Prompter &prompter) {
+void ShowRecalcStatus(const RecalcStatus& status, Prompter& prompter) {
     if (status.gridReset)
         prompter.Ask(TOORISHIN_BROKEN_TEXT, TOORISHIN_BROKEN_CAPTION, PromptIcon::Error, PromptButtons::Ok);
     if (!status.smallGapText.empty())

@@ -14,10 +14,10 @@ struct RecalcStatus {
     bool storeyHeightZero;    // every storey height of the plan on screen is 0
 };
 
-RecalcStatus Recalculate(Document &doc);
+RecalcStatus Recalculate(Document& doc);
 
 // The messages of a status, in the order the chain raised them.
-void ShowRecalcStatus(const RecalcStatus &status, Prompter &prompter);
+void ShowRecalcStatus(const RecalcStatus& status, Prompter& prompter);
 
-inline constexpr const char *STOREY_HEIGHT_ZERO_TEXT = "建物階高を入力して下さい。";
-inline constexpr const char *STOREY_HEIGHT_ZERO_CAPTION = "建物階高";
+inline constexpr const char* STOREY_HEIGHT_ZERO_TEXT = "建物階高を入力して下さい。";
+inline constexpr const char* STOREY_HEIGHT_ZERO_CAPTION = "建物階高";

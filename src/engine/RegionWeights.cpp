@@ -31,8 +31,8 @@ struct RegionValues {
     double calcArea;
 };
 
-void ClearFloor(StrengthResults &r, int p, int f) {
-    for (PlanFloor *a : {&r.floorArea, &r.kaberyouMenseki, &r.calcFloorArea, &r.calcFloorAreaSnow, &r.storeyWeight,
+void ClearFloor(StrengthResults& r, int p, int f) {
+    for (PlanFloor* a : {&r.floorArea, &r.kaberyouMenseki, &r.calcFloorArea, &r.calcFloorAreaSnow, &r.storeyWeight,
                          &r.storeyWeightSnow, &r.roofAreaSum, &r.wallAreaSum, &r.floorAreaSum, &r.roofAreaSumSnow,
                          &r.wallAreaSumSnow, &r.floorAreaSumSnow, &r.juushinWeight})
         (*a)[p][f] = 0.0;
@@ -52,14 +52,14 @@ void ClearFloor(StrengthResults &r, int p, int f) {
 }
 
 // Steps 4 and 5 for one region: derived areas, weights, centroid, and the floor's sums.
-RegionValues AddRegion(const Model &m, const Overview &o, const EditorState &e, const Region &g, StrengthResults &r,
+RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, const Region& g, StrengthResults& r,
                        int p, int f) {
-    const YukaKindCounts &counts = YUKA_KIND_COUNTS[g.kind];
+    const YukaKindCounts& counts = YUKA_KIND_COUNTS[g.kind];
     const double a = g.area;
 
     const double floorPart = counts.f ? a : 0.0;
     const double aw = counts.k ? a * KABERYOU_MENSEKI_KEISU[g.kind] : 0.0;
-    const double *santei = o.hitsuyouHou == 3 ? SANTEI_KEISU_HOU3 : SANTEI_KEISU;
+    const double* santei = o.hitsuyouHou == 3 ? SANTEI_KEISU_HOU3 : SANTEI_KEISU;
     double ac = counts.c ? a * santei[g.kind] : 0.0;
     const double aj = a * JUUSHIN_JUURYOU[g.kind];
     double wt = (GetYukaUnitWeight(m, g.kind, g.omosaValue) + g.kaju) * a;
@@ -69,8 +69,8 @@ RegionValues AddRegion(const Model &m, const Overview &o, const EditorState &e, 
     // The additional load turns into area for calculation by the weight class of the plan on screen, for every
     // plan; it applies to the kinds the area for calculation excludes too.
     if (g.tsuika != 0.0) {
-        const int *wc = OnPlan(e.curPlan) ? &m.juuryouKubun[e.curPlan] : nullptr;
-        if (const double *wari = wc ? TableRow(KOBETSU_JUURYOU_WARI, *wc) : nullptr)
+        const int* wc = OnPlan(e.curPlan) ? &m.juuryouKubun[e.curPlan] : nullptr;
+        if (const double* wari = wc ? TableRow(KOBETSU_JUURYOU_WARI, *wc) : nullptr)
             ac += a * g.tsuika / 1000 / *wari;
         wt += a * g.tsuika;
         ws += a * g.tsuika;
@@ -115,7 +115,7 @@ RegionValues AddRegion(const Model &m, const Overview &o, const EditorState &e, 
 // positions of the lines that cut (the strips lie between them), v those of the other direction; iu and iv are the
 // vertices' indices.
 void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES], const int (&iu)[3], const int (&iv)[3],
-                   double factor, double *strip) {
+                   double factor, double* strip) {
     // Three-step exchange by the cutting index; each vertex keeps its other index.
     int order[3] = {0, 1, 2};
     if (iu[order[1]] < iu[order[0]])
@@ -146,8 +146,8 @@ void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES],
         strip[k - 1] += (rightOf(u[k - 1]) - rightOf(u[k])) * factor;
 }
 
-void MeasureRect(const Model &m, const Overview &o, const EditorState &e, const YukaRectRec &y, int i,
-                 StrengthResults &r, int p, int f) {
+void MeasureRect(const Model& m, const Overview& o, const EditorState& e, const YukaRectRec& y, int i,
+                 StrengthResults& r, int p, int f) {
     r.rectArea[p][f][i] = r.rectFloorArea[p][f][i] = r.rectCalcArea[p][f][i] = 0.0;
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return;
@@ -175,7 +175,7 @@ void MeasureRect(const Model &m, const Overview &o, const EditorState &e, const 
         r.stripCalcArea[1][p][f][k] += depth * (GridX(m, k + 1) - GridX(m, k)) * factor;
 }
 
-void MeasureTri(const Model &m, const Overview &o, const EditorState &e, const YukaTriRec &t, int i, StrengthResults &r,
+void MeasureTri(const Model& m, const Overview& o, const EditorState& e, const YukaTriRec& t, int i, StrengthResults& r,
                 int p, int f) {
     r.triArea[p][f][i] = r.triFloorArea[p][f][i] = r.triCalcArea[p][f][i] = 0.0;
     const int ix[3] = {t.x1, t.x2, t.x3};
@@ -202,7 +202,7 @@ void MeasureTri(const Model &m, const Overview &o, const EditorState &e, const Y
 
 } // namespace
 
-double GetYukaUnitWeight(const Model &m, int kind, double omosaValue) {
+double GetYukaUnitWeight(const Model& m, int kind, double omosaValue) {
     switch (kind) {
     case 0:
         return m.yukaUnitWeight[GROUP_FLOOR][0];
@@ -243,7 +243,7 @@ double GetYukaUnitWeight(const Model &m, int kind, double omosaValue) {
     }
 }
 
-void CalcRegionWeights(const Model &m, const Overview &o, const EditorState &e, StrengthResults &r) {
+void CalcRegionWeights(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r) {
     for (int p = 0; p < PLAN_COUNT; ++p) {
         // Every floor, whatever the storeys say: regions left above the top floor are measured too.
         for (int f = 0; f < MAX_FLOORS; ++f) {

@@ -57,7 +57,7 @@ inline constexpr double KOBETSU_JUURYOU_WARI[3] = {3.1, 3.9, 5.25};
 
 // Unit weight of a region kind, N/m², from the model's unit-weight table; the 個別荷重 kinds give omosaValue, and
 // a value that is no kind gives 1.0.
-double GetYukaUnitWeight(const Model &m, int kind, double omosaValue);
+double GetYukaUnitWeight(const Model& m, int kind, double omosaValue);
 
 // a when a < b, else b (also when equal or unordered).
 inline double MinDouble(double a, double b) {
@@ -70,4 +70,4 @@ inline double MaxDouble(double a, double b) {
 
 // For every plan and floor: clears the floor's sums, strips and line arrays, then measures every rectangle and
 // every triangle and adds them up. A region off the grid or of no known kind contributes nothing.
-void CalcRegionWeights(const Model &m, const Overview &o, const EditorState &e, StrengthResults &r);
+void CalcRegionWeights(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r);

@@ -11,8 +11,8 @@
 #include "engine/StrengthResults.h"
 #include "overview/Overview.h"
 
-RequiredStrengthNotice CalcRequiredStrength(const Model &m, const Overview &o, const EditorState &e,
-                                            StrengthResults &r) {
+RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, const EditorState& e,
+                                            StrengthResults& r) {
     RequiredStrengthNotice notice{false};
     CalcRegionWeights(m, o, e, r);
     CalcCentreOfMass(m, o, r);

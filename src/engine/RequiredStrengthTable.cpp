@@ -15,7 +15,7 @@ template <int Rows> double Entry(const double (&table)[Rows][3], int row, int wc
     return r && wc >= 0 && wc < 3 ? (*r)[wc] : 0.0;
 }
 
-double Factor(const double *entry) {
+double Factor(const double* entry) {
     return entry ? *entry : 0.0;
 }
 
@@ -30,7 +30,7 @@ int TableRowOf(int storeys, int f) {
 // factor each floor uses.
 void CalcKfl(const double (&area)[MAX_FLOORS], int storeys, int wc, double (&kfl)[KFL_ENTRIES],
              double (&floorKfl)[MAX_FLOORS]) {
-    for (double &k : floorKfl)
+    for (double& k : floorKfl)
         k = 0.0;
     if (storeys == 2) {
         if (area[0] == 0.0) {
@@ -83,7 +83,7 @@ void CalcKfl(const double (&area)[MAX_FLOORS], int storeys, int wc, double (&kfl
 }
 
 // False when upper floor g does not reach strip s of floor f: its outline ends before the strip's inner line.
-bool Reaches(const StrengthResults &r, int cp, int g, int f, int s) {
+bool Reaches(const StrengthResults& r, int cp, int g, int f, int s) {
     switch (s) {
     case SIDE_A:
         return !(r.quarterY[1][cp][f] < r.quarterY[0][cp][g]);
@@ -98,7 +98,7 @@ bool Reaches(const StrengthResults &r, int cp, int g, int f, int s) {
 
 // Storeys that strip s of floor f carries: the floor itself and the floors above that reach the strip without a
 // gap. A strip that fewer floors stand on than the house has takes the values of a building of that height.
-int StripStoreys(const StrengthResults &r, int cp, int f, int s, int storeys) {
+int StripStoreys(const StrengthResults& r, int cp, int f, int s, int storeys) {
     int reached = f + 1;
     for (int g = f + 1; g < storeys && Reaches(r, cp, g, f, s); ++g)
         ++reached;
@@ -107,7 +107,7 @@ int StripStoreys(const StrengthResults &r, int cp, int f, int s, int storeys) {
 
 } // namespace
 
-void CalcQrByTable(const Model &m, const Overview &o, int cp, StrengthResults &r) {
+void CalcQrByTable(const Model& m, const Overview& o, int cp, StrengthResults& r) {
     const int storeys = StoreyCount(m, cp);
     if (storeys == 0)
         return;

@@ -40,4 +40,4 @@ inline constexpr double KONGOU_KEISU[3] = {1.0, 1.2, 1.2};
 
 // Unit values, Kfl, Qr with its snow twin, and the required wall amounts of the floors of plan cp and of their
 // quarter strips, by hitsuyouHou 2 or 3.
-void CalcQrByTable(const Model &m, const Overview &o, int cp, StrengthResults &r);
+void CalcQrByTable(const Model& m, const Overview& o, int cp, StrengthResults& r);

@@ -14,7 +14,7 @@ namespace {
 enum TaniColumn { TANI_YANE = 0, TANI_GAIHEKI = 1, TANI_NAIHEKI = 2, TANI_YUKA = 3, TANI_SEKISAI = 4 };
 
 // Unit weight of one column by the class the plan chose for it; a class outside the table weighs nothing.
-double Tani(const Model &m, int cp, int column) {
+double Tani(const Model& m, int cp, int column) {
     const int cls = m.tanijuuryouKubun[cp][column];
     return cls >= 0 && cls < 3 ? TANI_JUURYOU[cls][column] : 0.0;
 }
@@ -38,7 +38,7 @@ double DistributionAi(double alpha, double t) {
 
 } // namespace
 
-bool CalcQrBySimpleWeights(const Model &m, const Overview &o, int cp, StrengthResults &r) {
+bool CalcQrBySimpleWeights(const Model& m, const Overview& o, int cp, StrengthResults& r) {
     const int storeys = StoreyCount(m, cp);
     if (storeys == 0)
         return false;
@@ -67,7 +67,7 @@ bool CalcQrBySimpleWeights(const Model &m, const Overview &o, int cp, StrengthRe
     return CalcShearChain(m, o, cp, r);
 }
 
-bool CalcShearChain(const Model &m, const Overview &o, int cp, StrengthResults &r) {
+bool CalcShearChain(const Model& m, const Overview& o, int cp, StrengthResults& r) {
     const int storeys = StoreyCount(m, cp);
     if (storeys == 0)
         return false;

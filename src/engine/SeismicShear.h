@@ -21,8 +21,8 @@ constexpr double ALPHA_MIN = 1e-7;
 
 // Weights of the floors of plan cp by the simple weight table, then the shear chain. Returns true when every
 // storey height of the plan is 0, which the user must be told; the chain then goes on with T = 0.
-bool CalcQrBySimpleWeights(const Model &m, const Overview &o, int cp, StrengthResults &r);
+bool CalcQrBySimpleWeights(const Model& m, const Overview& o, int cp, StrengthResults& r);
 
 // From sumW and sumWSnow of plan cp to αi, H, T, Tc, Rt, Ai and Qr with their snow twins. Returns true when every
 // storey height of the plan is 0.
-bool CalcShearChain(const Model &m, const Overview &o, int cp, StrengthResults &r);
+bool CalcShearChain(const Model& m, const Overview& o, int cp, StrengthResults& r);

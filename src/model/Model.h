@@ -80,7 +80,7 @@ struct HariRec {
 struct YagiriRec {
     int yobi;
     int x1, y1, x2, y2;
-    int omosa;   // OmosaKind of gables: 1 軽い, 2 重い, 0 個別
+    int omosa;  // OmosaKind of gables: 1 軽い, 2 重い, 0 個別
     int katachi; // YagiriKind: 0 片流れ, 1 両流れ, 2 パラペット
     double omosaValue;
     double koubai;
@@ -241,8 +241,8 @@ template <class Rec, int Cap, class CountRef> struct KindRef {
 };
 
 // Calls f once per element kind, in the fixed kind order (hashira .. senbun).
-template <class M, class F> void ForEachKind(M &m, F &&f) {
-    auto kind = [&](auto &table, auto &count) {
+template <class M, class F> void ForEachKind(M& m, F&& f) {
+    auto kind = [&](auto& table, auto& count) {
         using Row = std::remove_reference_t<decltype(table[0][0])>;
         using Rec = std::remove_extent_t<Row>;
         constexpr int cap = static_cast<int>(std::extent_v<Row>);
@@ -263,7 +263,7 @@ template <class M, class F> void ForEachKind(M &m, F &&f) {
 }
 
 // Appends rec at the count of one slot and floor; a full table stores nothing. Returns 1 done, 0 refused.
-template <class Rec, std::size_t Cap> int AppendRecord(Rec (&records)[Cap], int &count, const Rec &rec) {
+template <class Rec, std::size_t Cap> int AppendRecord(Rec (&records)[Cap], int& count, const Rec& rec) {
     if (count < 0 || count >= static_cast<int>(Cap))
         return 0;
     records[count] = rec;
@@ -272,7 +272,7 @@ template <class Rec, std::size_t Cap> int AppendRecord(Rec (&records)[Cap], int 
 }
 
 // Deletes record i by moving the later ones down; the last one stays behind as a stale copy.
-template <class Rec, std::size_t Cap> int DeleteRecord(Rec (&records)[Cap], int &count, int i) {
+template <class Rec, std::size_t Cap> int DeleteRecord(Rec (&records)[Cap], int& count, int i) {
     if (i < 0 || i >= count || count > static_cast<int>(Cap))
         return 0;
     for (int k = i; k + 1 < count; ++k)
