@@ -1,0 +1,95 @@
+#include "engine/Recalculate.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/Toorishin.h"
+#include "engine/TestHouse.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+constexpr double EPS = 1e-9;
+
+// Two storeys of 8 m × 8 m on a 1 m grid whose X lines 0 and 1 are sub lines: the first main lines are X 2 and
+// the bottom Y line of the drawing, 8.
+std::unique_ptr<Document> TwoStoreys() {
+    auto doc = House();
+    Model& m = doc->model;
+    m.kaisuu[0] = 1;
+    m.toorishinXKind[0] = m.toorishinXKind[1] = 1;
+    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    AddRect(*doc, 0, 1, Rect(0, 0, 8, 8, KARUI_YANE));
+    return doc;
+}
+
+TEST(RecalculateTest, GridValuesFirstThenTheRequiredStrengthOfThePlanOnScreen) {
+    auto doc = TwoStoreys();
+    StrengthResults& r = doc->strength;
+    r.qr[1][0] = 5.0;
+    const RecalcStatus status = Recalculate(*doc);
+    EXPECT_FALSE(status.gridReset);
+    EXPECT_TRUE(status.smallGapText.empty());
+    EXPECT_FALSE(status.storeyHeightZero);
+
+    EXPECT_EQ(doc->editor.firstMainLine[0], 2);
+    EXPECT_EQ(doc->editor.firstMainLine[1], 8);
+    // The roof's centre (4, 4) measured from X 2 and, upwards, from Y 8.
+    EXPECT_NEAR(r.centreOfMass[0][0][1], 2.0, EPS);
+    EXPECT_NEAR(r.centreOfMass[1][0][1], 4.0, EPS);
+    // Floor-area method, wc 0, A1 = A2 = 64 m²: Rf1 1, Kfl1 1.0, Kfl2 1.37; short sides 8 m, no shape factor.
+    EXPECT_NEAR(r.qr[0][0], 0.72 * 1.0 * 64, EPS);
+    EXPECT_NEAR(r.qr[0][1], 0.28 * 1.37 * 64, EPS);
+    EXPECT_EQ(r.qr[1][0], 5.0); // another plan keeps its last values
+
+    doc->editor.curPlan = 1;
+    doc->model.kaisuu[1] = 0;
+    Recalculate(*doc);
+    EXPECT_EQ(r.qr[1][0], 0.0); // plan 1 has nothing drawn
+    EXPECT_NEAR(r.qr[0][0], 0.72 * 64, EPS);
+}
+
+TEST(RecalculateTest, ConditionsComeBackAsStatusAndShowAsMessages) {
+    auto doc = TwoStoreys();
+    Model& m = doc->model;
+    doc->overview.hitsuyouHou = 1;
+    m.kaidaka[0][0] = m.kaidaka[0][1] = 0.0;
+    m.toorishinX[5] = m.toorishinX[4]; // broken: reset to the module, which ends the gap too
+    const RecalcStatus broken = Recalculate(*doc);
+    EXPECT_TRUE(broken.gridReset);
+    EXPECT_TRUE(broken.smallGapText.empty());
+    EXPECT_TRUE(broken.storeyHeightZero);
+    EXPECT_EQ(CheckToorishin(m).kind, TOORISHIN_OK);
+
+    ScriptedPrompter prompter;
+    ShowRecalcStatus(broken, prompter);
+    ASSERT_EQ(prompter.asked().size(), 2u);
+    EXPECT_EQ(prompter.asked()[0].caption, "データエラー");
+    EXPECT_EQ(prompter.asked()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(prompter.asked()[1].text, "建物階高を入力して下さい。");
+    EXPECT_EQ(prompter.asked()[1].caption, "建物階高");
+    EXPECT_EQ(prompter.asked()[1].icon, PromptIcon::Information);
+
+    // A small gap is told once; the storey heights every run that finds them at 0.
+    m.toorishinX[5] = m.toorishinX[4] + 0.05;
+    const RecalcStatus gap = Recalculate(*doc);
+    EXPECT_FALSE(gap.gridReset);
+    EXPECT_FALSE(gap.smallGapText.empty());
+    ScriptedPrompter second;
+    ShowRecalcStatus(gap, second);
+    ASSERT_EQ(second.asked().size(), 2u);
+    EXPECT_EQ(second.asked()[0].caption, "通り芯データの確認");
+    const RecalcStatus again = Recalculate(*doc);
+    EXPECT_TRUE(again.smallGapText.empty());
+    EXPECT_TRUE(again.storeyHeightZero);
+}
+
+TEST(RecalculateTest, PlanOnScreenOutsideThePlansComputesNoRequiredStrength) {
+    auto doc = TwoStoreys();
+    doc->editor.curPlan = 3;
+    doc->strength.qr[0][0] = 5.0;
+    Recalculate(*doc);
+    EXPECT_EQ(doc->strength.qr[0][0], 5.0);
+    EXPECT_NEAR(doc->strength.calcFloorArea[0][0], 64.0, EPS);
+}
+
+} // namespace
