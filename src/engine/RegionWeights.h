@@ -2,6 +2,8 @@
 // of every required-strength run, and the unit-weight lookup the reports share.
 #pragma once
 
+#include "engine/MinDouble.h"
+
 struct Model;
 struct Overview;
 struct EditorState;
@@ -59,10 +61,6 @@ inline constexpr double KOBETSU_JUURYOU_WARI[3] = {3.1, 3.9, 5.25};
 // a value that is no kind gives 1.0.
 double GetYukaUnitWeight(const Model& m, int kind, double omosaValue);
 
-// a when a < b, else b (also when equal or unordered).
-inline double MinDouble(double a, double b) {
-    return a < b ? a : b;
-}
 // a when a > b, else b.
 inline double MaxDouble(double a, double b) {
     return a > b ? a : b;

@@ -1,9 +1,11 @@
-// JSON printer of the strength results.
-#include "engine/ResultsJson.h"
+// JSON members of the strength results.
+#include "engine/StrengthJson.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <ostream>
+#include <string>
 
 #include "engine/StrengthResults.h"
 
@@ -37,28 +39,25 @@ template <class T, std::size_t N> void Put(std::string& out, const T (&a)[N]) {
 
 class Writer {
 public:
+    explicit Writer(std::ostream& out) : out_(out) {}
     template <class T> void Key(const char* name, const T& value) {
-        out_ += first_ ? "{\n" : ",\n";
+        std::string line = first_ ? "  \"" : ",\n  \"";
         first_ = false;
-        out_ += "  \"";
-        out_ += name;
-        out_ += "\": ";
-        Put(out_, value);
-    }
-    std::string Finish() {
-        out_ += first_ ? "{}\n" : "\n}\n";
-        return std::move(out_);
+        line += name;
+        line += "\": ";
+        Put(line, value);
+        out_ << line;
     }
 
 private:
-    std::string out_;
+    std::ostream& out_;
     bool first_ = true;
 };
 
 } // namespace
 
-std::string StrengthResultsJson(const StrengthResults& r) {
-    Writer w;
+void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
+    Writer w(out);
 #define KEY(name) w.Key(#name, r.name)
     // Region weights and areas.
     KEY(rectArea);
@@ -124,5 +123,4 @@ std::string StrengthResultsJson(const StrengthResults& r) {
     KEY(ai);
     KEY(aiSnow);
 #undef KEY
-    return w.Finish();
 }

@@ -1,8 +1,9 @@
-#include "engine/ResultsJson.h"
+#include "engine/StrengthJson.h"
 
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,7 @@ std::vector<std::size_t> Shape(const Json& v) {
     return shape;
 }
 
-TEST(ResultsJsonTest, OneKeyPerArrayNestedAsIndexed) {
+TEST(StrengthJsonTest, OneMemberPerArrayNestedAsIndexed) {
     auto r = std::make_unique<StrengthResults>();
     r->qr[0][1] = 0.1 + 0.2; // must come back as the same double
     r->qr[2][0] = -14.0;
@@ -118,7 +119,11 @@ TEST(ResultsJsonTest, OneKeyPerArrayNestedAsIndexed) {
     r->tc = 0.6;
     r->yukaRange[0][1][2] = 199;
     r->stripCalcArea[1][2][1][299] = 1e-7;
-    const std::string text = StrengthResultsJson(*r);
+    std::ostringstream members;
+    WriteStrengthJson(*r, members);
+    const std::string text = "{\n" + members.str() + "\n}\n";
+    EXPECT_EQ(members.str().rfind("  \"rectArea\": [", 0), 0u); // members only, each line indented
+    EXPECT_NE(members.str().back(), ',');
 
     Json doc;
     ASSERT_TRUE(Reader(text).Parse(doc)) << text.substr(0, 200);
