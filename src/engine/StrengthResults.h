@@ -4,6 +4,7 @@
 
 #include "engine/KabeKeisan.h"
 #include "model/Model.h"
+#include "overview/Overview.h"
 
 constexpr int STRIP_LINES = 300; // entries of the per-grid-line arrays
 constexpr int KFL_ENTRIES = 9;   // [0] Kfl of the floor computed last, [1..6] Kfl1..Kfl6, [7] Rf1, [8] Rf2
@@ -39,19 +40,19 @@ struct StrengthResults {
     // Quarter strips, in side order a, b, イ, ロ; positions are absolute grid positions, m.
     double quarterX[4][PLAN_COUNT][MAX_FLOORS];
     double quarterY[4][PLAN_COUNT][MAX_FLOORS];
-    double regionArea[4][PLAN_COUNT][MAX_FLOORS];
-    double regionKaberyouMenseki[4][PLAN_COUNT][MAX_FLOORS];
+    double regionArea[QUARTER_SIDES][PLAN_COUNT][MAX_FLOORS];
+    double regionKaberyouMenseki[QUARTER_SIDES][PLAN_COUNT][MAX_FLOORS];
     PlanFloor shortSide;
     PlanFloor shapeFactor;
 
     // Required strength by table; kN/m², kN, m.
     PlanFloor unitQr, unitQrSnow;
-    double unitQrRegion[4][PLAN_COUNT][MAX_FLOORS];
+    double unitQrRegion[QUARTER_SIDES][PLAN_COUNT][MAX_FLOORS];
     PlanFloor qr, qrSnow;
-    double qrRegion[4][PLAN_COUNT][MAX_FLOORS];
-    double qrRegionSnow[4][PLAN_COUNT][MAX_FLOORS];
+    double qrRegion[QUARTER_SIDES][PLAN_COUNT][MAX_FLOORS];
+    double qrRegionSnow[QUARTER_SIDES][PLAN_COUNT][MAX_FLOORS];
     PlanFloor reqWallAmount;
-    double reqWallAmountRegion[4][PLAN_COUNT][MAX_FLOORS];
+    double reqWallAmountRegion[QUARTER_SIDES][PLAN_COUNT][MAX_FLOORS];
     double kfl[KFL_ENTRIES];
     double kflSnow[KFL_ENTRIES];
 
