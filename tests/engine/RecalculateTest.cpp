@@ -1,8 +1,13 @@
 #include "engine/Recalculate.h"
 
+#include <random>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "editor/Toorishin.h"
+#include "engine/RequiredStrength.h"
+#include "engine/StrengthJson.h"
 #include "engine/TestHouse.h"
 #include "platform/Prompter.h"
 
@@ -90,6 +95,51 @@ TEST(RecalculateTest, PlanOnScreenOutsideThePlansComputesNoRequiredStrength) {
     Recalculate(*doc);
     EXPECT_EQ(doc->strength.qr[0][0], 5.0);
     EXPECT_NEAR(doc->strength.calcFloorArea[0][0], 64.0, EPS);
+}
+
+// Houses no editor would draw but a damaged file could bring: odd kinds and classes, regions on lines at one
+// position, negative loads and heights. Whatever they hold, every result stays a finite number (the printer
+// writes null for any other).
+TEST(RecalculateTest, HostileHousesGiveFiniteResults) {
+    std::mt19937 rng(20261212);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 60; ++round) {
+        auto doc = House();
+        Model& m = doc->model;
+        Overview& o = doc->overview;
+        // Lines 3..5 and 10..11 share positions: the grid is broken, as only a file can make it.
+        m.toorishinX[4] = m.toorishinX[5] = m.toorishinX[3];
+        m.toorishinY[11] = m.toorishinY[10];
+        o.hitsuyouHou = pick(0, 4);
+        o.juushinMode = pick(0, 3);
+        o.jiban = pick(-1, 3);
+        o.jibanNanjaku = pick(0, 2);
+        o.kongouKouzou = pick(0, 3);
+        o.snowDepth = pick(0, 2) * 0.75;
+        o.kaberyouMensekiMode = pick(0, 1);
+        for (int p = 0; p < PLAN_COUNT; ++p) {
+            m.kaisuu[p] = pick(0, 2);
+            m.juuryouKubun[p] = pick(-1, 3);
+            for (int j = 0; j < 5; ++j)
+                m.tanijuuryouKubun[p][j] = pick(-1, 3);
+            for (int f = 0; f < MAX_FLOORS; ++f) {
+                m.kaidaka[p][f] = pick(-1, 3) * 1.5;
+                for (int i = pick(0, 6); i > 0; --i) {
+                    AddRect(*doc, p, f,
+                            Rect(pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(-1, 21), pick(0, 2) * 300.0,
+                                 pick(-2, 2) * 1500.0));
+                    AddTri(*doc, p, f,
+                           Tri(pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14),
+                               pick(-1, 21)));
+                }
+            }
+        }
+        doc->editor.curPlan = pick(0, 2);
+        CalcRequiredStrength(m, o, doc->editor, doc->strength); // on the broken grid as it stands
+        std::ostringstream out;
+        WriteStrengthJson(doc->strength, out);
+        ASSERT_EQ(out.str().find("null"), std::string::npos) << "round " << round;
+    }
 }
 
 } // namespace
