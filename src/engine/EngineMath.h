@@ -1,6 +1,9 @@
 // Small numeric guards shared by the engine's steps.
 #pragma once
 
+#include <cstddef>
+
+#include "model/Library.h"
 #include "model/Model.h"
 
 // a / b, or 0 when b is 0: a zero divisor contributes nothing, so no result becomes infinite or NaN.
@@ -32,4 +35,10 @@ inline int StoreyCount(const Model& m, int plan) {
 // Records of one table that the engine reads: the count, kept within the table's capacity.
 inline int UsedCount(int count, int capacity) {
     return count < 0 ? 0 : (count > capacity ? capacity : count);
+}
+
+// A factor looked up by a value from the house: 0 for a value outside the table, so that it contributes nothing.
+template <std::size_t N> double TableFactor(const double (&table)[N], int i) {
+    const double* v = TableRow(table, i);
+    return v ? *v : 0.0;
 }

@@ -69,9 +69,9 @@ RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, 
     // The additional load turns into area for calculation by the weight class of the plan on screen, for every
     // plan; it applies to the kinds the area for calculation excludes too.
     if (g.tsuika != 0.0) {
-        const int* wc = OnPlan(e.curPlan) ? &m.juuryouKubun[e.curPlan] : nullptr;
-        if (const double* wari = wc ? TableRow(KOBETSU_JUURYOU_WARI, *wc) : nullptr)
-            ac += a * g.tsuika / 1000 / *wari;
+        const double wari = OnPlan(e.curPlan) ? TableFactor(KOBETSU_JUURYOU_WARI, m.juuryouKubun[e.curPlan]) : 0.0;
+        if (wari != 0.0)
+            ac += a * g.tsuika / 1000 / wari;
         wt += a * g.tsuika;
         ws += a * g.tsuika;
     }

@@ -15,10 +15,6 @@ template <int Rows> double Entry(const double (&table)[Rows][3], int row, int wc
     return r && wc >= 0 && wc < 3 ? (*r)[wc] : 0.0;
 }
 
-double Factor(const double* entry) {
-    return entry ? *entry : 0.0;
-}
-
 // Row of floor f in a building of the given storeys, in the tables of six rows.
 int TableRowOf(int storeys, int f) {
     if (storeys == 1)
@@ -123,8 +119,8 @@ void CalcQrByTable(const Model& m, const Overview& o, int cp, StrengthResults& r
         CalcKfl(areaSnow, storeys, wc, r.kflSnow, floorKflSnow);
     }
 
-    const double nanjaku = Factor(TableRow(NANJAKU_KEISU, o.jibanNanjaku));
-    const double kongou = Factor(TableRow(KONGOU_KEISU, o.kongouKouzou));
+    const double nanjaku = TableFactor(NANJAKU_KEISU, o.jibanNanjaku);
+    const double kongou = TableFactor(KONGOU_KEISU, o.kongouKouzou);
 
     for (int f = storeys - 1; f >= 0; --f) {
         // 1-2. Unit values of the floor.

@@ -6,7 +6,6 @@
 #include "engine/EngineMath.h"
 #include "engine/RequiredStrengthTable.h"
 #include "engine/StrengthResults.h"
-#include "model/Library.h"
 #include "overview/Overview.h"
 
 namespace {
@@ -98,8 +97,8 @@ bool CalcShearChain(const Model& m, const Overview& o, int cp, StrengthResults& 
     r.rt[cp] = r.rtSnow[cp] = rt;
 
     // 11. Ai, Ci and Qr.
-    const double nanjaku = TableRow(NANJAKU_KEISU, o.jibanNanjaku) ? NANJAKU_KEISU[o.jibanNanjaku] : 0.0;
-    const double kongou = TableRow(KONGOU_KEISU, o.kongouKouzou) ? KONGOU_KEISU[o.kongouKouzou] : 0.0;
+    const double nanjaku = TableFactor(NANJAKU_KEISU, o.jibanNanjaku);
+    const double kongou = TableFactor(KONGOU_KEISU, o.kongouKouzou);
     for (int f = 0; f <= n; ++f) {
         r.ai[cp][f] = DistributionAi(r.alpha[cp][f], t);
         r.aiSnow[cp][f] = DistributionAi(r.alphaSnow[cp][f], t);
