@@ -114,7 +114,7 @@ double RectInStrip(double lo, double hi, double width, double q, bool low) {
 
 void AddToSides(StrengthResults& r, int p, int f, int kind, const double (&share)[4]) {
     const bool area = CountsForRegionArea(kind), kaberyou = CountsForKaberyou(kind);
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < QUARTER_SIDES; ++s) {
         if (area)
             r.regionArea[s][p][f] += share[s];
         if (kaberyou)
@@ -123,7 +123,7 @@ void AddToSides(StrengthResults& r, int p, int f, int kind, const double (&share
 }
 
 void StripAreas(const Model& m, StrengthResults& r, int p, int f) {
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < QUARTER_SIDES; ++s)
         r.regionArea[s][p][f] = r.regionKaberyouMenseki[s][p][f] = 0.0;
     const double qy1 = r.quarterY[1][p][f], qy2 = r.quarterY[2][p][f];
     const double qx1 = r.quarterX[1][p][f], qx2 = r.quarterX[2][p][f];

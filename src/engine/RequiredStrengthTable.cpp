@@ -140,8 +140,8 @@ void CalcQrByTable(const Model& m, const Overview& o, int cp, StrengthResults& r
         r.unitQrSnow[cp][f] = unitSnow;
 
         // 3. Unit values of the strips.
-        double stripUnit[4], stripUnitSnow[4], cs[4];
-        for (int s = 0; s < 4; ++s) {
+        double stripUnit[QUARTER_SIDES], stripUnitSnow[QUARTER_SIDES], cs[QUARTER_SIDES];
+        for (int s = 0; s < QUARTER_SIDES; ++s) {
             stripUnit[s] = unit;
             stripUnitSnow[s] = unitSnow;
             cs[s] = c;
@@ -159,7 +159,7 @@ void CalcQrByTable(const Model& m, const Overview& o, int cp, StrengthResults& r
         const double sf = r.shapeFactor[cp][f];
         r.qr[cp][f] = unit * o.z * nanjaku * sf * kongou * r.calcFloorArea[cp][f];
         r.qrSnow[cp][f] = (unitSnow + o.snowDepth) * o.z * nanjaku * sf * kongou * r.calcFloorAreaSnow[cp][f];
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < QUARTER_SIDES; ++s) {
             r.qrRegion[s][cp][f] = stripUnit[s] * o.z * nanjaku * sf * kongou * r.regionArea[s][cp][f];
             r.qrRegionSnow[s][cp][f] =
                 (stripUnitSnow[s] + o.snowDepth) * o.z * nanjaku * sf * kongou * r.regionArea[s][cp][f];
@@ -168,7 +168,7 @@ void CalcQrByTable(const Model& m, const Overview& o, int cp, StrengthResults& r
         // 5. Required wall amounts: no zone, shape or mixed-structure factor.
         const bool stored = o.kaberyouMensekiMode == 1;
         r.reqWallAmount[cp][f] = c * nanjaku * (stored ? o.kaberyouMensekiInput[cp][f] : r.kaberyouMenseki[cp][f]);
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < QUARTER_SIDES; ++s)
             r.reqWallAmountRegion[s][cp][f] =
                 cs[s] * nanjaku * (stored ? o.regionKaberyouMensekiInput[s][cp][f] : r.regionKaberyouMenseki[s][cp][f]);
     }
