@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/Scale.h"
 #include "model/Reset.h"
+#include "model/Undo.h"
 
 namespace {
 
@@ -94,7 +96,10 @@ TyotarimuForm::TyotarimuForm(Document& doc, Prompter* prompter)
     setCentralWidget(central);
 
     BuildPanel(panel1);
+    for (QWidget* w : floorRow3)
+        w->setEnabled(false);
     BuildMenus();
+    ConnectPanel();
     statusBar()->showMessage(QString());
 }
 
@@ -151,7 +156,9 @@ void TyotarimuForm::BuildPanel(QWidget* panel1) {
         g3->addWidget(label, r, 1);
         ++r;
     }
-    auto* panel2 = new QWidget;
+    Panel2 = new QWidget;
+    Panel2->setAutoFillBackground(true);
+    auto* panel2 = Panel2;
     auto* p2 = new QVBoxLayout(panel2);
     p2->setContentsMargins(0, 0, 0, 0);
     StaticText1 = new QLabel;
@@ -260,8 +267,9 @@ void TyotarimuForm::BuildPanel(QWidget* panel1) {
         gk->addWidget(*row.hyox, kr + 1, 2);
         gk->addWidget(*row.hyoy, kr + 1, 3);
         if (row.henx == &L3henx)
-            for (QLabel* l : {name, hen, hyo, L3henx, L3heny, L3hyox, L3hyoy})
-                l->setEnabled(false);
+            floorRow3 = {name, hen, hyo, L3henx, L3heny, L3hyox, L3hyoy};
+        if (row.henx == &L2henx)
+            floorRow2 = {name, hen, hyo, L2henx, L2heny, L2hyox, L2hyoy};
         kr += 2;
     }
     Label14 = new QLabel(Q("柱軸力："));
@@ -296,6 +304,7 @@ void TyotarimuForm::BuildPanel(QWidget* panel1) {
     SCALE = new QComboBox;
     for (const char* s : {"30", "50", "75", "100", "150", "200"})
         SCALE->addItem(Q(s));
+    SCALE->setEditable(true); // the scale can also be typed
     SCALE->setCurrentIndex(2);
     g6->addWidget(SCALE);
     v->addWidget(G6);
@@ -407,8 +416,9 @@ bool TyotarimuForm::FormCreate(const QStringList& arguments) {
     doc_.editor.filePath = "無題";
     UpdateTitle(doc_.editor, *this);
     ResetModel(doc_, *this, RESET_STARTUP);
+    SyncDisplaySwitches();
     // 5-6.
-    SizeSheet();
+    ResizeSheet(false);
     Gamen->verticalScrollBar()->setValue((Sheet->height() - Gamen->viewport()->height()) / 2);
     Gamen->horizontalScrollBar()->setValue((Sheet->width() - Gamen->viewport()->width()) / 2);
     gamenScrollV = Gamen->verticalScrollBar()->value();
@@ -421,11 +431,153 @@ bool TyotarimuForm::FormCreate(const QStringList& arguments) {
     return true;
 }
 
-void TyotarimuForm::SizeSheet() {
+void TyotarimuForm::ResizeSheet(bool fromFirstLine) {
     const Model& m = doc_.model;
     const double ppm = doc_.editor.pixPerMetre;
-    Sheet->resize(static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm),
-                  static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm));
+    const double x0 = fromFirstLine ? m.toorishinX[0] : 0.0;
+    const double y0 = fromFirstLine ? m.toorishinY[0] : 0.0;
+    Sheet->resize(static_cast<int>((m.toorishinX[GRID_LINES - 1] - x0) * ppm),
+                  static_cast<int>((m.toorishinY[GRID_LINES - 1] - y0) * ppm));
+}
+
+void TyotarimuForm::ConnectPanel() {
+    const std::pair<QRadioButton*, int> modes[] = {{Rtoorishin, 0}, {Rhashira, 1}, {Rkabe, 2},  {Ryaneyuka, 3},
+                                                   {Ryukashiyou, 4}, {Rshitsumei, 5}, {Rkiso, 6}, {Rjiyu, 7},
+                                                   {Rhari, 8},       {Rdodai, 9}};
+    for (auto [radio, mode] : modes)
+        connect(radio, &QRadioButton::clicked, this, [this, m = mode] { ModeClick(m); });
+    int f = 0;
+    for (QRadioButton* r : {R1kai, R2kai, R3kai})
+        connect(r, &QRadioButton::clicked, this, [this, fl = f++] { FloorClick(fl); });
+    int p = 0;
+    for (QRadioButton* r : {Rgenkyou, Rkaishu1, Rkaishu2})
+        connect(r, &QRadioButton::clicked, this, [this, pl = p++] { PlanClick(pl); });
+    connect(Bmodoru, &QPushButton::clicked, this, &TyotarimuForm::BmodoruClick);
+    connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
+
+    EditorState& e = doc_.editor;
+    const std::pair<QCheckBox*, int EditorState::*> switches[] = {
+        {Ccnchi, &EditorState::dispHashiraNchi},   {Ckaishu, &EditorState::dispKaishu},
+        {CtakaiW, &EditorState::dispTakaiKabe},    {Cwouka, &EditorState::dispOukazai},
+        {Cwyouso, &EditorState::dispKabeYouso},    {Cwtairyoku, &EditorState::dispKabeTairyoku},
+        {Cwteigenchi, &EditorState::dispKabeTeigen}, {Cwkaishu, &EditorState::dispKaishuChuui},
+    };
+    for (auto [box, flag] : switches)
+        connect(box, &QCheckBox::clicked, this, [this, &e, box = box, flag = flag] {
+            e.*flag = box->isChecked() ? 1 : 0;
+            InvalidateSheet();
+        });
+    connect(Rseki0, &QRadioButton::clicked, this, [this, &e] {
+        e.dispSnow = 0;
+        InvalidateSheet();
+    });
+    connect(Rseki1, &QRadioButton::clicked, this, [this, &e] {
+        e.dispSnow = 1;
+        InvalidateSheet();
+    });
+    // The grid's used extent reads these two boxes directly.
+    connect(Cshitsumei, &QCheckBox::clicked, this, &TyotarimuForm::InvalidateSheet);
+    connect(Cjiyuu, &QCheckBox::clicked, this, &TyotarimuForm::InvalidateSheet);
+    connect(SCALE, &QComboBox::currentTextChanged, this, &TyotarimuForm::SCALEChange);
+}
+
+void TyotarimuForm::SyncDisplaySwitches() {
+    const EditorState& e = doc_.editor;
+    Ccnchi->setChecked(e.dispHashiraNchi != 0);
+    Ckaishu->setChecked(e.dispKaishu != 0);
+    CtakaiW->setChecked(e.dispTakaiKabe != 0);
+    Cwouka->setChecked(e.dispOukazai != 0);
+    Cwyouso->setChecked(e.dispKabeYouso != 0);
+    Cwtairyoku->setChecked(e.dispKabeTairyoku != 0);
+    Cwteigenchi->setChecked(e.dispKabeTeigen != 0);
+    Cwkaishu->setChecked(e.dispKaishuChuui != 0);
+    (e.dispSnow ? Rseki1 : Rseki0)->setChecked(true);
+}
+
+void TyotarimuForm::InvalidateSheet() { Sheet->update(); }
+
+void TyotarimuForm::ModeClick(int mode) {
+    doc_.editor.inputMode = mode;
+    ShowToolDialog();
+    InvalidateSheet();
+}
+
+void TyotarimuForm::FloorClick(int floor) {
+    doc_.editor.curFloor = floor;
+    doc_.editor.clickState = 0;
+    InvalidateSheet();
+    ShowToolDialog();
+}
+
+void TyotarimuForm::PlanClick(int plan) {
+    static const char* const PLAN_NAMES[3] = {"現　況", "改修案１", "改修案２"};
+    static const char* const WEIGHT_TEXT[3][2] = {
+        {"軽い建物", "　　　　"}, {"重い建物", "　　　　"}, {"非常に　", "重い建物"}};
+    static const QColor WEIGHT_COLOUR[3] = {QColor(208, 255, 255), QColor(208, 255, 208), QColor(255, 208, 208)};
+    if (plan < 0 || plan >= PLAN_COUNT)
+        return;
+    EditorState& e = doc_.editor;
+    const int k = doc_.model.juuryouKubun[plan];
+    const int cls = k >= 0 && k < 3 ? k : 0;
+    QPalette pal = Panel2->palette();
+    pal.setColor(QPalette::Window, WEIGHT_COLOUR[cls]);
+    Panel2->setPalette(pal);
+    StaticText1->setText(Q(PLAN_NAMES[plan]));
+    StaticText2->setText(Q(WEIGHT_TEXT[cls][0]));
+    StaticText3->setText(Q(WEIGHT_TEXT[cls][1]));
+    // The snapshots in the undo ring belong to the plan that was on screen: they must not reach another one.
+    if (e.curPlan != plan)
+        ClearUndo(doc_, *this);
+    e.curPlan = plan;
+    e.clickState = 0;
+    const int top = doc_.model.kaisuu[plan];
+    if (top < e.curFloor) {
+        const int floor = top >= 1 ? 1 : 0;
+        SelectFloorRadio(floor);
+        FloorClick(floor);
+    }
+    InvalidateSheet();
+    ShowToolDialog();
+    UpdateFloorControls();
+}
+
+void TyotarimuForm::UpdateFloorControls() {
+    const int k = doc_.model.kaisuu[doc_.editor.curPlan];
+    R3kai->setEnabled(k > 1);
+    for (QWidget* w : floorRow3)
+        w->setEnabled(k > 1);
+    R2kai->setEnabled(k > 0);
+    for (QWidget* w : floorRow2)
+        w->setEnabled(k > 0);
+}
+
+void TyotarimuForm::BmodoruClick() {
+    Undo(doc_, *this);
+    doc_.editor.modified = 1;
+    InvalidateSheet();
+}
+
+void TyotarimuForm::BsusumuClick() {
+    Redo(doc_, *this);
+    doc_.editor.modified = 1;
+    InvalidateSheet();
+}
+
+void TyotarimuForm::SCALEChange() { Rescale(false); }
+
+void TyotarimuForm::ApplyScale() { Rescale(true); }
+
+void TyotarimuForm::Rescale(bool fromFirstLine) {
+    const int rv = Sheet->height() - Gamen->height() + 21; // 21: room for the scroll bar
+    const int rh = Sheet->width() - Gamen->width() + 21;
+    SetScaleFromText(doc_.editor, SCALE->currentText().toStdString());
+    ResizeSheet(fromFirstLine);
+    gamenScrollV = RescaleScroll(gamenScrollV, Sheet->height() - Gamen->height() + 21, rv);
+    gamenScrollH = RescaleScroll(gamenScrollH, Sheet->width() - Gamen->width() + 21, rh);
+    Gamen->verticalScrollBar()->setValue(gamenScrollV);
+    Gamen->horizontalScrollBar()->setValue(gamenScrollH);
+    doc_.editor.clickState = 0;
+    InvalidateSheet();
 }
 
 void TyotarimuForm::closeEvent(QCloseEvent* event) {

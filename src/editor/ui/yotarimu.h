@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <vector>
 
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
@@ -64,6 +65,7 @@ public:
     QLabel *Lshindan, *Lhouhou, *Lban, *Lhitsuyou;
     QRadioButton *Rgenkyou, *Rkaishu1, *Rkaishu2;
     QLabel *Lgenkyou, *Lkaishu1, *Lkaishu2;
+    QWidget* Panel2;
     QLabel *StaticText1, *StaticText2, *StaticText3;
     QPushButton* Bgennkyou;
     QRadioButton *R1kai, *R2kai, *R3kai;
@@ -72,6 +74,7 @@ public:
     QPushButton *Bzoning, *Bkabetsuika, *Brekkado, *Bmodoru, *Bsusumu, *Bgaiyou;
     QLabel *L1henx, *L1heny, *L1hyox, *L1hyoy, *L2henx, *L2heny, *L2hyox, *L2hyoy, *L3henx, *L3heny, *L3hyox,
         *L3hyoy;
+    std::vector<QWidget*> floorRow2, floorRow3; // the ２階 and ３階 rows of the result panel
     QLabel *Label14, *Label15, *Lnflag, *Lqflag, *Lqflag2, *Lqflag3, *Lqflag4, *StaticText7, *StaticText8;
     QWidget* Pkoumen;
     QComboBox* SCALE;
@@ -85,13 +88,29 @@ public:
     QScrollArea* Gamen;
     SheetView* Sheet;
 
+    // Handlers of the command panel.
+    void ModeClick(int mode);
+    void FloorClick(int floor);
+    void PlanClick(int plan);
+    void UpdateFloorControls();
+    void BmodoruClick();
+    void BsusumuClick();
+    void SCALEChange();
+    void ApplyScale();
+    // Brings the display check boxes in line with the flags a reset or a load set.
+    void SyncDisplaySwitches();
+    // The model or the view changed: recompute and redraw.
+    void InvalidateSheet();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ConnectPanel();
+    void ResizeSheet(bool fromFirstLine);
+    void Rescale(bool fromFirstLine);
     void BuildPanel(QWidget* panel1);
     void BuildMenus();
-    void SizeSheet();
     void HelpAbout1Execute();
     void H2Click();
 

@@ -1,5 +1,7 @@
 #include "editor/ui/yotarimu.h"
 
+#include "model/Undo.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,53 @@ TEST_F(MainWindowTest, ModeRadiosCanBeCleared) {
     form.Rkabe->setChecked(true);
     form.ClearModeRadios();
     EXPECT_FALSE(form.Rkabe->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, PlanSwitchFollowsTheStoreysAndForgetsTheUndoRing) {
+    form.FormCreate({});
+    Model& m = doc->model;
+    m.kaisuu[1] = 0;
+    m.juuryouKubun[1] = 2;
+    form.R2kai->click();
+    ASSERT_EQ(doc->editor.curFloor, 1);
+    PushUndo(*doc, form);
+    ASSERT_TRUE(form.Bmodoru->isEnabled());
+    form.Rkaishu1->setEnabled(true); // only a loaded file brings a retrofit plan on screen
+    form.Rkaishu1->click();
+    EXPECT_EQ(doc->editor.curPlan, 1);
+    EXPECT_EQ(doc->editor.curFloor, 0);
+    EXPECT_TRUE(form.R1kai->isChecked());
+    EXPECT_FALSE(form.R2kai->isEnabled());
+    EXPECT_FALSE(form.L2hyox->isEnabled());
+    EXPECT_FALSE(form.Bmodoru->isEnabled());
+    EXPECT_EQ(form.StaticText1->text(), QString::fromUtf8("改修案１"));
+    EXPECT_EQ(form.StaticText2->text(), QString::fromUtf8("非常に　"));
+    EXPECT_EQ(form.StaticText3->text(), QString::fromUtf8("重い建物"));
+}
+
+TEST_F(MainWindowTest, ScaleComboResizesTheSheet) {
+    form.FormCreate({});
+    form.SCALE->setCurrentText(QStringLiteral("150"));
+    EXPECT_EQ(doc->editor.scaleDenom, 150);
+    EXPECT_EQ(form.Sheet->width(), static_cast<int>(199 * 0.91 * 26.0));
+    form.SCALE->setEditText(QStringLiteral("1")); // typed on the way to "100": out of range, nothing changes
+    EXPECT_EQ(doc->editor.scaleDenom, 150);
+}
+
+TEST_F(MainWindowTest, UndoMarksTheHouseModifiedAndSwitchesSetTheirFlags) {
+    form.FormCreate({});
+    PushUndo(*doc, form);
+    form.Bmodoru->click();
+    EXPECT_EQ(doc->editor.modified, 1);
+    EXPECT_TRUE(form.Bsusumu->isEnabled());
+    form.Ccnchi->click();
+    EXPECT_EQ(doc->editor.dispHashiraNchi, 1);
+    form.Cwyouso->click();
+    EXPECT_EQ(doc->editor.dispKabeYouso, 0);
 }
 
 } // namespace
