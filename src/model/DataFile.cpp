@@ -7,6 +7,7 @@
 
 #include "model/Document.h"
 #include "model/SettingsRows.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ void StoreSymbol(char16_t (&kigou)[8], std::string_view field) {
         s.resize(3);
     if (s.size() > 2 && s[2] == u' ')
         s.resize(2);
-    StoreText(kigou, s);
+    CopyText(kigou, s);
 }
 
 template <class Row> void ReadLibraryHead(ByteReader& in, Row& r) {
@@ -282,7 +283,7 @@ template <class Row> void ReadLibraryHead(ByteReader& in, Row& r) {
 }
 
 template <class Row> void ReadLibraryName(ByteReader& in, Row& r) {
-    StoreText(r.meishou, FieldText(in.Take(NAME_WIDTH), NAME_KEPT));
+    CopyText(r.meishou, FieldText(in.Take(NAME_WIDTH), NAME_KEPT));
 }
 
 ReadStatus ReadLibrary(Model& m, ByteReader& in) {
@@ -397,7 +398,7 @@ void ClearPlanCounts(Model& m) {
 
 // ---- Settings ----
 
-void StoreText(const FieldRef& ref, std::u16string_view text) {
+void StoreFieldText(const FieldRef& ref, std::u16string_view text) {
     std::size_t n = text.size() < ref.size - 1 ? text.size() : ref.size - 1;
     for (std::size_t i = 0; i < ref.size; ++i)
         ref.text[i] = i < n ? text[i] : u'\0';
@@ -500,7 +501,7 @@ ReadStatus ReadSettings(Document& doc, ByteReader& in) {
                     std::size_t units = static_cast<std::size_t>(field.width) / 2 - 1;
                     std::u16string text = FieldText(in.Take(static_cast<std::size_t>(field.width)), units);
                     if (row.rule != SettingRule::BlankKeeps || text.empty() || text[0] != u' ')
-                        StoreText(ref, text);
+                        StoreFieldText(ref, text);
                     break;
                 }
                 case SettingFormat::Nul:
@@ -581,7 +582,7 @@ bool ReadMojiLine(ByteReader& in, MojiRec& r) {
     Line l(in.Take(25));
     r.yobi = l.I(), r.x1 = l.I(), r.y1 = l.I(), r.x2 = l.I(), r.y2 = l.I();
     // The name keeps 40 characters, blanks included.
-    StoreText(r.name, FieldText(in.Take(MOJI_NAME_WIDTH), MOJI_NAME_KEPT));
+    CopyText(r.name, FieldText(in.Take(MOJI_NAME_WIDTH), MOJI_NAME_KEPT));
     return in.ok() && InGrid(r.x1, r.y1, r.x2, r.y2);
 }
 

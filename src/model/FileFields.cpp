@@ -16,7 +16,10 @@ long long ScaledInt(double v, double scale) {
         return static_cast<long long>(LIMIT);
     if (x < -LIMIT)
         return -static_cast<long long>(LIMIT);
-    return static_cast<long long>(x); // truncation toward zero, as the stored files have it
+    // Half up: floor, not truncation toward zero. Both agree on every value that is not negative and on halves
+    // (−0.0625 → −62), but truncation moves a stored negative value up by one unit on every save (−3499 is read as
+    // −3.499 and written as −3498); floor writes it back unchanged.
+    return static_cast<long long>(std::floor(x));
 }
 
 std::string FormatReal(double v, int width, int decimals, bool left) {

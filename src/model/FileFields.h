@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Integer part of v × scale + 0.5, the stored form of "×1000" and "×10" fields. Non-finite values give 0 and
-// huge ones are clamped, so the conversion is always defined.
+// v × scale rounded half up, the stored form of "×1000" and "×10" fields. Non-finite values give 0 and huge ones
+// are clamped, so the conversion is always defined.
 long long ScaledInt(double v, double scale);
 
 // A real in exactly width characters: "%*.*f" when it fits, else with fewer decimals, else the nearest value the
@@ -58,10 +58,3 @@ double FieldReal(std::string_view field);
 
 // Code units of a UTF-16LE field up to its first NUL, at most maxUnits of them.
 std::u16string FieldText(std::string_view field, std::size_t maxUnits);
-
-// Copies text into a fixed buffer, at most N - 1 characters, NUL-filled behind.
-template <std::size_t N> void StoreText(char16_t (&dst)[N], std::u16string_view text) {
-    std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-    for (std::size_t i = 0; i < N; ++i)
-        dst[i] = i < n ? text[i] : u'\0';
-}
