@@ -210,6 +210,7 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
     copy->editor.toorishinCheckOnce = 1;
     doc = std::move(*copy); // member by member: no second document on the stack
     deferred.ReplayOn(port);
+    port.SelectPlanRadio(doc.editor.curPlan); // the plan the house was saved on
     UpdateTitle(doc.editor, port);
     AfterLoad(doc);
     return 1;
