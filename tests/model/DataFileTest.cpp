@@ -11,6 +11,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "RichHouse.h"
 #include "model/Reset.h"
 
@@ -320,6 +324,19 @@ TEST_F(DataFileTest, StructuralDamageIsRefused) {
     }
 }
 
+// glibc keeps what it parsed of LOCPATH for the rest of the process when it loads a locale from there; that memory
+// is not ours to free, so the leak check looks away while a locale is loaded.
+struct LocaleCall {
+#if defined(__SANITIZE_ADDRESS__)
+    LocaleCall() {
+        __lsan_disable();
+    }
+    ~LocaleCall() {
+        __lsan_enable();
+    }
+#endif
+};
+
 // Builds a German locale (decimal comma) in a temporary folder, as the program may find one on a user's machine.
 bool UseCommaLocale(const std::filesystem::path& dir) {
     const char* name = "de_DE.UTF-8";
@@ -328,10 +345,14 @@ bool UseCommaLocale(const std::filesystem::path& dir) {
         if (std::system(cmd.c_str()) != 0)
             return false;
         setenv("LOCPATH", dir.c_str(), 1);
+        LocaleCall guard;
         if (!std::setlocale(LC_ALL, name))
             return false;
     }
-    std::locale::global(std::locale(name));
+    {
+        LocaleCall guard;
+        std::locale::global(std::locale(name));
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.1f", 1.5);
     return std::string(buf) == "1,5";
@@ -349,8 +370,11 @@ TEST_F(DataFileTest, DecimalCommaLocaleChangesNoByte) {
         written = WriteDataFile(*house);
         rewritten = WriteDataFile(*ReadBack(written));
     }
-    std::locale::global(std::locale::classic());
-    std::setlocale(LC_ALL, "C");
+    {
+        LocaleCall guard;
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
+    }
     unsetenv("LOCPATH");
     std::filesystem::remove_all(dir);
     if (!comma)
