@@ -14,7 +14,7 @@ struct MojiRec;
 constexpr std::string_view DATA_FILE_SIGNATURE{"zkm\0", 4};
 constexpr int SIGNATURE_BYTES = 4;
 
-// The result of a read: ok, or why the file was refused (in English, for logs and the inspection tool; the user
+// The result of a read: ok, or why the file was refused (in English, for logs and housetool; the user
 // sees the one message of a damaged file).
 struct ReadStatus {
     bool ok = true;

@@ -51,9 +51,11 @@ bool HasExtension(const std::string& path, const char* ext) {
 }
 
 // The reader for a file's first three bytes, or nullptr for a file this program cannot read.
-BodyReader ReaderFor(std::string_view signature, const std::string& path) {
+BodyReader ReaderFor(std::string_view signature, const std::string& path, OpenFormats formats) {
     if (signature == "zkm")
         return ReadDataFile;
+    if (formats == OpenFormats::CurrentOnly)
+        return nullptr;
     // The previous format is read only from files named .kz3: other programs' files share its signature.
     if (signature == "zka" && HasExtension(path, ".kz3"))
         return nullptr; // the previous format's reader goes here: return ReadOldDataFile;
@@ -184,11 +186,11 @@ void AfterLoad(Document& doc) {
     // The 現況 pass of the calculation joins here once the strength engine can compute it.
 }
 
-int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path) {
+int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path, OpenFormats formats) {
     std::string bytes;
     BodyReader reader = nullptr;
     if (ReadWholeFile(path, bytes) && bytes.size() >= SIGNATURE_BYTES)
-        reader = ReaderFor(std::string_view(bytes).substr(0, 3), path);
+        reader = ReaderFor(std::string_view(bytes).substr(0, 3), path, formats);
     if (!reader) {
         prompter.Ask(UNREADABLE_TEXT, UNREADABLE_CAPTION, PromptIcon::Information, PromptButtons::Ok);
         return 0;

@@ -132,7 +132,7 @@ const SettingRow SETTINGS_ROWS[SETTINGS_ROW_COUNT] = {
     {68, 1, R::None, {N6(overview.yobiInt10)}},
     {69, 9, R::None, {K17(model.kaidaka PF)}},
     {70, 15, R::None, {N6(model.tanijuuryouKubun[k / 5][k % 5])}},
-    // The user rows その他１..５ of the floor-specification and 火打 tables.
+    // The user rows その他１..５ of the 床仕様 and 火打 tables.
     {71,
      5,
      R::None,

@@ -143,7 +143,7 @@ struct Overview {
     char16_t hibiKasho[128]; // 亀裂 場所
     int yukaZai = 1;         // YukaZai
     int fukinuke;            // 一辺４ｍ以上の吹抜け 0/1
-    int yukaShiyouKobetsu;   // 1 = floor specification entered per region
+    int yukaShiyouKobetsu;   // 1 = 床仕様 entered per region
     int kanamonoChuutou;     // 柱頭・柱脚 接合部 0 無, 1 有, 2 目視不可
     int kanamonoOukazai;     // 横架材と柱
     int kanamonoSujikai;     // 筋かい端部

@@ -144,6 +144,20 @@ TEST_F(HouseFileTest, RefusedFilesLeaveTheOpenHouseAsItWas) {
     }
 }
 
+TEST_F(HouseFileTest, CommandLineOpensOnlyTheCurrentFormat) {
+    auto doc = StartedDocument(port);
+    std::string previous = WriteDataFile(*doc);
+    previous.replace(0, 3, "zka");
+    WriteFile(dir / "old.KZ3", previous);
+    WriteFile(dir / "house.kzm", WriteDataFile(*doc));
+
+    EXPECT_EQ(OpenHouse(*doc, port, prompter, (dir / "old.KZ3").string(), OpenFormats::CurrentOnly), 0);
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].text, UNREADABLE);
+    EXPECT_EQ(doc->editor.filePath, "無題");
+    EXPECT_EQ(OpenHouse(*doc, port, prompter, (dir / "house.kzm").string(), OpenFormats::CurrentOnly), 1);
+}
+
 TEST_F(HouseFileTest, SaveKeepsThePreviousFileAsBak) {
     auto doc = StartedDocument(port);
     doc->editor.modified = 1;

@@ -1,4 +1,4 @@
-// The test and inspection tool: each command lives in its own file and registers itself with HOUSETOOL_COMMAND.
+// The test and look-inside tool: each command lives in its own file and registers itself with HOUSETOOL_COMMAND.
 #pragma once
 
 #include <memory>
