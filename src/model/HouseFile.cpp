@@ -103,15 +103,17 @@ private:
 };
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    bytes.resize(static_cast<std::size_t>(MAX_FILE_BYTES));
-    in.read(bytes.data(), MAX_FILE_BYTES);
-    if (in.bad())
+    std::streamsize size = in.tellg();
+    if (size < 0)
         return false;
+    in.seekg(0);
+    bytes.resize(static_cast<std::size_t>(size < MAX_FILE_BYTES ? size : MAX_FILE_BYTES));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    return !in.bad();
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
