@@ -1,5 +1,6 @@
-// The main-window controls that the model, the engine and the tools set: undo buttons, plan and floor radios,
-// mode radios, caption and the tool dialogs. The Qt main window implements it; tests use the recording fake.
+// The main-window controls that the model, the engine, the evaluation and the tools set: undo buttons, plan and
+// floor radios, mode radios, caption, the tool dialogs and the result labels. The Qt main window implements it;
+// tests use the recording fake.
 #pragma once
 
 #include <array>
@@ -8,7 +9,21 @@
 
 struct Rgb {
     int r, g, b;
-    bool operator==(const Rgb&) const = default;
+    bool operator==(const Rgb &) const = default;
+};
+
+// One value label of the main window: its caption and font colour.
+struct LabelState {
+    std::string caption;
+    Rgb colour{};
+    bool operator==(const LabelState &) const = default;
+};
+
+// The group 計算結果 of the main window, rows by floor 0..2 (１階..３階), columns X, Y.
+struct ResultLabels {
+    LabelState hyo[3][2];    // 評点: L1hyox, L1hyoy, L2hyox, L2hyoy, L3hyox, L3hyoy
+    LabelState hen[3][2];    // 偏心率: L1henx, L1heny, L2henx, L2heny, L3henx, L3heny
+    std::string henTitle[3]; // row titles Label4, Label12, Label19: "偏心率" or "４分割法"
 };
 
 class MainWindowPort {
@@ -17,14 +32,16 @@ public:
     virtual void SetModoruEnabled(bool enabled) = 0; // 戻る
     virtual void SetSusumuEnabled(bool enabled) = 0; // 進む
     // Colours of the plan radios 現況, 改修案１, 改修案２.
-    virtual void SetPlanRadioColours(const std::array<Rgb, 3>& colours) = 0;
+    virtual void SetPlanRadioColours(const std::array<Rgb, 3> &colours) = 0;
     virtual void SelectPlanRadio(int plan) = 0;
     virtual void SelectFloorRadio(int floor) = 0;
     virtual void SetFloorRadioEnabled(int floor, bool enabled) = 0;
     virtual void ClearModeRadios() = 0;
-    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetCaption(const std::string &caption) = 0;
     // Shows the tool dialog of the current input mode and hides the others.
     virtual void ShowToolDialog() = 0;
+    // Writes the captions and colours of the result labels; their enabled states stay with the floor controls.
+    virtual void ShowResultLabels(const ResultLabels &labels) = 0;
 };
 
 // For code that runs with no window (tools, batch runs).
@@ -32,13 +49,14 @@ class NullMainWindowPort : public MainWindowPort {
 public:
     void SetModoruEnabled(bool) override {}
     void SetSusumuEnabled(bool) override {}
-    void SetPlanRadioColours(const std::array<Rgb, 3>&) override {}
+    void SetPlanRadioColours(const std::array<Rgb, 3> &) override {}
     void SelectPlanRadio(int) override {}
     void SelectFloorRadio(int) override {}
     void SetFloorRadioEnabled(int, bool) override {}
     void ClearModeRadios() override {}
-    void SetCaption(const std::string&) override {}
+    void SetCaption(const std::string &) override {}
     void ShowToolDialog() override {}
+    void ShowResultLabels(const ResultLabels &) override {}
 };
 
 // Keeps the last state of every control, and counts the tool dialog calls.
@@ -57,7 +75,7 @@ public:
 
     void SetModoruEnabled(bool e) override { modoruEnabled = e; }
     void SetSusumuEnabled(bool e) override { susumuEnabled = e; }
-    void SetPlanRadioColours(const std::array<Rgb, 3>& c) override {
+    void SetPlanRadioColours(const std::array<Rgb, 3> &c) override {
         planColours = c;
         ++planColourCalls;
     }
@@ -68,6 +86,13 @@ public:
             floorEnabled[floor] = e;
     }
     void ClearModeRadios() override { ++modeRadioClears; }
-    void SetCaption(const std::string& c) override { caption = c; }
+    void SetCaption(const std::string &c) override { caption = c; }
     void ShowToolDialog() override { ++toolDialogCalls; }
+
+    ResultLabels resultLabels;
+    int resultLabelCalls = 0;
+    void ShowResultLabels(const ResultLabels &labels) override {
+        resultLabels = labels;
+        ++resultLabelCalls;
+    }
 };
