@@ -30,12 +30,12 @@ void CalcPeRatio(Document &doc, int p, int f) {
     pe[1][p][f] = 0.25 - 0.2 * MinDouble(SolidRatio(s, 0, p, f), SolidRatio(s, 1, p, f));
 }
 
-// The floor multiplier of a region code: specification row (code mod 32) plus 火打 row (code div 32).
+// The floor multiplier of a region code: 床仕様 row (code mod 32) plus 火打 row (code div 32).
 // A row outside its table, which only a data file can give, adds nothing.
 double RegionMultiplier(const Model &m, int code) {
     double v = 0.0;
-    if (const double *spec = TableRow(m.yukaShiyouBairitsu, code % 32))
-        v += *spec;
+    if (const double *shiyou = TableRow(m.yukaShiyouBairitsu, code % 32))
+        v += *shiyou;
     if (const double *hiuchi = TableRow(m.hiuchiBairitsu, code / 32))
         v += *hiuchi;
     return v;

@@ -1,4 +1,4 @@
-// The floor rigidity factor: the other elements' share of the required strength, the floor specification class
+// The floor rigidity factor: the other elements' share of the required strength, the 床仕様 class
 // and the reduction factor for the arrangement of the strength elements (耐力要素の配置等による低減係数).
 #pragma once
 

@@ -1,4 +1,4 @@
-// The evaluation results of the plan on screen as JSON, for the inspection tool.
+// The evaluation results of the plan on screen as JSON, for housetool.
 #pragma once
 
 #include <iosfwd>

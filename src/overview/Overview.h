@@ -55,5 +55,5 @@ struct Overview {
     int yukaZai = 1; // YukaZai: 0 Ⅰ 構造用合板, 1 Ⅱ 火打ち＋荒床, 2 Ⅲ 火打ちなし, 3 Ⅲ 目視不可
     int yukaZaiKeep;       // stored beside yukaZai; no control sets it
     int fukinuke;          // 一辺４ｍ以上の吹抜け: 0 無, 1 有
-    int yukaShiyouKobetsu; // 1 = the floor specification is entered per region
+    int yukaShiyouKobetsu; // 1 = the 床仕様 is entered per region
 };

@@ -106,7 +106,7 @@ TEST_F(CalcEKflTest, MeanMultiplierIsAreaWeighted) {
     CalcEKfl(*doc);
     EXPECT_NEAR(ev.yukaBairitsu[0][0], 1.4, 1e-12);
 
-    // Spec row 22 and 火打 row 15 lie outside their tables; so do the rows of a negative code.
+    // 床仕様 row 22 and 火打 row 15 lie outside their tables; so do the rows of a negative code.
     Rect(0, 0, 0, 2, 2, 15 * 32 + 22);
     Rect(0, 0, 0, 2, 2, -33);
     Rect(0, 0, 0, 2, 2, 32 * 1000);
