@@ -12,13 +12,13 @@ namespace {
 
 // A side whose outer walls cover nothing has no no-opening share: r = 0, which leaves the standard share 0.25
 // (and keeps 0/0 out of the scores).
-double SolidRatio(const StrengthResults &s, int side, int p, int f) {
+double SolidRatio(const StrengthResults& s, int side, int p, int f) {
     double len = s.edgeLength[side][p][f];
     return len != 0.0 ? s.edgeLengthSolid[side][p][f] / len : 0.0;
 }
 
-void CalcPeRatio(Document &doc, int p, int f) {
-    const StrengthResults &s = doc.strength;
+void CalcPeRatio(Document& doc, int p, int f) {
+    const StrengthResults& s = doc.strength;
     double(&pe)[2][3][3] = doc.eval.peRatio;
     if (doc.overview.qeHou == 0) {
         pe[0][p][f] = 0.0;
@@ -32,11 +32,11 @@ void CalcPeRatio(Document &doc, int p, int f) {
 
 // The floor multiplier of a region code: 床仕様 row (code mod 32) plus 火打 row (code div 32).
 // A row outside its table, which only a data file can give, adds nothing.
-double RegionMultiplier(const Model &m, int code) {
+double RegionMultiplier(const Model& m, int code) {
     double v = 0.0;
-    if (const double *shiyou = TableRow(m.yukaShiyouBairitsu, code % 32))
+    if (const double* shiyou = TableRow(m.yukaShiyouBairitsu, code % 32))
         v += *shiyou;
-    if (const double *hiuchi = TableRow(m.hiuchiBairitsu, code / 32))
+    if (const double* hiuchi = TableRow(m.hiuchiBairitsu, code / 32))
         v += *hiuchi;
     return v;
 }
@@ -49,15 +49,15 @@ struct FloorRegions {
 
 constexpr double LARGE_OPENING_SIDE = 4.0; // m: 一辺４ｍ以上の吹抜け
 
-FloorRegions SumRegions(const Model &m, int p, int f) {
+FloorRegions SumRegions(const Model& m, int p, int f) {
     FloorRegions r;
     int rects = std::clamp(m.yukashiyouRectCount[p][f], 0, MAX_YUKASHIYOU_RECT);
     for (int i = 0; i < rects; ++i) {
-        const YukashiyouRectRec &y = m.yukashiyouRect[p][f][i];
-        const double *x1 = TableRow(m.toorishinX, std::min(y.x1, y.x2));
-        const double *x2 = TableRow(m.toorishinX, std::max(y.x1, y.x2));
-        const double *y1 = TableRow(m.toorishinY, std::min(y.y1, y.y2));
-        const double *y2 = TableRow(m.toorishinY, std::max(y.y1, y.y2));
+        const YukashiyouRectRec& y = m.yukashiyouRect[p][f][i];
+        const double* x1 = TableRow(m.toorishinX, std::min(y.x1, y.x2));
+        const double* x2 = TableRow(m.toorishinX, std::max(y.x1, y.x2));
+        const double* y1 = TableRow(m.toorishinY, std::min(y.y1, y.y2));
+        const double* y2 = TableRow(m.toorishinY, std::max(y.y1, y.y2));
         if (!x1 || !x2 || !y1 || !y2)
             continue; // a corner off the grid: a damaged record has no area
         double dx = *x2 - *x1;
@@ -70,13 +70,13 @@ FloorRegions SumRegions(const Model &m, int p, int f) {
     }
     int tris = std::clamp(m.yukashiyouTriCount[p][f], 0, MAX_YUKASHIYOU_TRI);
     for (int i = 0; i < tris; ++i) {
-        const YukashiyouTriRec &t = m.yukashiyouTri[p][f][i];
-        const double *X1 = TableRow(m.toorishinX, t.x1);
-        const double *X2 = TableRow(m.toorishinX, t.x2);
-        const double *X3 = TableRow(m.toorishinX, t.x3);
-        const double *Y1 = TableRow(m.toorishinY, t.y1);
-        const double *Y2 = TableRow(m.toorishinY, t.y2);
-        const double *Y3 = TableRow(m.toorishinY, t.y3);
+        const YukashiyouTriRec& t = m.yukashiyouTri[p][f][i];
+        const double* X1 = TableRow(m.toorishinX, t.x1);
+        const double* X2 = TableRow(m.toorishinX, t.x2);
+        const double* X3 = TableRow(m.toorishinX, t.x3);
+        const double* Y1 = TableRow(m.toorishinY, t.y1);
+        const double* Y2 = TableRow(m.toorishinY, t.y2);
+        const double* Y3 = TableRow(m.toorishinY, t.y3);
         if (!X1 || !X2 || !X3 || !Y1 || !Y2 || !Y3)
             continue;
         if (t.shiyouHiuchi == 0 && (std::hypot(*X1 - *X2, *Y1 - *Y2) >= LARGE_OPENING_SIDE ||
@@ -91,7 +91,7 @@ FloorRegions SumRegions(const Model &m, int p, int f) {
 }
 
 // YukaShiyou of the floor: 0 Ⅰ, 1 Ⅱ, 2 Ⅲ.
-int FloorClass(const Overview &o, double yukaBairitsu, bool largeOpening) {
+int FloorClass(const Overview& o, double yukaBairitsu, bool largeOpening) {
     if (o.shindanHou == 2 || o.shindanHou == 3) {
         if (o.yukaShiyouKobetsu == 1) {
             int c = (o.yukaZai != 0) + (o.yukaZai != 0 && o.yukaZaiKeep != 1) + (o.fukinuke == 1);
@@ -137,9 +137,9 @@ double Sufficiency(double pw, double qr) {
     return qr != 0.0 ? pw / qr : 1.0;
 }
 
-void QuarterPath(Document &doc, int p, int f) {
-    const StrengthResults &s = doc.strength;
-    EvalResults &ev = doc.eval;
+void QuarterPath(Document& doc, int p, int f) {
+    const StrengthResults& s = doc.strength;
+    EvalResults& ev = doc.eval;
     int cls = ev.yukaShiyou[p][f];
     for (int side = 0; side < QUARTER_SIDES; ++side) {
         ev.sufficiencyRatio[side][p][f] = Sufficiency(s.pw[side][p][f], s.qrRegion[side][p][f]);
@@ -178,9 +178,9 @@ double EccentricityFactor(double re, double m) {
     return LAST_ROW[col];
 }
 
-void EccentricityPath(Document &doc, int p, int f) {
-    const StrengthResults &s = doc.strength;
-    EvalResults &ev = doc.eval;
+void EccentricityPath(Document& doc, int p, int f) {
+    const StrengthResults& s = doc.strength;
+    EvalResults& ev = doc.eval;
     double m = ev.yukaBairitsu[p][f];
     for (int d = 0; d < 2; ++d) {
         for (int k = 0; k < SCORE_CASES; ++k) {
@@ -193,12 +193,12 @@ void EccentricityPath(Document &doc, int p, int f) {
 
 } // namespace
 
-void CalcEKfl(Document &doc) {
+void CalcEKfl(Document& doc) {
     int p = doc.editor.curPlan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
-    const Overview &o = doc.overview;
-    EvalResults &ev = doc.eval;
+    const Overview& o = doc.overview;
+    EvalResults& ev = doc.eval;
     int top = std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
 
     for (int f = top; f >= 0; --f)

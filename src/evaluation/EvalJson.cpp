@@ -11,7 +11,7 @@
 
 namespace {
 
-void Number(std::ostream &out, double v) {
+void Number(std::ostream& out, double v) {
     if (!std::isfinite(v)) {
         out << "null";
         return;
@@ -21,7 +21,7 @@ void Number(std::ostream &out, double v) {
     out.write(buf, ec == std::errc() ? end - buf : 0);
 }
 
-template <class T, std::size_t N> void List(std::ostream &out, const T (&values)[N], int count) {
+template <class T, std::size_t N> void List(std::ostream& out, const T (&values)[N], int count) {
     out << '[';
     for (int i = 0; i < count; ++i) {
         if (i)
@@ -36,21 +36,21 @@ template <class T, std::size_t N> void List(std::ostream &out, const T (&values)
 
 class Members {
 public:
-    explicit Members(std::ostream &out) : out_(out) {}
-    std::ostream &Next(const char *name) {
+    explicit Members(std::ostream& out) : out_(out) {}
+    std::ostream& Next(const char* name) {
         out_ << (first_ ? "" : ",\n") << "  \"" << name << "\": ";
         first_ = false;
         return out_;
     }
 
 private:
-    std::ostream &out_;
+    std::ostream& out_;
     bool first_ = true;
 };
 
 // [dir][floor 0..top][case]
-void PerCase(Members &m, const char *name, const double (&a)[2][3][3][SCORE_CASES], int p, int top) {
-    std::ostream &out = m.Next(name);
+void PerCase(Members& m, const char* name, const double (&a)[2][3][3][SCORE_CASES], int p, int top) {
+    std::ostream& out = m.Next(name);
     out << '[';
     for (int dir = 0; dir < 2; ++dir) {
         out << (dir ? ", [" : "[");
@@ -65,8 +65,8 @@ void PerCase(Members &m, const char *name, const double (&a)[2][3][3][SCORE_CASE
 }
 
 // [dir][floor 0..top]
-void PerFloor(Members &m, const char *name, const int (&a)[2][3][3], int p, int top) {
-    std::ostream &out = m.Next(name);
+void PerFloor(Members& m, const char* name, const int (&a)[2][3][3], int p, int top) {
+    std::ostream& out = m.Next(name);
     out << '[';
     for (int dir = 0; dir < 2; ++dir) {
         if (dir)
@@ -78,10 +78,10 @@ void PerFloor(Members &m, const char *name, const int (&a)[2][3][3], int p, int 
 
 } // namespace
 
-void WriteEvalJson(const Document &doc, std::ostream &out) {
+void WriteEvalJson(const Document& doc, std::ostream& out) {
     int p = std::clamp(doc.editor.curPlan, 0, PLAN_COUNT - 1);
     int top = std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
-    const EvalResults &ev = doc.eval;
+    const EvalResults& ev = doc.eval;
     bool snow = doc.overview.snowDepth != 0.0;
     Members m(out);
     PerCase(m, "eKfl", ev.eKfl, p, top);

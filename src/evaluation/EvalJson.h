@@ -10,4 +10,4 @@ struct Document;
 // by two spaces, separated by commas, with no surrounding braces and no comma after the last one, so that a
 // caller can place them among its own. Arrays are indexed [direction X, Y][floor][case]; a value that is not a
 // finite number is written as null.
-void WriteEvalJson(const Document &doc, std::ostream &out);
+void WriteEvalJson(const Document& doc, std::ostream& out);

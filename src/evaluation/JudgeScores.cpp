@@ -23,7 +23,7 @@ constexpr int CASE_LIMIT[3][3] = {
 constexpr double NO_MINIMUM = 100.0; // start of the minima and of the case search
 
 // 劣化度による低減係数 in use for plan p.
-double DeteriorationFactor(const Overview &o, int p) {
+double DeteriorationFactor(const Overview& o, int p) {
     double d = 1.0;
     if (o.shindanHou == 2 || o.shindanHou == 3) {
         d = o.dK;
@@ -37,18 +37,18 @@ double DeteriorationFactor(const Overview &o, int p) {
 
 // edQu = (Qr × peRatio + Qw) × eKfl × d (× Fs in the methods that use it); score = edQu / Qr. A floor without
 // required strength still gets its edQu, which needs no division, and scores 0.
-void RetainedStrength(double qr, double pe, double qw, double eKfl, double d, double fs, bool withFs, double &edQu,
-                      double &score) {
+void RetainedStrength(double qr, double pe, double qw, double eKfl, double d, double fs, bool withFs, double& edQu,
+                      double& score) {
     edQu = (qr * pe + qw) * eKfl * d;
     if (withFs)
         edQu *= fs;
     score = qr != 0.0 ? edQu / qr : 0.0;
 }
 
-void CalcScores(Document &doc, int p, int top) {
-    const StrengthResults &s = doc.strength;
-    EvalResults &ev = doc.eval;
-    const Overview &o = doc.overview;
+void CalcScores(Document& doc, int p, int top) {
+    const StrengthResults& s = doc.strength;
+    EvalResults& ev = doc.eval;
+    const Overview& o = doc.overview;
     double d = DeteriorationFactor(o, p);
     bool withFs = o.shindanHou != 2 && o.shindanHou != 3;
     for (int k = 0; k < SCORE_CASES; ++k) {
@@ -68,8 +68,8 @@ void CalcScores(Document &doc, int p, int top) {
 
 // With a mixed structure (混構造) a lower floor enters the minima only when all four of its scores of the case
 // are above 0; the top floor always does.
-void CalcMinima(Document &doc, int p, int top) {
-    EvalResults &ev = doc.eval;
+void CalcMinima(Document& doc, int p, int top) {
+    EvalResults& ev = doc.eval;
     for (int k = 0; k < SCORE_CASES; ++k) {
         ev.minScore[p][k] = NO_MINIMUM;
         ev.minScoreSnow[p][k] = NO_MINIMUM;
@@ -88,7 +88,7 @@ void CalcMinima(Document &doc, int p, int top) {
 
 // The retrofit cautions of the walls take their place here, between the minima and the labels, once the
 // retrofit marks exist.
-void SetKaishuCautions(Document &) {}
+void SetKaishuCautions(Document&) {}
 
 // The case whose cut score is smallest among the searched ones; ties keep the earlier case.
 int ShownCase(const double (&scores)[SCORE_CASES], int limit, int sujikaiHoukou) {
@@ -107,8 +107,8 @@ int ShownCase(const double (&scores)[SCORE_CASES], int limit, int sujikaiHoukou)
 }
 
 // All six positions on every pass, the floors above the top included (they show what their arrays hold).
-void CalcFloorScoreCases(Document &doc, int p, int top) {
-    EvalResults &ev = doc.eval;
+void CalcFloorScoreCases(Document& doc, int p, int top) {
+    EvalResults& ev = doc.eval;
     int suji = doc.overview.sujikaiHoukou;
     for (int f = 0; f < MAX_FLOORS; ++f) {
         for (int dir = 0; dir < 2; ++dir) {
@@ -139,18 +139,18 @@ double CutScore(double score) {
     return std::floor(score * 100.0 + SCORE_CUT_ALLOWANCE) / 100.0;
 }
 
-double ShownScore(const EvalResults &ev, int dir, int p, int f, bool snow) {
+double ShownScore(const EvalResults& ev, int dir, int p, int f, bool snow) {
     int c = snow ? ev.floorScoreCaseSnow[dir][p][f] : ev.floorScoreCase[dir][p][f];
     c = std::clamp(c, 0, SCORE_CASES - 1);
     return CutScore(snow ? ev.scoreSnow[dir][p][f][c] : ev.score[dir][p][f][c]);
 }
 
-void JudgeScores(Document &doc, MainWindowPort &port) {
+void JudgeScores(Document& doc, MainWindowPort& port) {
     int p = doc.editor.curPlan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
     int top = std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
-    EvalResults &ev = doc.eval;
+    EvalResults& ev = doc.eval;
 
     CalcScores(doc, p, top);
     CalcMinima(doc, p, top);

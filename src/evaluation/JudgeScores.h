@@ -14,8 +14,8 @@ double CutScore(double score);
 
 // The shown score of floor f and direction dir of plan p (the cut score of its floorScoreCase), without or with
 // snow.
-double ShownScore(const EvalResults &ev, int dir, int p, int f, bool snow);
+double ShownScore(const EvalResults& ev, int dir, int p, int f, bool snow);
 
 // The evaluation step after the engine and the floor rigidity factor: edQu, score, the minima, the shown cases
 // and minScoreCase of the plan on screen, then the result labels put on the main window.
-void JudgeScores(Document &doc, MainWindowPort &port);
+void JudgeScores(Document& doc, MainWindowPort& port);

@@ -41,11 +41,11 @@ int RankRe(double re) {
     return 0;
 }
 
-ResultLabels MakeResultLabels(const Document &doc) {
+ResultLabels MakeResultLabels(const Document& doc) {
     ResultLabels labels;
-    const EvalResults &ev = doc.eval;
-    const StrengthResults &s = doc.strength;
-    const Overview &o = doc.overview;
+    const EvalResults& ev = doc.eval;
+    const StrengthResults& s = doc.strength;
+    const Overview& o = doc.overview;
     int p = doc.editor.curPlan;
     if (p < 0 || p >= PLAN_COUNT)
         return labels;
@@ -55,11 +55,11 @@ ResultLabels MakeResultLabels(const Document &doc) {
         bool active = f == doc.editor.curFloor;
         for (int dir = 0; dir < 2; ++dir) {
             double shown = ShownScore(ev, dir, p, f, snow);
-            LabelState &hyo = labels.hyo[f][dir];
+            LabelState& hyo = labels.hyo[f][dir];
             hyo.caption = FormatFixed(shown, 6, 2);
             hyo.colour = (active ? SCORE_LABEL_COLOURS : SCORE_LABEL_COLOURS_DIM)[RankScore(shown)];
 
-            LabelState &hen = labels.hen[f][dir];
+            LabelState& hen = labels.hen[f][dir];
             if (o.banHou == 0) {
                 // Rounded, not cut; the band takes the exact value.
                 double re = ShownRe(snow ? s.reSnow[dir][p][f] : s.re[dir][p][f], o.sujikaiHoukou);

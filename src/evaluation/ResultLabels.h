@@ -19,4 +19,4 @@ inline constexpr Rgb RE_LABEL_COLOURS[3] = {{0, 183, 0}, {183, 165, 0}, {183, 0,
 inline constexpr Rgb RE_LABEL_COLOURS_DIM[3] = {{74, 108, 74}, {106, 103, 77}, {106, 77, 77}};
 
 // The labels for the plan on screen from the scores and shown cases of the last calculation.
-ResultLabels MakeResultLabels(const Document &doc);
+ResultLabels MakeResultLabels(const Document& doc);

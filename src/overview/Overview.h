@@ -50,9 +50,9 @@ struct Overview {
     int rekkaTensuu[REKKA_KOUMOKU_COUNT];
 
     // Deterioration factors and floor settings that the evaluation reads.
-    double dK = 1.0; // 劣化度による低減係数 from the survey, never below 0.7; not stored in the data file
+    double dK = 1.0;       // 劣化度による低減係数 from the survey, at least 0.7; not in the data file
     double dKKaishu = 1.0; // the factor of the retrofit plans when kaishuRekkaMode is 1
-    int yukaZai = 1; // YukaZai: 0 Ⅰ 構造用合板, 1 Ⅱ 火打ち＋荒床, 2 Ⅲ 火打ちなし, 3 Ⅲ 目視不可
+    int yukaZai = 1;       // YukaZai 床材: 0 Ⅰ, 1 Ⅱ, 2 Ⅲ 火打ちなし, 3 Ⅲ 目視不可
     int yukaZaiKeep;       // stored beside yukaZai; no control sets it
     int fukinuke;          // 一辺４ｍ以上の吹抜け: 0 無, 1 有
     int yukaShiyouKobetsu; // 1 = the 床仕様 is entered per region

@@ -9,14 +9,14 @@
 
 struct Rgb {
     int r, g, b;
-    bool operator==(const Rgb &) const = default;
+    bool operator==(const Rgb&) const = default;
 };
 
 // One value label of the main window: its caption and font colour.
 struct LabelState {
     std::string caption;
     Rgb colour{};
-    bool operator==(const LabelState &) const = default;
+    bool operator==(const LabelState&) const = default;
 };
 
 // The group 計算結果 of the main window, rows by floor 0..2 (１階..３階), columns X, Y.
@@ -32,16 +32,16 @@ public:
     virtual void SetModoruEnabled(bool enabled) = 0; // 戻る
     virtual void SetSusumuEnabled(bool enabled) = 0; // 進む
     // Colours of the plan radios 現況, 改修案１, 改修案２.
-    virtual void SetPlanRadioColours(const std::array<Rgb, 3> &colours) = 0;
+    virtual void SetPlanRadioColours(const std::array<Rgb, 3>& colours) = 0;
     virtual void SelectPlanRadio(int plan) = 0;
     virtual void SelectFloorRadio(int floor) = 0;
     virtual void SetFloorRadioEnabled(int floor, bool enabled) = 0;
     virtual void ClearModeRadios() = 0;
-    virtual void SetCaption(const std::string &caption) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
     // Shows the tool dialog of the current input mode and hides the others.
     virtual void ShowToolDialog() = 0;
     // Writes the captions and colours of the result labels; their enabled states stay with the floor controls.
-    virtual void ShowResultLabels(const ResultLabels &labels) = 0;
+    virtual void ShowResultLabels(const ResultLabels& labels) = 0;
 };
 
 // For code that runs with no window (tools, batch runs).
@@ -49,14 +49,14 @@ class NullMainWindowPort : public MainWindowPort {
 public:
     void SetModoruEnabled(bool) override {}
     void SetSusumuEnabled(bool) override {}
-    void SetPlanRadioColours(const std::array<Rgb, 3> &) override {}
+    void SetPlanRadioColours(const std::array<Rgb, 3>&) override {}
     void SelectPlanRadio(int) override {}
     void SelectFloorRadio(int) override {}
     void SetFloorRadioEnabled(int, bool) override {}
     void ClearModeRadios() override {}
-    void SetCaption(const std::string &) override {}
+    void SetCaption(const std::string&) override {}
     void ShowToolDialog() override {}
-    void ShowResultLabels(const ResultLabels &) override {}
+    void ShowResultLabels(const ResultLabels&) override {}
 };
 
 // Keeps the last state of every control, and counts the tool dialog calls.
@@ -75,7 +75,7 @@ public:
 
     void SetModoruEnabled(bool e) override { modoruEnabled = e; }
     void SetSusumuEnabled(bool e) override { susumuEnabled = e; }
-    void SetPlanRadioColours(const std::array<Rgb, 3> &c) override {
+    void SetPlanRadioColours(const std::array<Rgb, 3>& c) override {
         planColours = c;
         ++planColourCalls;
     }
@@ -86,12 +86,12 @@ public:
             floorEnabled[floor] = e;
     }
     void ClearModeRadios() override { ++modeRadioClears; }
-    void SetCaption(const std::string &c) override { caption = c; }
+    void SetCaption(const std::string& c) override { caption = c; }
     void ShowToolDialog() override { ++toolDialogCalls; }
 
     ResultLabels resultLabels;
     int resultLabelCalls = 0;
-    void ShowResultLabels(const ResultLabels &labels) override {
+    void ShowResultLabels(const ResultLabels& labels) override {
         resultLabels = labels;
         ++resultLabelCalls;
     }

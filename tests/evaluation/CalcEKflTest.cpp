@@ -13,10 +13,10 @@ class CalcEKflTest : public ::testing::Test {
 protected:
     RecordingMainWindowPort port;
     std::unique_ptr<Document> doc = StartedDocument(port);
-    Model &m = doc->model;
-    Overview &o = doc->overview;
-    StrengthResults &s = doc->strength;
-    EvalResults &ev = doc->eval;
+    Model& m = doc->model;
+    Overview& o = doc->overview;
+    StrengthResults& s = doc->strength;
+    EvalResults& ev = doc->eval;
 
     void SetUp() override {
         for (int i = 0; i < GRID_LINES; ++i)
@@ -66,14 +66,14 @@ TEST_F(CalcEKflTest, EccentricityTableByReAndMeanMultiplier) {
         {0.6, 0.3, 0.4},
         {5.0, 0.0, 0.4}, // no regions: M 0
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Re " << c.re << " M " << c.mean);
         m.yukashiyouRectCount[0][0] = 0;
         if (c.mean != 0.0)
             SetMeanMultiplier(0, c.mean);
-        for (double &re : s.re[1][0][0])
+        for (double& re : s.re[1][0][0])
             re = c.re;
-        for (double &re : s.reSnow[0][0][0])
+        for (double& re : s.reSnow[0][0][0])
             re = c.re;
         CalcEKfl(*doc);
         EXPECT_DOUBLE_EQ(ev.yukaBairitsu[0][0], c.mean);
@@ -150,7 +150,7 @@ TEST_F(CalcEKflTest, FloorClass) {
         {0, 0, 2, 0, 1, NONE, 1.2, 0},
         {4, 0, 3, 0, 1, NONE, 0, 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << c.shindanHou << " kobetsu " << c.kobetsu << " yukaZai "
                                         << c.yukaZai << " region " << c.region);
         m.yukashiyouRectCount[0][0] = m.yukashiyouTriCount[0][0] = 0;
@@ -222,7 +222,7 @@ TEST_F(CalcEKflTest, QuarterMethodFactors) {
         {-2, 0, 2, 0.8},   // hi ≤ 0
         {1, 20, 0, 0.525}, // lo 0.1, hi 2.0: e1 = (2.1 / 2.0) / 2
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pw " << c.pw0 << ", " << c.pw1 << " yukaZai " << c.yukaZai);
         o.yukaZai = c.yukaZai;
         for (int side = 0; side < QUARTER_SIDES; ++side)
@@ -251,9 +251,9 @@ TEST_F(CalcEKflTest, QuarterStripWithoutDemandCountsAsSatisfied) {
     o.shindanHou = 3;
     o.banHou = 1;
     o.yukaZai = 1;
-    for (double &e : ev.eKfl[0][0][0])
+    for (double& e : ev.eKfl[0][0][0])
         e = 0.123;
-    for (double &e : ev.eKflSnow[0][0][0])
+    for (double& e : ev.eKflSnow[0][0][0])
         e = 0.123;
     s.qrRegion[0][0][0] = 0.0;
     s.qrRegion[1][0][0] = 10.0;
@@ -306,7 +306,7 @@ TEST_F(CalcEKflTest, WritesOnlyThePlanOnScreenUpToItsTopFloor) {
             for (int f = 0; f < 3; ++f) {
                 ev.peRatio[d][p][f] = 7.0;
                 ev.yukaBairitsu[p][f] = 7.0;
-                for (double &e : ev.eKfl[d][p][f])
+                for (double& e : ev.eKfl[d][p][f])
                     e = 7.0;
             }
     doc->editor.curPlan = 1;

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Repeat(const std::string &v, int n) {
+std::string Repeat(const std::string& v, int n) {
     std::string s = "[";
     for (int i = 0; i < n; ++i)
         s += (i ? ", " : "") + v;
@@ -22,7 +22,7 @@ TEST(EvalJsonTest, MembersOfThePlanOnScreen) {
     auto doc = StartedDocument(port);
     doc->editor.curPlan = 1;
     doc->model.kaisuu[1] = 0;
-    EvalResults &ev = doc->eval;
+    EvalResults& ev = doc->eval;
     for (int d = 0; d < 2; ++d)
         for (int k = 0; k < SCORE_CASES; ++k) {
             ev.eKfl[d][1][0][k] = 0.5;
@@ -30,7 +30,7 @@ TEST(EvalJsonTest, MembersOfThePlanOnScreen) {
             ev.score[d][1][0][k] = d ? 1.5 : 0.1;
         }
     ev.score[1][1][0][16] = NAN;
-    for (double &v : ev.minScore[1])
+    for (double& v : ev.minScore[1])
         v = 0.1;
     ev.minScoreCase[1] = 3;
     ev.floorScoreCase[1][1][0] = 2;
@@ -63,7 +63,7 @@ TEST(EvalJsonTest, SnowTwinsAndFloors) {
     doc->overview.snowDepth = 0.5;
     out.str("");
     WriteEvalJson(*doc, out);
-    for (const char *name : {"eKflSnow", "edQuSnow", "scoreSnow", "minScoreSnow", "minScoreCaseSnow"})
+    for (const char* name : {"eKflSnow", "edQuSnow", "scoreSnow", "minScoreSnow", "minScoreCaseSnow"})
         EXPECT_NE(out.str().find(std::string("  \"") + name + "\": "), std::string::npos) << name;
     EXPECT_NE(out.str().find("  \"floorScoreCaseSnow\": [[0, 0, 5], [0, 0, 0]]"), std::string::npos);
     EXPECT_EQ(out.str().back(), ']');

@@ -12,10 +12,10 @@ class JudgeScoresTest : public ::testing::Test {
 protected:
     RecordingMainWindowPort port;
     std::unique_ptr<Document> doc = StartedDocument(port);
-    Model &m = doc->model;
-    Overview &o = doc->overview;
-    StrengthResults &s = doc->strength;
-    EvalResults &ev = doc->eval;
+    Model& m = doc->model;
+    Overview& o = doc->overview;
+    StrengthResults& s = doc->strength;
+    EvalResults& ev = doc->eval;
 
     void SetUp() override {
         m.kaisuu[0] = m.kaisuu[1] = m.kaisuu[2] = 0;
@@ -74,7 +74,7 @@ TEST_F(JudgeScoresTest, DeteriorationFactorByMethod) {
         {3, 0.9, 0.8, 0, 0, 0, 16.2},
         {3, 0.9, 0.8, 1, 0, 2, 14.4},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << c.shindanHou << " plan " << c.plan << " mode "
                                         << c.kaishuRekkaMode << " percent " << c.rekkaPercent);
         o.shindanHou = c.shindanHou;
@@ -168,7 +168,7 @@ TEST_F(JudgeScoresTest, CutToTwoDecimals) {
         {0.29, 0.29}, {1.234, 1.23}, {0.999, 0.99},  {0.6999, 0.69},
         {1.0, 1.0},   {0.0, 0.0},    {100.0, 100.0}, {-0.004, -0.01},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(CutScore(c.score), c.shown) << c.score;
 }
 
@@ -177,25 +177,25 @@ TEST_F(JudgeScoresTest, CutToTwoDecimals) {
 TEST_F(JudgeScoresTest, FloorScoreCase) {
     m.kaisuu[0] = 1;
     double x1[SCORE_CASES];
-    for (double &v : x1)
+    for (double& v : x1)
         v = 2.0;
     x1[0] = 1.009;
     x1[3] = 1.004; // cuts to 1.00 as case 0 does
     x1[9] = 0.5;   // beyond the limit 9 of the first floor of two storeys
     SetScores(0, 0, 0, x1);
     double y1[SCORE_CASES];
-    for (double &v : y1)
+    for (double& v : y1)
         v = 2.0;
     y1[2] = y1[6] = 0.9; // a tie
     SetScores(0, 0, 1, y1);
     double x2[SCORE_CASES];
-    for (double &v : x2)
+    for (double& v : x2)
         v = 2.0;
     x2[4] = 0.9;
     x2[5] = 0.8; // beyond the limit 5 of the second floor of two storeys
     SetScores(0, 1, 0, x2, true);
     // Floors above the top keep what an earlier calculation left: the third floor is still searched over 1..4.
-    for (double &v : ev.score[1][0][2])
+    for (double& v : ev.score[1][0][2])
         v = 2.0;
     ev.score[1][0][2][4] = 0.3;
     ev.score[1][0][2][5] = 0.1;
@@ -228,12 +228,12 @@ TEST_F(JudgeScoresTest, FloorScoreCase) {
 // minScoreCase: the first case with the smallest minimum below 100.0, only with the brace senses considered.
 TEST_F(JudgeScoresTest, MinScoreCase) {
     double x[SCORE_CASES];
-    for (double &v : x)
+    for (double& v : x)
         v = 1.5;
     x[7] = x[12] = 0.8;
     SetScores(0, 0, 0, x);
     double ySnow[SCORE_CASES];
-    for (double &v : ySnow)
+    for (double& v : ySnow)
         v = 1.5;
     ySnow[14] = 0.6;
     SetScores(0, 0, 1, ySnow, true);

@@ -18,7 +18,7 @@ TEST(RankTest, ScoreBands) {
         {1.0, 1},  {1.4999, 1}, {1.5, 0},  {100.0, 0},  {0.7 - 1e-15, 2}, // shown as 0.70, so in the band of 0.70
         {NAN, 0},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(RankScore(c.score), c.band) << c.score;
 }
 
@@ -27,7 +27,7 @@ TEST(RankTest, EccentricityBands) {
         double re;
         int band;
     } cases[] = {{0.0, 0}, {0.15, 0}, {0.1500001, 1}, {0.3, 1}, {0.3000001, 2}, {99.99, 2}, {NAN, 0}};
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(RankRe(c.re), c.band) << c.re;
 }
 
@@ -36,10 +36,10 @@ class ResultLabelsTest : public ::testing::Test {
 protected:
     RecordingMainWindowPort port;
     std::unique_ptr<Document> doc = StartedDocument(port);
-    Overview &o = doc->overview;
-    EditorState &e = doc->editor;
-    StrengthResults &s = doc->strength;
-    EvalResults &ev = doc->eval;
+    Overview& o = doc->overview;
+    EditorState& e = doc->editor;
+    StrengthResults& s = doc->strength;
+    EvalResults& ev = doc->eval;
 
     void SetUp() override {
         e.curPlan = 0;
@@ -92,7 +92,7 @@ TEST_F(ResultLabelsTest, EccentricityCaptionsAndColours) {
     EXPECT_EQ(l.hen[0][1], (LabelState{"  0.15", {183, 165, 0}}));
     EXPECT_EQ(l.hen[2][1], (LabelState{"  0.16", {106, 103, 77}}));
     EXPECT_EQ(l.hen[1][0], (LabelState{"  0.00", {74, 108, 74}}));
-    for (const std::string &title : l.henTitle)
+    for (const std::string& title : l.henTitle)
         EXPECT_EQ(title, "偏心率");
 
     o.sujikaiHoukou = 1;
@@ -145,7 +145,7 @@ TEST_F(ResultLabelsTest, JudgeScoresPutsTheLabelsOnTheWindow) {
     s.qr[0][0] = 1.0;
     for (int d = 0; d < 2; ++d) {
         s.qw[d][0][0][0] = 0.57;
-        for (double &k : ev.eKfl[d][0][0])
+        for (double& k : ev.eKfl[d][0][0])
             k = 1.0;
     }
     JudgeScores(*doc, port);

@@ -11,8 +11,8 @@
 namespace {
 
 // Stands in for the engine: results of plan p, floors 0..top, that differ by house, plan and floor.
-void FillStrength(Document &doc, int p, double house) {
-    StrengthResults &s = doc.strength;
+void FillStrength(Document& doc, int p, double house) {
+    StrengthResults& s = doc.strength;
     for (int f = 0; f <= doc.model.kaisuu[p]; ++f) {
         double base = house + 10.0 * p + f;
         s.qr[p][f] = s.qrSnow[p][f] = base;
@@ -27,13 +27,13 @@ void FillStrength(Document &doc, int p, double house) {
                 s.qw[d][p][f][v] = s.qwSnow[d][p][f][v] = base * (0.9 + 0.1 * v + 0.05 * d);
                 s.re[d][p][f][v] = s.reSnow[d][p][f][v] = 0.1 * v + 0.05 * d;
             }
-            for (double &fs : s.fs[d][p][f])
+            for (double& fs : s.fs[d][p][f])
                 fs = 0.9;
         }
     }
 }
 
-void Calculate(Document &doc, MainWindowPort &port, int p, double house) {
+void Calculate(Document& doc, MainWindowPort& port, int p, double house) {
     doc.editor.curPlan = p;
     FillStrength(doc, p, house);
     CalcEKfl(doc);
@@ -41,7 +41,7 @@ void Calculate(Document &doc, MainWindowPort &port, int p, double house) {
 }
 
 // House A: three storeys in every plan, quarter method with snow, each plan calculated once.
-void HouseA(Document &doc, MainWindowPort &port) {
+void HouseA(Document& doc, MainWindowPort& port) {
     for (int p = 0; p < 3; ++p)
         doc.model.kaisuu[p] = 2;
     doc.overview.shindanHou = 2;
@@ -53,7 +53,7 @@ void HouseA(Document &doc, MainWindowPort &port) {
 }
 
 // House B: one storey in every plan, eccentricity method; only the plan on screen is calculated.
-void LoadHouseB(Document &doc, MainWindowPort &port) {
+void LoadHouseB(Document& doc, MainWindowPort& port) {
     for (int p = 0; p < 3; ++p)
         doc.model.kaisuu[p] = 0;
     doc.overview.shindanHou = 1;
@@ -64,7 +64,7 @@ void LoadHouseB(Document &doc, MainWindowPort &port) {
 }
 
 // Both result structs hold only arrays of numbers and start value-initialised, so equal bytes are equal results.
-template <class T> bool SameBytes(const T &a, const T &b) {
+template <class T> bool SameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
