@@ -92,6 +92,9 @@ public:
     void ShowToolDialog() override {
         calls_.push_back([](MainWindowPort& p) { p.ShowToolDialog(); });
     }
+    void ShowResultLabels(const ResultLabels& labels) override {
+        calls_.push_back([labels](MainWindowPort& p) { p.ShowResultLabels(labels); });
+    }
 
     void ReplayOn(MainWindowPort& port) const {
         for (const auto& call : calls_)

@@ -68,6 +68,7 @@ struct Overview {
     int sonzaiTensuuEdit[REKKA_KOUMOKU_COUNT]; // the overview dialog's working copies; not stored
     int rekkaTensuuEdit[REKKA_KOUMOKU_COUNT];
     double dK = 1.0;    // 劣化度による低減係数 from the committed points (CalcDK); not stored
+    double dKKaishu = 1.0; // the factor of the retrofit plans when kaishuRekkaMode is 1; nothing sets it
     double rekkadoView; // the factor the deterioration view shows; not stored
 
     // Settings and reserved values that only the data file sets.

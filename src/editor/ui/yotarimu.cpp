@@ -244,16 +244,16 @@ void TyotarimuForm::BuildPanel(QWidget* panel1) {
     gk->addWidget(new QLabel(Q("Ｙ方向")), 0, 3);
     struct FloorRow {
         const char* name;
-        QLabel **henx, **heny, **hyox, **hyoy;
+        QLabel **henx, **heny, **hyox, **hyoy, **title;
     } rows[] = {
-        {"３階", &L3henx, &L3heny, &L3hyox, &L3hyoy},
-        {"２階", &L2henx, &L2heny, &L2hyox, &L2hyoy},
-        {"１階", &L1henx, &L1heny, &L1hyox, &L1hyoy},
+        {"３階", &L3henx, &L3heny, &L3hyox, &L3hyoy, &Label19},
+        {"２階", &L2henx, &L2heny, &L2hyox, &L2hyoy, &Label12},
+        {"１階", &L1henx, &L1heny, &L1hyox, &L1hyoy, &Label4},
     };
     int kr = 1;
     for (const FloorRow& row : rows) {
         auto* name = new QLabel(Q(row.name));
-        auto* hen = new QLabel(Q("偏心率"));
+        auto* hen = *row.title = new QLabel(Q("偏心率"));
         auto* hyo = new QLabel(Q("評点"));
         *row.henx = Value();
         *row.heny = Value();
@@ -635,4 +635,26 @@ void TyotarimuForm::SetCaption(const std::string& caption) { setWindowTitle(QStr
 
 void TyotarimuForm::ShowToolDialog() {
     // No tool dialog exists yet.
+}
+
+void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
+    // Only the enabled colours change: a label of a disabled row keeps showing its value greyed.
+    auto apply = [](QLabel* label, const LabelState& state) {
+        label->setText(QString::fromStdString(state.caption));
+        QPalette pal = label->palette();
+        QColor c(state.colour.r, state.colour.g, state.colour.b);
+        pal.setColor(QPalette::Active, QPalette::WindowText, c);
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
+        label->setPalette(pal);
+    };
+    QLabel* hyo[3][2] = {{L1hyox, L1hyoy}, {L2hyox, L2hyoy}, {L3hyox, L3hyoy}};
+    QLabel* hen[3][2] = {{L1henx, L1heny}, {L2henx, L2heny}, {L3henx, L3heny}};
+    QLabel* title[3] = {Label4, Label12, Label19};
+    for (int f = 0; f < 3; ++f) {
+        for (int d = 0; d < 2; ++d) {
+            apply(hyo[f][d], labels.hyo[f][d]);
+            apply(hen[f][d], labels.hen[f][d]);
+        }
+        title[f]->setText(QString::fromStdString(labels.henTitle[f]));
+    }
 }

@@ -59,6 +59,7 @@ public:
     void ClearModeRadios() override;
     void SetCaption(const std::string& caption) override;
     void ShowToolDialog() override;
+    void ShowResultLabels(const ResultLabels& labels) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;
@@ -74,6 +75,7 @@ public:
     QPushButton *Bzoning, *Bkabetsuika, *Brekkado, *Bmodoru, *Bsusumu, *Bgaiyou;
     QLabel *L1henx, *L1heny, *L1hyox, *L1hyoy, *L2henx, *L2heny, *L2hyox, *L2hyoy, *L3henx, *L3heny, *L3hyox,
         *L3hyoy;
+    QLabel *Label4, *Label12, *Label19; // row titles 偏心率 / ４分割法 of the １階, ２階, ３階 rows
     std::vector<QWidget*> floorRow2, floorRow3; // the ２階 and ３階 rows of the result panel
     QLabel *Label14, *Label15, *Lnflag, *Lqflag, *Lqflag2, *Lqflag3, *Lqflag4, *StaticText7, *StaticText8;
     QWidget* Pkoumen;

@@ -101,4 +101,27 @@ TEST_F(MainWindowTest, UndoMarksTheHouseModifiedAndSwitchesSetTheirFlags) {
     EXPECT_EQ(doc->editor.dispKabeYouso, 0);
 }
 
+// The result labels take caption and colour from the view; a label of a disabled row keeps its greyed text.
+TEST_F(MainWindowTest, ResultLabelsShowCaptionsAndColours) {
+    form.FormCreate({});
+    ResultLabels labels;
+    for (int f = 0; f < 3; ++f) {
+        for (int d = 0; d < 2; ++d) {
+            labels.hyo[f][d] = {"  0.99", {183, 165, 0}};
+            labels.hen[f][d] = {"  -.--", {0, 0, 0}};
+        }
+        labels.henTitle[f] = "４分割法";
+    }
+    labels.hyo[2][1] = {"  1.50", {74, 74, 108}};
+    form.ShowResultLabels(labels);
+    EXPECT_EQ(form.L1hyox->text(), QStringLiteral("  0.99"));
+    EXPECT_EQ(form.L1hyox->palette().color(QPalette::Active, QPalette::WindowText), QColor(183, 165, 0));
+    EXPECT_EQ(form.L3hyoy->text(), QStringLiteral("  1.50"));
+    EXPECT_EQ(form.L3hyoy->palette().color(QPalette::Active, QPalette::WindowText), QColor(74, 74, 108));
+    EXPECT_NE(form.L3hyoy->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(74, 74, 108));
+    EXPECT_EQ(form.L2heny->text(), QStringLiteral("  -.--"));
+    EXPECT_EQ(form.Label12->text(), QString::fromUtf8("４分割法"));
+    EXPECT_EQ(form.Label4->text(), QString::fromUtf8("４分割法"));
+}
+
 } // namespace
