@@ -2,6 +2,8 @@
 // run for the plan on screen; the plan drawing, the evaluation and the reports read them.
 #pragma once
 
+#include "engine/ScoreCase.h"
+
 // The five loading cases of a wall: both directions, then the two senses of X loading and of Y loading.
 enum KabeCase {
     KABE_CASE_BOTH = 0,
@@ -10,7 +12,7 @@ enum KabeCase {
     KABE_CASE_Y_FIRST = 3,
     KABE_CASE_Y_SECOND = 4,
 };
-constexpr int LOAD_VARIANTS = 5; // blocks per wall
+// One block per case: LOAD_VARIANTS blocks per wall.
 
 // Opening class of a wall: 窓型 and 掃出型 by joined length (up to 1.0 m, up to 2.0 m, above), +8 inside the outline.
 enum KabeClass {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/KabeKeisan.h"
+#include "engine/ScoreCase.h"
 #include "model/Model.h"
 #include "overview/Overview.h"
 
@@ -64,6 +65,13 @@ struct StrengthResults {
     double tc;                                                         // s
     double rt[PLAN_COUNT], rtSnow[PLAN_COUNT];
     PlanFloor ai, aiSnow;
+
+    // Floor sums of the diagnosis that the evaluation reads.
+    double edgeLength[4][3][3], edgeLengthSolid[4][3][3]; // covered outer sides, m (CalcDiagnosis, floor outline)
+    double qw[2][3][3][LOAD_VARIANTS], qwSnow[2][3][3][LOAD_VARIANTS]; // strength sums, kN (CalcDiagnosis floor sums)
+    double re[2][3][3][LOAD_VARIANTS], reSnow[2][3][3][LOAD_VARIANTS]; // eccentricity ratio Re (same)
+    double pw[QUARTER_SIDES][3][3], pwSnow[QUARTER_SIDES][3][3];       // strength in the strips, kN (quarter sums)
+    double fs[2][3][3][SCORE_CASES];                                   // factor Fs (CalcDiagnosis, rigidity ratio)
 
     // Share of stiffness and of Qr per grid line: [0] by Y line, [1] by X line; [LoadVariant] last.
     double lineStiffness[2][PLAN_COUNT][MAX_FLOORS][STRIP_LINES][LOAD_VARIANTS];
