@@ -3,15 +3,25 @@
 
 #include "editor/Toorishin.h"
 #include "engine/RequiredStrength.h"
+#include "evaluation/CalcEKfl.h"
+#include "evaluation/JudgeScores.h"
 #include "model/Document.h"
+#include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 
-RecalcStatus Recalculate(Document& doc) {
+RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     RecalcStatus status{false, {}, false};
     status.gridReset = CalcDataRange(doc.model, doc.editor).kind == TOORISHIN_BROKEN;
     status.smallGapText = UpdateToorishinNames(doc.model, doc.editor);
     status.storeyHeightZero = CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.strength).storeyHeightZero;
+    CalcEKfl(doc);
+    JudgeScores(doc, port);
     return status;
+}
+
+RecalcStatus Recalculate(Document& doc) {
+    NullMainWindowPort nowhere;
+    return Recalculate(doc, nowhere);
 }
 
 void ShowRecalcStatus(const RecalcStatus& status, Prompter& prompter) {

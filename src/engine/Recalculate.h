@@ -6,6 +6,7 @@
 #include <string>
 
 struct Document;
+class MainWindowPort;
 class Prompter;
 
 struct RecalcStatus {
@@ -14,6 +15,9 @@ struct RecalcStatus {
     bool storeyHeightZero;    // every storey height of the plan on screen is 0
 };
 
+// Runs the chain for the plan on screen; the result labels of the evaluation go to port.
+RecalcStatus Recalculate(Document& doc, MainWindowPort& port);
+// The same for callers without a window (the tools, the tests): the result labels go nowhere.
 RecalcStatus Recalculate(Document& doc);
 
 // The messages of a status, in the order the chain raised them.

@@ -31,7 +31,9 @@ TEST(RecalculateTest, GridValuesFirstThenTheRequiredStrengthOfThePlanOnScreen) {
     auto doc = TwoStoreys();
     StrengthResults& r = doc->strength;
     r.qr[1][0] = 5.0;
-    const RecalcStatus status = Recalculate(*doc);
+    RecordingMainWindowPort port;
+    const RecalcStatus status = Recalculate(*doc, port);
+    EXPECT_EQ(port.resultLabelCalls, 1); // the evaluation ran and showed its labels
     EXPECT_FALSE(status.gridReset);
     EXPECT_TRUE(status.smallGapText.empty());
     EXPECT_FALSE(status.storeyHeightZero);
