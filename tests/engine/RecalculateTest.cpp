@@ -1,5 +1,9 @@
 #include "engine/Recalculate.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -9,6 +13,8 @@
 #include "engine/RequiredStrength.h"
 #include "engine/StrengthJson.h"
 #include "engine/TestHouse.h"
+#include "model/DataFile.h"
+#include "model/HouseFile.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -142,6 +148,37 @@ TEST(RecalculateTest, HostileHousesGiveFiniteResults) {
         WriteStrengthJson(doc->strength, out);
         ASSERT_EQ(out.str().find("null"), std::string::npos) << "round " << round;
     }
+}
+
+// The house that `housetool calc` is checked on: the two storeys above, drawn in plan 1 and stored with plan 1 on
+// screen, so that the calculation must take the plan the file names. The committed fixture is this house as our
+// writer writes it; set YOTA_WRITE_FIXTURES=1 to write it anew after a deliberate change of the writer's output.
+TEST(RecalculateTest, FixtureHouseCalculatesThePlanItStoresAsCurrent) {
+    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-calc.kzm";
+    auto stored = House();
+    Model& m = stored->model;
+    m.kaisuu[1] = 1;
+    m.toorishinXKind[0] = m.toorishinXKind[1] = 1;
+    AddRect(*stored, 1, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    AddRect(*stored, 1, 1, Rect(0, 0, 8, 8, KARUI_YANE));
+    stored->editor.curPlan = 1;
+    const std::string bytes = WriteDataFile(*stored);
+    if (std::getenv("YOTA_WRITE_FIXTURES"))
+        std::ofstream(fixture, std::ios::binary) << bytes;
+    std::ifstream in(fixture, std::ios::binary);
+    ASSERT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the writer's output changed";
+
+    NullMainWindowPort port;
+    ScriptedPrompter prompter;
+    auto doc = StartedDocument(port);
+    ASSERT_EQ(OpenHouse(*doc, port, prompter, fixture.string()), 1);
+    EXPECT_EQ(doc->editor.curPlan, 1);
+    Recalculate(*doc);
+    // Floor-area method, wc 0, A1 = A2 = 64 m²: Rf1 1, Kfl1 1.0 and Kfl2 1.37.
+    EXPECT_NEAR(doc->strength.qr[1][0], 0.72 * 1.0 * 64, EPS);
+    EXPECT_NEAR(doc->strength.qr[1][1], 0.28 * 1.37 * 64, EPS);
+    EXPECT_EQ(doc->strength.qr[0][0], 0.0);
+    EXPECT_TRUE(prompter.asked().empty());
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// housetool calc: the calculation of a house file, every result as JSON.
+#include <cstdio>
+#include <iostream>
+
+#include "HouseTool.h"
+#include "engine/Recalculate.h"
+#include "engine/StrengthJson.h"
+#include "evaluation/EvalJson.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+// The messages the calculation raises go to stderr, so that stdout holds the JSON alone.
+class StderrNotices : public Prompter {
+public:
+    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon, PromptButtons) override {
+        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+        return PromptAnswer::Ok;
+    }
+};
+
+// Opens the house through the open service, which keeps every setting as the file stored it (no overview dialog
+// forces its values here, so every method of the file is calculated), runs the calculation for the plan stored as
+// current and prints the results of the engine and of the evaluation as one object.
+int Calc(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: housetool calc FILE.kzm\n");
+        return 2;
+    }
+    auto doc = StartedHouse();
+    if (!OpenHouseFile(*doc, args[0]))
+        return 1;
+    StderrNotices notices;
+    ShowRecalcStatus(Recalculate(*doc), notices);
+    std::cout << "{\n";
+    WriteStrengthJson(doc->strength, std::cout);
+    std::cout << ",\n";
+    WriteEvalJson(*doc, std::cout);
+    std::cout << "\n}\n";
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+} // namespace
+
+HOUSETOOL_COMMAND("calc", "FILE.kzm", Calc)
