@@ -39,6 +39,11 @@ struct EditorState {
 
     int toorishinCheckOnce = 1;
 
+    // The first paint's start-up block and the overview dialog's confirm mode.
+    int startupPending = 1;
+    int startupShown;
+    int gaiyouConfirmPending;
+
     // Display flags behind the main window's check boxes.
     int dispKaishuChuui;
     int dispOukazai;
