@@ -47,6 +47,11 @@ struct EditorState {
     int cshitsumeiChecked;   // 室名等 of 通り芯表示範囲に含める: texts widen dataRange
     int cjiyuuChecked;       // 自由線 of the same group: free lines widen dataRange
 
+    // The first paint's start-up block and the overview dialog's confirm mode.
+    int startupPending = 1;
+    int startupShown;
+    int gaiyouConfirmPending;
+
     // Display flags behind the main window's check boxes.
     int dispKaishuChuui;
     int dispOukazai;

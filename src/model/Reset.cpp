@@ -2,6 +2,7 @@
 // heights, areas and weight classes, the overview record and the element library carry over into a new house.
 #include "model/Reset.h"
 
+#include "model/ClearResults.h"
 #include "model/Document.h"
 #include "model/Undo.h"
 #include "platform/MainWindowPort.h"
@@ -138,4 +139,7 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
 
     // 16.
     e.modified = 0;
+
+    // Nothing of the previous house's calculation may show in the next one.
+    ClearResults(doc);
 }

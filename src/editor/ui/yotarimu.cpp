@@ -2,6 +2,8 @@
 #include "editor/ui/yotarimu.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <filesystem>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,7 +16,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/PlanView.h"
 #include "editor/Scale.h"
+#include "model/HouseFile.h"
+#include "overview/gaiyou2.h"
+#include "platform/qt/QtCanvas.h"
 #include "model/Reset.h"
 #include "model/Undo.h"
 
@@ -64,7 +70,8 @@ SheetView::SheetView(TyotarimuForm* form) : QWidget(), form_(form) {
 
 void SheetView::paintEvent(QPaintEvent*) {
     // The hub renders into an image outside the paint event; painting only shows it.
-    (void)form_;
+    QPainter p(this);
+    p.drawImage(form_->sheetImageAt(), form_->sheetImage());
 }
 
 TyotarimuForm::TyotarimuForm(Document& doc, Prompter* prompter)
@@ -95,6 +102,21 @@ TyotarimuForm::TyotarimuForm(Document& doc, Prompter* prompter)
     scrollBox1->setWidget(panel1);
     setCentralWidget(central);
 
+    chooseOpenPath = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                            Q("ヨタリム2012ファイル (*.kzm);;すべてのファイル (*.*)"));
+    };
+    chooseSavePath = [this](const QString& current) {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("kzm"));
+        dialog.setNameFilters({Q("ヨタリム2012のファイル (*.kzm)"), Q("すべてのファイル (*.*)")});
+        if (!current.isEmpty())
+            dialog.selectFile(current);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                        : QString();
+    };
+    showAbout = [this] { HelpAbout1Execute(); };
     BuildPanel(panel1);
     for (QWidget* w : floorRow3)
         w->setEnabled(false);
@@ -398,6 +420,10 @@ void TyotarimuForm::BuildMenus() {
     help1->addAction(H2);
     help1->addAction(HelpAbout1);
 
+    connect(FileNew1, &QAction::triggered, this, &TyotarimuForm::FileNew1Execute);
+    connect(FileOpen1, &QAction::triggered, this, &TyotarimuForm::FileOpen1Execute);
+    connect(FileSave1, &QAction::triggered, this, &TyotarimuForm::FileSave1Execute);
+    connect(FileSaveAs1, &QAction::triggered, this, &TyotarimuForm::FileSave1Execute);
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
     connect(HelpAbout1, &QAction::triggered, this, &TyotarimuForm::HelpAbout1Execute);
     connect(H2, &QAction::triggered, this, &TyotarimuForm::H2Click);
@@ -427,7 +453,7 @@ bool TyotarimuForm::FormCreate(const QStringList& arguments) {
     openPendingPath_ = arguments.size() > 1 ? arguments.at(1) : QString();
     openPending_ = !openPendingPath_.isEmpty();
     // 8.
-    Sheet->update();
+    InvalidateSheet();
     return true;
 }
 
@@ -453,6 +479,11 @@ void TyotarimuForm::ConnectPanel() {
     for (QRadioButton* r : {Rgenkyou, Rkaishu1, Rkaishu2})
         connect(r, &QRadioButton::clicked, this, [this, pl = p++] { PlanClick(pl); });
     connect(Bmodoru, &QPushButton::clicked, this, &TyotarimuForm::BmodoruClick);
+    connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
+    connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
+    // Scrolling shows another part of the sheet: render it.
+    connect(Gamen->verticalScrollBar(), &QScrollBar::valueChanged, this, &TyotarimuForm::InvalidateSheet);
+    connect(Gamen->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TyotarimuForm::InvalidateSheet);
     connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
 
     EditorState& e = doc_.editor;
@@ -494,7 +525,159 @@ void TyotarimuForm::SyncDisplaySwitches() {
     (e.dispSnow ? Rseki1 : Rseki0)->setChecked(true);
 }
 
-void TyotarimuForm::InvalidateSheet() { Sheet->update(); }
+void TyotarimuForm::InvalidateSheet() {
+    if (hubPosted_)
+        return;
+    hubPosted_ = true;
+    QMetaObject::invokeMethod(this, &TyotarimuForm::RunHub, Qt::QueuedConnection);
+}
+
+void TyotarimuForm::RunHub() {
+    hubPosted_ = false;
+    EditorState& e = doc_.editor;
+    // A. The file named on the command line; nothing is drawn in this pass.
+    if (openPending_) {
+        openPending_ = false;
+        if (OpenHouse(doc_, *this, *prompter_, openPendingPath_.toStdString(), OpenFormats::CurrentOnly))
+            AfterOpen();
+        InvalidateSheet();
+        return;
+    }
+    // B. The normal pass.
+    RenderVisibleSheet();
+    if (e.startupPending && !e.startupShown)
+        StartupBlock();
+    Buwagaki->setEnabled(e.modified == 1);
+}
+
+void TyotarimuForm::RenderVisibleSheet() {
+    const QRect visible(-Sheet->x(), -Sheet->y(), Gamen->viewport()->width(), Gamen->viewport()->height());
+    const QRect area = visible.intersected(QRect(QPoint(0, 0), Sheet->size()));
+    sheetImage_ = QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    sheetImage_.fill(Sheet->palette().color(QPalette::Window));
+    sheetImageAt_ = area.topLeft();
+    {
+        QPainter p(&sheetImage_);
+        p.translate(-area.left(), -area.top());
+        QtCanvas canvas(p);
+        DrawPlan(canvas, doc_, Sheet->width(), Sheet->height(),
+                 SheetArea{area.left(), area.top(), area.width(), area.height()});
+    }
+    Sheet->update();
+}
+
+void TyotarimuForm::StartupBlock() {
+    EditorState& e = doc_.editor;
+    e.startupShown = 1;
+    e.gaiyouConfirmPending = 1;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    showAbout();
+    // The overview dialog in confirm mode closes only through its OK: apply what that OK applies.
+    OverviewCommitted();
+    e.startupPending = 0;
+}
+
+void TyotarimuForm::OverviewCommitted() {
+    CommitOverviewSettings(doc_, *this);
+    struct LabelState {
+        QLabel* label;
+        const char* text;
+        QColor colour;
+    } labels[] = {{Lshindan, "一般診断法", QColor(255, 255, 0)},
+                  {Lhitsuyou, "必要耐力表", QColor(216, 228, 248)},
+                  {Lban, "偏心率法", QColor(216, 228, 248)},
+                  {Lhouhou, "方法１", QColor(0, 255, 255)}};
+    for (const LabelState& l : labels) {
+        l.label->setText(Q(l.text));
+        QPalette pal = l.label->palette();
+        pal.setColor(QPalette::WindowText, l.colour);
+        l.label->setPalette(pal);
+    }
+    static const QColor WEIGHT_COLOUR[3] = {QColor(208, 255, 255), QColor(208, 255, 208), QColor(255, 208, 208)};
+    QLabel* planLabels[3] = {Lgenkyou, Lkaishu1, Lkaishu2};
+    for (int p = 0; p < PLAN_COUNT; ++p) {
+        const int k = doc_.model.juuryouKubun[p];
+        QPalette pal = planLabels[p]->palette();
+        pal.setColor(QPalette::Window, WEIGHT_COLOUR[k >= 0 && k < 3 ? k : 0]);
+        planLabels[p]->setPalette(pal);
+    }
+    ShowPlanPanel(doc_.editor.curPlan);
+    Rkiso->setEnabled(doc_.overview.kisoKobetsu == 1);
+    Ryukashiyou->setEnabled(doc_.overview.yukaShiyouKobetsu == 1);
+    InvalidateSheet();
+}
+
+void TyotarimuForm::FileNew1Execute() {
+    EditorState& e = doc_.editor;
+    if (e.modified == 1 &&
+        prompter_->Ask("現在の編集データは破棄されます。\n\n破棄して新規作成する。　　　　　　　はい\n\n"
+                       "保存するので新規作成を中止する　　　いいえ",
+                       "終了", PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return;
+    ResetModel(doc_, *this, RESET_NEW);
+    ApplyScale();
+    SyncDisplaySwitches();
+    UpdateFloorControls();
+    // The overview dialog in its normal mode; a new house is not modified by it.
+    OverviewCommitted();
+    e.modified = 0;
+    InvalidateSheet();
+}
+
+void TyotarimuForm::FileOpen1Execute() {
+    EditorState& e = doc_.editor;
+    if (e.modified == 1 &&
+        prompter_->Ask("別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄して読み込む　　　　　　　　　　はい"
+                       "\n\n保存するので読み込みを中止する　　　いいえ",
+                       "読込", PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+        return;
+    e.inputMode = -1;
+    ShowToolDialog();
+    const QString path = chooseOpenPath();
+    if (!path.isEmpty())
+        OpenHouse(doc_, *this, *prompter_, path.toStdString());
+    // Whether or not a file was read, the view is brought in line and the overview confirmed.
+    AfterOpen();
+}
+
+void TyotarimuForm::AfterOpen() {
+    EditorState& e = doc_.editor;
+    e.toorishinCheckOnce = 1;
+    ApplyScale();
+    SelectPlanRadio(e.curPlan);
+    PlanClick(e.curPlan);
+    SyncDisplaySwitches();
+    e.gaiyouConfirmPending = 1;
+    OverviewCommitted();
+    InvalidateSheet();
+}
+
+void TyotarimuForm::FileSave1Execute() {
+    const std::string& current = doc_.editor.filePath;
+    const QString path = chooseSavePath(current == "無題" ? QString() : QString::fromStdString(current));
+    if (path.isEmpty())
+        return;
+    SaveHouse(doc_, *this, *prompter_, path.toStdString());
+    InvalidateSheet();
+}
+
+void TyotarimuForm::BuwagakiClick() {
+    std::string path = doc_.editor.filePath;
+    if (path == "無題") {
+        prompter_->Ask("「名前を付けて保存」でファイル名を付けて下さい。", "ファイル名がありません",
+                       PromptIcon::Information, PromptButtons::Ok);
+        return;
+    }
+    // A house read from another extension (.kz3) is written beside it as .kzm.
+    std::filesystem::path p(path);
+    if (p.extension() != ".kzm")
+        p.replace_extension(".kzm");
+    const int saved = SaveHouse(doc_, *this, *prompter_, p.string());
+    InvalidateSheet();
+    if (saved)
+        prompter_->Ask("同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
+                       "上書き保存", PromptIcon::Information, PromptButtons::Ok);
+}
 
 void TyotarimuForm::ModeClick(int mode) {
     doc_.editor.inputMode = mode;
@@ -509,14 +692,13 @@ void TyotarimuForm::FloorClick(int floor) {
     ShowToolDialog();
 }
 
-void TyotarimuForm::PlanClick(int plan) {
+void TyotarimuForm::ShowPlanPanel(int plan) {
     static const char* const PLAN_NAMES[3] = {"現　況", "改修案１", "改修案２"};
     static const char* const WEIGHT_TEXT[3][2] = {
         {"軽い建物", "　　　　"}, {"重い建物", "　　　　"}, {"非常に　", "重い建物"}};
     static const QColor WEIGHT_COLOUR[3] = {QColor(208, 255, 255), QColor(208, 255, 208), QColor(255, 208, 208)};
     if (plan < 0 || plan >= PLAN_COUNT)
         return;
-    EditorState& e = doc_.editor;
     const int k = doc_.model.juuryouKubun[plan];
     const int cls = k >= 0 && k < 3 ? k : 0;
     QPalette pal = Panel2->palette();
@@ -525,6 +707,13 @@ void TyotarimuForm::PlanClick(int plan) {
     StaticText1->setText(Q(PLAN_NAMES[plan]));
     StaticText2->setText(Q(WEIGHT_TEXT[cls][0]));
     StaticText3->setText(Q(WEIGHT_TEXT[cls][1]));
+}
+
+void TyotarimuForm::PlanClick(int plan) {
+    if (plan < 0 || plan >= PLAN_COUNT)
+        return;
+    EditorState& e = doc_.editor;
+    ShowPlanPanel(plan);
     // The snapshots in the undo ring belong to the plan that was on screen: they must not reach another one.
     if (e.curPlan != plan)
         ClearUndo(doc_, *this);
@@ -581,6 +770,24 @@ void TyotarimuForm::Rescale(bool fromFirstLine) {
 }
 
 void TyotarimuForm::closeEvent(QCloseEvent* event) {
+    EditorState& e = doc_.editor;
+    PromptAnswer a = PromptAnswer::No;
+    if (e.modified == 1)
+        a = prompter_->Ask("保存してから終了しますか？\n\n保存して終了　　　はい\n\n保存しないで終了　いいえ\n\n"
+                           "終了しない　　　　キャンセル",
+                           "終了", PromptIcon::Question, PromptButtons::YesNoCancel);
+    if (a == PromptAnswer::Cancel) {
+        event->ignore();
+        return;
+    }
+    if (a == PromptAnswer::Yes) {
+        const QString path = chooseSavePath(e.filePath == "無題" ? QString() : QString::fromStdString(e.filePath));
+        // A cancelled dialog or a failed save keeps the window open: the house is not lost.
+        if (path.isEmpty() || !SaveHouse(doc_, *this, *prompter_, path.toStdString())) {
+            event->ignore();
+            return;
+        }
+    }
     instanceLock_.Release();
     event->accept();
 }

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <functional>
 #include <vector>
 
 #include "model/Document.h"
@@ -94,6 +95,7 @@ public:
     void ModeClick(int mode);
     void FloorClick(int floor);
     void PlanClick(int plan);
+    void ShowPlanPanel(int plan);
     void UpdateFloorControls();
     void BmodoruClick();
     void BsusumuClick();
@@ -101,8 +103,26 @@ public:
     void ApplyScale();
     // Brings the display check boxes in line with the flags a reset or a load set.
     void SyncDisplaySwitches();
-    // The model or the view changed: recompute and redraw.
+    // The model or the view changed: recompute and redraw. The work runs from a posted event, never inside a
+    // paint, so message boxes may open.
     void InvalidateSheet();
+    // The repaint hub: the deferred open, or the calculation and the drawing of the visible part of the sheet.
+    void RunHub();
+    const QImage& sheetImage() const { return sheetImage_; }
+    QPoint sheetImageAt() const { return sheetImageAt_; }
+
+    // File commands.
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void BuwagakiClick();
+    // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
+    void OverviewCommitted();
+
+    // The file dialogs and the version box, replaceable by tests. A chooser gives an empty path on cancel.
+    std::function<QString()> chooseOpenPath;
+    std::function<QString(const QString& current)> chooseSavePath;
+    std::function<void()> showAbout;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,4 +144,10 @@ private:
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
+    bool hubPosted_ = false;
+    QImage sheetImage_;
+    QPoint sheetImageAt_;
+    void AfterOpen();
+    void StartupBlock();
+    void RenderVisibleSheet();
 };

@@ -2,6 +2,11 @@
 
 #include "model/Undo.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +16,19 @@ protected:
     std::unique_ptr<Document> doc = NewDocument();
     ScriptedPrompter prompter;
     TyotarimuForm form{*doc, &prompter};
+    QString openPath, savePath;
+    int aboutShown = 0;
+
+    void SetUp() override {
+        form.chooseOpenPath = [this] { return openPath; };
+        form.chooseSavePath = [this](const QString&) { return savePath; };
+        form.showAbout = [this] { ++aboutShown; };
+    }
+    // Lets the posted repaint hub run.
+    void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(MainWindowTest, StartUpState) {
@@ -122,6 +140,101 @@ TEST_F(MainWindowTest, ResultLabelsShowCaptionsAndColours) {
     EXPECT_EQ(form.L2heny->text(), QStringLiteral("  -.--"));
     EXPECT_EQ(form.Label12->text(), QString::fromUtf8("４分割法"));
     EXPECT_EQ(form.Label4->text(), QString::fromUtf8("４分割法"));
+}
+
+} // namespace
+
+namespace {
+
+QString Fixture(const char* name) { return QStringLiteral(YOTA_TEST_DATA "/") + QString::fromUtf8(name); }
+
+TEST_F(MainWindowTest, CommandLineFileIsOpenedByTheFirstPass) {
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-full.kzm")}));
+    Settle();
+    // The fixture's diagnosis category is a surveyor one, so the title carries that edition's name.
+    ASSERT_GE(doc->overview.shindanKubun, 2);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ソラテン [") + Fixture("house-full.kzm") + QStringLiteral("]"));
+    EXPECT_EQ(aboutShown, 1); // the start-up block ran once, after the load
+    EXPECT_EQ(doc->editor.modified, 0);
+    EXPECT_EQ(doc->overview.shindanHou, 2); // the overview's confirm-mode OK
+    EXPECT_EQ(form.Lshindan->text(), QString::fromUtf8("一般診断法"));
+    EXPECT_FALSE(form.Buwagaki->isEnabled());
+    EXPECT_TRUE(prompter.asked().empty());
+}
+
+TEST_F(MainWindowTest, AJunkFileIsRefusedAndTheHouseStaysUntitled) {
+    QTemporaryDir dir;
+    const QString junk = dir.filePath(QStringLiteral("junk.kzm"));
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a house");
+    f.close();
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), junk}));
+    Settle();
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(doc->editor.filePath, "無題");
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ヨタリム [無題]"));
+}
+
+TEST_F(MainWindowTest, NewOnAModifiedHouseAsksAndKeepsItOnNo) {
+    form.FormCreate({});
+    Settle();
+    doc->editor.modified = 1;
+    AppendRecord(doc->model.kabe[0][0], doc->model.kabeCount[0][0], KabeRec{});
+    prompter.Answer(PromptAnswer::No);
+    form.FileNew1Execute();
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].caption, "終了");
+    EXPECT_EQ(doc->model.kabeCount[0][0], 1);
+    EXPECT_EQ(doc->editor.modified, 1);
+
+    prompter.Answer(PromptAnswer::Yes);
+    form.FileNew1Execute();
+    EXPECT_EQ(doc->model.kabeCount[0][0], 0);
+    EXPECT_EQ(doc->editor.modified, 0);
+}
+
+TEST_F(MainWindowTest, SaveThenOverwriteLeavesOneBackup) {
+    form.FormCreate({});
+    Settle();
+    QTemporaryDir dir;
+    savePath = dir.filePath(QStringLiteral("house.kzm"));
+    doc->editor.modified = 1;
+    form.FileSave1Execute();
+    EXPECT_EQ(doc->editor.modified, 0);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ヨタリム [") + savePath + QStringLiteral("]"));
+    doc->editor.modified = 1;
+    form.BuwagakiClick();
+    form.BuwagakiClick();
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{QStringLiteral("house.BAK"), QStringLiteral("house.kzm")}));
+    ASSERT_FALSE(prompter.asked().empty());
+    EXPECT_EQ(prompter.asked().back().caption, "上書き保存");
+    Settle();
+    EXPECT_FALSE(form.Buwagaki->isEnabled());
+}
+
+TEST_F(MainWindowTest, OverwriteOfAnUntitledHouseSaysSo) {
+    form.FormCreate({});
+    form.BuwagakiClick();
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].caption, "ファイル名がありません");
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedHouseAsksAndAFailedSaveKeepsTheWindowOpen) {
+    form.FormCreate({});
+    form.show();
+    doc->editor.modified = 1;
+    prompter.Answer(PromptAnswer::Cancel);
+    EXPECT_FALSE(form.close());
+    savePath = QStringLiteral("/nonexistent-folder/house.kzm");
+    prompter.Answer(PromptAnswer::Yes);
+    EXPECT_FALSE(form.close()); // the save failed and said so
+    EXPECT_EQ(prompter.asked().back().caption, "保存エラー");
+    EXPECT_EQ(doc->editor.modified, 1);
+    prompter.Answer(PromptAnswer::No);
+    EXPECT_TRUE(form.close());
 }
 
 } // namespace
