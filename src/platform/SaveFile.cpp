@@ -68,19 +68,26 @@ bool SaveFileWithBackup(const std::string &path, std::string_view bytes) {
     }
 
     std::string backup = BackupPath(path);
+    bool movedAside = false;
     if (exists && backup != path) {
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+        if ((::unlink(backup.c_str()) != 0 && errno != ENOENT) || ::rename(path.c_str(), backup.c_str()) != 0) {
             ::unlink(tempPath.c_str());
             return false;
         }
-        if (::rename(path.c_str(), backup.c_str()) != 0) {
-            ::unlink(tempPath.c_str());
-            return false;
-        }
+        movedAside = true;
     }
     if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        if (movedAside)
+            ::rename(backup.c_str(), path.c_str()); // the old file back where the user left it
         ::unlink(tempPath.c_str());
         return false;
+    }
+    // The renames reach the disk with the folder.
+    std::string folder = NameStart(path) == 0 ? std::string(".") : path.substr(0, NameStart(path));
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
 }

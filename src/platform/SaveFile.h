@@ -9,6 +9,5 @@ std::string BackupPath(const std::string &path);
 
 // Writes bytes to a temporary file beside path; only when it is whole on disk does an existing file at path become
 // its backup (replacing an older backup) and the new file take its place. Returns true when the new file is in
-// place; on false, no temporary file is left behind and the file at path, if any, is where it was or, when only
-// the last rename failed, at the backup path.
+// place; on false, no temporary file is left behind and the file at path, if any, is still there.
 bool SaveFileWithBackup(const std::string &path, std::string_view bytes);
