@@ -34,11 +34,12 @@ void PutText(std::string &out, std::u16string_view text, std::size_t room, std::
     out.append(width - bytes.size(), '\0');
 }
 
-// "%16li" of the thousandths, rounded as the format always has (integer part of v × 1000 + 0.5). The format holds
-// thousandths that fit a signed 32-bit integer; a value beyond is stored as the nearest that does, and a value that
-// is no number as 0.
+// "%16li" of the thousandths, rounded half up. Rounding v × 1000 + 0.5 toward zero, as older writers did, gives
+// the same digits for every value that is not negative, but moves a stored negative value up by one thousandth on
+// every save (-0.062 is written as -61); rounding down keeps it. The format holds thousandths that fit a signed
+// 32-bit integer; a value beyond is stored as the nearest that does, and a value that is no number as 0.
 void PutReal(std::string &out, double value) {
-    double x = value * 1000.0 + 0.5;
+    double x = std::floor(value * 1000.0 + 0.5);
     long long n = 0;
     if (std::isnan(x))
         n = 0;
@@ -47,7 +48,7 @@ void PutReal(std::string &out, double value) {
     else if (x <= static_cast<double>(INT32_MIN))
         n = INT32_MIN;
     else
-        n = static_cast<long long>(x); // toward zero
+        n = static_cast<long long>(x);
     out += FormatField(n, REAL_WIDTH);
 }
 
