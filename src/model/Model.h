@@ -212,6 +212,12 @@ struct Model {
     double kaidaka[PLAN_COUNT][MAX_FLOORS] = {{3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}};
     int tanijuuryouKubun[PLAN_COUNT][5];
 
+    // Unit weights, N/㎡. The data file stores them; no reset touches them, and a 0 in a file keeps the value.
+    // yukaUnitWeight by group (floor, balcony, roof, eaves) and weight (軽い, 重い, 非常に重い).
+    double yukaUnitWeight[4][3] = {{600, 600, 600}, {600, 600, 600}, {700, 950, 1500}, {700, 950, 1500}};
+    double gaihekiUnitWeight[3] = {600, 1000, 0}; // exterior walls, by KabeOmosaKind
+    double naihekiUnitWeight[3] = {350, 950, 0};  // interior walls
+
     // The live element library and floor specification tables.
     YousoRec tsuchiYouso[TSUCHI_YOUSO_COUNT];
     YousoRec sujiYouso[SUJI_YOUSO_COUNT];

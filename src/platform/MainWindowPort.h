@@ -1,5 +1,6 @@
-// The main-window controls that the model, the engine and the tools set: undo buttons, plan and floor radios,
-// mode radios, caption and the tool dialogs. The Qt main window implements it; tests use the recording fake.
+// The main-window controls that the model, the engine, the evaluation and the tools set: undo buttons, plan and
+// floor radios, mode radios, caption, the tool dialogs and the result labels. The Qt main window implements it;
+// tests use the recording fake.
 #pragma once
 
 #include <array>
@@ -9,6 +10,20 @@
 struct Rgb {
     int r, g, b;
     bool operator==(const Rgb&) const = default;
+};
+
+// One value label of the main window: its caption and font colour.
+struct LabelState {
+    std::string caption;
+    Rgb colour{};
+    bool operator==(const LabelState&) const = default;
+};
+
+// The group 計算結果 of the main window, rows by floor 0..2 (１階..３階), columns X, Y.
+struct ResultLabels {
+    LabelState hyo[3][2];    // 評点: L1hyox, L1hyoy, L2hyox, L2hyoy, L3hyox, L3hyoy
+    LabelState hen[3][2];    // 偏心率: L1henx, L1heny, L2henx, L2heny, L3henx, L3heny
+    std::string henTitle[3]; // row titles Label4, Label12, Label19: "偏心率" or "４分割法"
 };
 
 class MainWindowPort {
@@ -25,6 +40,8 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     // Shows the tool dialog of the current input mode and hides the others.
     virtual void ShowToolDialog() = 0;
+    // Writes the captions and colours of the result labels; their enabled states stay with the floor controls.
+    virtual void ShowResultLabels(const ResultLabels& labels) = 0;
 };
 
 // For code that runs with no window (tools, batch runs).
@@ -39,6 +56,7 @@ public:
     void ClearModeRadios() override {}
     void SetCaption(const std::string&) override {}
     void ShowToolDialog() override {}
+    void ShowResultLabels(const ResultLabels&) override {}
 };
 
 // Keeps the last state of every control, and counts the tool dialog calls.
@@ -70,4 +88,11 @@ public:
     void ClearModeRadios() override { ++modeRadioClears; }
     void SetCaption(const std::string& c) override { caption = c; }
     void ShowToolDialog() override { ++toolDialogCalls; }
+
+    ResultLabels resultLabels;
+    int resultLabelCalls = 0;
+    void ShowResultLabels(const ResultLabels& labels) override {
+        resultLabels = labels;
+        ++resultLabelCalls;
+    }
 };

@@ -1,42 +1,73 @@
-// housetool: a test and inspection tool for house and library files, without a window.
+// housetool: new, roundtrip, dump and the commands other files register.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "Commands.h"
+#include "HouseTool.h"
+#include "model/HouseFile.h"
+#include "model/Reset.h"
+#include "platform/MainWindowPort.h"
+#include "platform/Prompter.h"
 
 namespace {
 
-struct Command {
-    const char *name;
-    const char *usage;
-    int (*run)(int argc, char **argv);
-};
+std::vector<ToolCommand>& Commands() {
+    static std::vector<ToolCommand> commands;
+    return commands;
+}
 
-constexpr Command COMMANDS[] = {
-    {"lib-defaults", "lib-defaults OUT.zd1   write the compiled element library as a library file", LibDefaultsCommand},
+// Shows the messages the program would show, on stderr.
+class StderrPrompter : public Prompter {
+public:
+    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon, PromptButtons buttons) override {
+        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
+                                                                                  : PromptAnswer::Yes;
+    }
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: housetool COMMAND ARGS...\n");
-    for (const Command &c : COMMANDS)
-        std::fprintf(stderr, "  %s\n", c.usage);
+    std::vector<ToolCommand> sorted = Commands();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const ToolCommand& a, const ToolCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+    std::fprintf(stderr, "usage: housetool COMMAND ARGS\n");
+    for (const ToolCommand& c : sorted)
+        std::fprintf(stderr, "  housetool %s %s\n", c.name, c.usage);
     return 2;
 }
 
 } // namespace
 
-PromptAnswer ConsolePrompter::Ask(const std::string &text, const std::string &caption, PromptIcon,
-                                  PromptButtons buttons) {
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok : PromptAnswer::Yes;
+bool RegisterCommand(const ToolCommand& command) {
+    Commands().push_back(command);
+    return true;
 }
 
-int main(int argc, char **argv) {
+std::unique_ptr<Document> StartedHouse() {
+    NullMainWindowPort port;
+    auto doc = NewDocument();
+    ResetModel(*doc, port, RESET_STARTUP);
+    return doc;
+}
+
+bool OpenHouseFile(Document& doc, const std::string& path) {
+    NullMainWindowPort port;
+    StderrPrompter prompter;
+    return OpenHouse(doc, port, prompter, path) == 1;
+}
+
+bool SaveHouseFile(Document& doc, const std::string& path) {
+    NullMainWindowPort port;
+    StderrPrompter prompter;
+    return SaveHouse(doc, port, prompter, path) == 1;
+}
+
+int main(int argc, char** argv) {
     if (argc < 2)
         return Usage();
-    for (const Command &c : COMMANDS)
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(argc - 2, argv + 2);
+    for (const ToolCommand& c : Commands())
+        if (std::strcmp(c.name, argv[1]) == 0)
+            return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    std::fprintf(stderr, "housetool: unknown command '%s'\n", argv[1]);
     return Usage();
 }

@@ -1,0 +1,162 @@
+// Retained strength, scores, their minima and shown cases of the plan on screen.
+#include "evaluation/JudgeScores.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/MinDouble.h"
+#include "evaluation/ResultLabels.h"
+#include "model/Document.h"
+#include "platform/MainWindowPort.h"
+
+namespace {
+
+// The shown score of a floor is searched over the cases 1 up to this limit − 1, by floor and top floor of the
+// plan.
+constexpr int CASE_LIMIT[3][3] = {
+    // top = 0, 1, 2
+    {5, 9, 17}, // １階
+    {0, 5, 9},  // ２階
+    {5, 5, 5},  // ３階
+};
+
+constexpr double NO_MINIMUM = 100.0; // start of the minima and of the case search
+
+// 劣化度による低減係数 in use for plan p.
+double DeteriorationFactor(const Overview& o, int p) {
+    double d = 1.0;
+    if (o.shindanHou == 2 || o.shindanHou == 3) {
+        d = o.dK;
+        if (o.kaishuRekkaMode == 1 && p != 0)
+            d = o.dKKaishu;
+    }
+    if (o.shindanHou == 3 && o.rekkaPercent != 0)
+        d = o.rekkaPercent / 100.0;
+    return d;
+}
+
+// edQu = (Qr × peRatio + Qw) × eKfl × d (× Fs in the methods that use it); score = edQu / Qr. A floor without
+// required strength still gets its edQu, which needs no division, and scores 0.
+void RetainedStrength(double qr, double pe, double qw, double eKfl, double d, double fs, bool withFs, double& edQu,
+                      double& score) {
+    edQu = (qr * pe + qw) * eKfl * d;
+    if (withFs)
+        edQu *= fs;
+    score = qr != 0.0 ? edQu / qr : 0.0;
+}
+
+void CalcScores(Document& doc, int p, int top) {
+    const StrengthResults& s = doc.strength;
+    EvalResults& ev = doc.eval;
+    const Overview& o = doc.overview;
+    double d = DeteriorationFactor(o, p);
+    bool withFs = o.shindanHou != 2 && o.shindanHou != 3;
+    for (int k = 0; k < SCORE_CASES; ++k) {
+        int j = CASE_VARIANT[k];
+        for (int f = top; f >= 0; --f) {
+            for (int dir = 0; dir < 2; ++dir)
+                RetainedStrength(s.qr[p][f], ev.peRatio[dir][p][f], s.qw[dir][p][f][j], ev.eKfl[dir][p][f][k], d,
+                                 s.fs[dir][p][f][k], withFs, ev.edQu[dir][p][f][k], ev.score[dir][p][f][k]);
+            // The snow case takes peRatio and Fs of the case without snow.
+            for (int dir = 0; dir < 2; ++dir)
+                RetainedStrength(s.qrSnow[p][f], ev.peRatio[dir][p][f], s.qwSnow[dir][p][f][j],
+                                 ev.eKflSnow[dir][p][f][k], d, s.fs[dir][p][f][k], withFs, ev.edQuSnow[dir][p][f][k],
+                                 ev.scoreSnow[dir][p][f][k]);
+        }
+    }
+}
+
+// With a mixed structure (混構造) a lower floor enters the minima only when all four of its scores of the case
+// are above 0; the top floor always does.
+void CalcMinima(Document& doc, int p, int top) {
+    EvalResults& ev = doc.eval;
+    for (int k = 0; k < SCORE_CASES; ++k) {
+        ev.minScore[p][k] = NO_MINIMUM;
+        ev.minScoreSnow[p][k] = NO_MINIMUM;
+        for (int f = top; f >= 0; --f) {
+            bool counts = f == top || doc.overview.kongouKouzou == 0 ||
+                          (ev.score[0][p][f][k] > 0.0 && ev.score[1][p][f][k] > 0.0 && ev.scoreSnow[0][p][f][k] > 0.0 &&
+                           ev.scoreSnow[1][p][f][k] > 0.0);
+            if (!counts)
+                continue;
+            ev.minScore[p][k] = MinDouble(MinDouble(ev.minScore[p][k], ev.score[0][p][f][k]), ev.score[1][p][f][k]);
+            ev.minScoreSnow[p][k] =
+                MinDouble(MinDouble(ev.minScoreSnow[p][k], ev.scoreSnow[0][p][f][k]), ev.scoreSnow[1][p][f][k]);
+        }
+    }
+}
+
+// The retrofit cautions of the walls take their place here, between the minima and the labels, once the
+// retrofit marks exist.
+void SetKaishuCautions(Document&) {}
+
+// The case whose cut score is smallest among the searched ones; ties keep the earlier case.
+int ShownCase(const double (&scores)[SCORE_CASES], int limit, int sujikaiHoukou) {
+    int shownCase = 0;
+    if (sujikaiHoukou != 1)
+        return shownCase;
+    double shown = CutScore(scores[0]);
+    for (int c = 1; c < limit; ++c) {
+        double v = CutScore(scores[c]);
+        if (v < shown) {
+            shown = v;
+            shownCase = c;
+        }
+    }
+    return shownCase;
+}
+
+// All six positions on every pass, the floors above the top included (they show what their arrays hold).
+void CalcFloorScoreCases(Document& doc, int p, int top) {
+    EvalResults& ev = doc.eval;
+    int suji = doc.overview.sujikaiHoukou;
+    for (int f = 0; f < MAX_FLOORS; ++f) {
+        for (int dir = 0; dir < 2; ++dir) {
+            ev.floorScoreCase[dir][p][f] = ShownCase(ev.score[dir][p][f], CASE_LIMIT[f][top], suji);
+            ev.floorScoreCaseSnow[dir][p][f] = ShownCase(ev.scoreSnow[dir][p][f], CASE_LIMIT[f][top], suji);
+        }
+    }
+}
+
+// The first case whose minimum is strictly below all before it and below 100.0.
+int SmallestMinimumCase(const double (&minima)[SCORE_CASES], int sujikaiHoukou) {
+    int found = 0;
+    if (sujikaiHoukou != 1)
+        return found;
+    double best = NO_MINIMUM;
+    for (int k = 0; k < SCORE_CASES; ++k) {
+        if (minima[k] < best) {
+            best = minima[k];
+            found = k;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+double CutScore(double score) {
+    return std::floor(score * 100.0 + SCORE_CUT_ALLOWANCE) / 100.0;
+}
+
+double ShownScore(const EvalResults& ev, int dir, int p, int f, bool snow) {
+    int c = snow ? ev.floorScoreCaseSnow[dir][p][f] : ev.floorScoreCase[dir][p][f];
+    c = std::clamp(c, 0, SCORE_CASES - 1);
+    return CutScore(snow ? ev.scoreSnow[dir][p][f][c] : ev.score[dir][p][f][c]);
+}
+
+void JudgeScores(Document& doc, MainWindowPort& port) {
+    int p = doc.editor.curPlan;
+    if (p < 0 || p >= PLAN_COUNT)
+        return;
+    int top = std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
+    EvalResults& ev = doc.eval;
+
+    CalcScores(doc, p, top);
+    CalcMinima(doc, p, top);
+    SetKaishuCautions(doc);
+    CalcFloorScoreCases(doc, p, top);
+    ev.minScoreCase[p] = SmallestMinimumCase(ev.minScore[p], doc.overview.sujikaiHoukou);
+    ev.minScoreCaseSnow[p] = SmallestMinimumCase(ev.minScoreSnow[p], doc.overview.sujikaiHoukou);
+    port.ShowResultLabels(MakeResultLabels(doc));
+}

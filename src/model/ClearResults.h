@@ -1,0 +1,8 @@
+// Forgetting the results of the house that was open before: nothing of its calculation may show in the next one.
+#pragma once
+
+struct Document;
+
+// Sets the strength results and the evaluation results of every plan and floor to their start values (zero).
+// Runs when a new house is made and before a house is read, ahead of its first calculation.
+void ClearResults(Document& doc);

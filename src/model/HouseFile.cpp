@@ -1,0 +1,235 @@
+// Opening and saving house files. Nothing here may lose a house: a refused file leaves the open house as it was,
+// and a save never reports success unless the new file is whole on disk.
+#include "model/HouseFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/DataFile.h"
+#include "model/Document.h"
+#include "model/Reset.h"
+#include "overview/gaiyou2.h"
+#include "platform/MainWindowPort.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+const char* const UNREADABLE_TEXT = "読み込み出来ないファイルです。";
+const char* const UNREADABLE_CAPTION = "読み込みエラー";
+const char* const DAMAGED_TEXT = "データが異常です。\n\n読み込みを中止します。";
+const char* const DAMAGED_CAPTION = "読込ファイルエラー";
+const char* const SAVE_FAILED_TEXT = "保存できませんでした。\n\n%s";
+const char* const SAVE_FAILED_CAPTION = "保存エラー";
+
+// Far above the largest house (about 1.5 MB with every table full); anything behind it is never looked at.
+constexpr std::streamsize MAX_FILE_BYTES = 16 * 1024 * 1024;
+
+using BodyReader = ReadStatus (*)(Document& doc, ByteReader& in);
+
+bool HasExtension(const std::string& path, const char* ext) {
+    std::string e = std::filesystem::path(path).extension().string();
+    if (e.size() != std::strlen(ext))
+        return false;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        char c = e[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != ext[i])
+            return false;
+    }
+    return true;
+}
+
+// The reader for a file's first three bytes, or nullptr for a file this program cannot read.
+BodyReader ReaderFor(std::string_view signature, const std::string& path, OpenFormats formats) {
+    if (signature == "zkm")
+        return ReadDataFile;
+    if (formats == OpenFormats::CurrentOnly)
+        return nullptr;
+    // The previous format is read only from files named .kz3: other programs' files share its signature.
+    if (signature == "zka" && HasExtension(path, ".kz3"))
+        return nullptr; // the previous format's reader goes here: return ReadOldDataFile;
+    return nullptr;
+}
+
+// Holds the main-window changes of the reset on the copy until the copy replaces the open house.
+class DeferredPort : public MainWindowPort {
+public:
+    void SetModoruEnabled(bool e) override {
+        calls_.push_back([e](MainWindowPort& p) { p.SetModoruEnabled(e); });
+    }
+    void SetSusumuEnabled(bool e) override {
+        calls_.push_back([e](MainWindowPort& p) { p.SetSusumuEnabled(e); });
+    }
+    void SetPlanRadioColours(const std::array<Rgb, 3>& c) override {
+        calls_.push_back([c](MainWindowPort& p) { p.SetPlanRadioColours(c); });
+    }
+    void SelectPlanRadio(int plan) override {
+        calls_.push_back([plan](MainWindowPort& p) { p.SelectPlanRadio(plan); });
+    }
+    void SelectFloorRadio(int floor) override {
+        calls_.push_back([floor](MainWindowPort& p) { p.SelectFloorRadio(floor); });
+    }
+    void SetFloorRadioEnabled(int floor, bool e) override {
+        calls_.push_back([floor, e](MainWindowPort& p) { p.SetFloorRadioEnabled(floor, e); });
+    }
+    void ClearModeRadios() override {
+        calls_.push_back([](MainWindowPort& p) { p.ClearModeRadios(); });
+    }
+    void SetCaption(const std::string& c) override {
+        calls_.push_back([c](MainWindowPort& p) { p.SetCaption(c); });
+    }
+    void ShowToolDialog() override {
+        calls_.push_back([](MainWindowPort& p) { p.ShowToolDialog(); });
+    }
+    void ShowResultLabels(const ResultLabels& labels) override {
+        calls_.push_back([labels](MainWindowPort& p) { p.ShowResultLabels(labels); });
+    }
+
+    void ReplayOn(MainWindowPort& port) const {
+        for (const auto& call : calls_)
+            call(port);
+    }
+
+private:
+    std::vector<std::function<void(MainWindowPort&)>> calls_;
+};
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    std::streamsize size = in.tellg();
+    if (size < 0)
+        return false;
+    in.seekg(0);
+    bytes.resize(static_cast<std::size_t>(size < MAX_FILE_BYTES ? size : MAX_FILE_BYTES));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Puts bytes at path through a temporary file beside it, keeping the previous file as stem + ".BAK".
+bool ReplaceFile(const std::string& path, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, bytes);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    // The house is saved with the permissions a newly created file gets, not mkstemp's owner-only ones.
+    if (ok) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(temp.c_str(), 0666 & ~mask);
+    }
+
+    std::error_code ec;
+    fs::path bak = target;
+    bak.replace_extension(".BAK");
+    bool hadOld = ok && fs::exists(target, ec);
+    if (hadOld && bak != target)
+        ok = ::rename(target.c_str(), bak.c_str()) == 0;
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        if (hadOld && bak != target)
+            ::rename(bak.c_str(), target.c_str()); // put the old file back where it was
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The renames themselves reach the disk with the folder.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::string Substitute(const char* format, const std::string& value) {
+    std::string s = format;
+    std::size_t at = s.find("%s");
+    if (at != std::string::npos)
+        s.replace(at, 2, value);
+    return s;
+}
+
+} // namespace
+
+void AfterLoad(Document& doc) {
+    CalcDK(doc.overview);
+    // The 現況 pass of the calculation joins here once the strength engine can compute it.
+}
+
+int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path, OpenFormats formats) {
+    std::string bytes;
+    BodyReader reader = nullptr;
+    if (ReadWholeFile(path, bytes) && bytes.size() >= SIGNATURE_BYTES)
+        reader = ReaderFor(std::string_view(bytes).substr(0, 3), path, formats);
+    if (!reader) {
+        prompter.Ask(UNREADABLE_TEXT, UNREADABLE_CAPTION, PromptIcon::Information, PromptButtons::Ok);
+        return 0;
+    }
+
+    // Read into a copy that has had the reset before a load, so whatever the file does not hold carries over from
+    // the open house exactly as the reset leaves it.
+    auto copy = std::make_unique<Document>(doc);
+    DeferredPort deferred;
+    ResetModel(*copy, deferred, RESET_BEFORE_LOAD);
+    ByteReader in(std::string_view(bytes).substr(SIGNATURE_BYTES));
+    ReadStatus status = reader(*copy, in);
+    if (!status.ok) {
+        prompter.Ask(DAMAGED_TEXT, DAMAGED_CAPTION, PromptIcon::Question, PromptButtons::Ok);
+        return 0;
+    }
+
+    copy->editor.filePath = path;
+    copy->editor.toorishinCheckOnce = 1;
+    doc = std::move(*copy); // member by member: no second document on the stack
+    deferred.ReplayOn(port);
+    port.SelectPlanRadio(doc.editor.curPlan); // the plan the house was saved on
+    UpdateTitle(doc.editor, port);
+    AfterLoad(doc);
+    return 1;
+}
+
+int SaveHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path) {
+    if (!ReplaceFile(path, WriteDataFile(doc))) {
+        prompter.Ask(Substitute(SAVE_FAILED_TEXT, path), SAVE_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+        return 0;
+    }
+    doc.editor.filePath = path;
+    doc.editor.modified = 0;
+    UpdateTitle(doc.editor, port);
+    return 1;
+}

@@ -1,0 +1,28 @@
+// Opening and saving a house file without a window: the file commands (開く, 上書, 保存, the question on closing,
+// the file named on the command line) and the tools call these.
+#pragma once
+
+#include <string>
+
+struct Document;
+class MainWindowPort;
+class Prompter;
+
+// Which formats an open accepts: the open command takes both, a file named on the command line only the current one.
+enum class OpenFormats { Any, CurrentOnly };
+
+// Opens the house file at path into doc. The signature decides the reader; the reader works on a copy of the open
+// house that has been through the reset before a load, and the copy replaces the open house only when the whole
+// file has been read. A refused file shows its message through prompter and leaves doc, filePath included, exactly
+// as it was. After a load: filePath is path, the caption shows it, and AfterLoad has run. Returns 1 done, 0 refused.
+int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path,
+              OpenFormats formats = OpenFormats::Any);
+
+// The steps that every load runs before the first calculation: the deterioration factor dK from the loaded survey.
+void AfterLoad(Document& doc);
+
+// Saves doc to path: the file is written whole to a temporary file beside it, then an existing file of that name
+// becomes its .BAK (stem + ".BAK", replacing an older one) and the new file takes its place. On success filePath is
+// path, modified is 0 and the caption shows the path; any failure shows "保存できませんでした。" with the path,
+// leaves modified as it was and the file on disk untouched. Returns 1 done, 0 failed.
+int SaveHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path);

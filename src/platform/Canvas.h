@@ -1,0 +1,140 @@
+// The drawing surface of the plan view and the report pages: pen, brush, font and the handful of primitives they
+// use, in integer device coordinates. The same drawing code paints the screen, the preview, PDF and the printer,
+// and a Metafile records it for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A colour as 0x00BBGGRR, the form the house file stores.
+using Colour = std::uint32_t;
+constexpr Colour MakeColour(int r, int g, int b) {
+    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int ColourR(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int ColourG(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int ColourB(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr Colour BLACK = MakeColour(0, 0, 0);
+constexpr Colour WHITE = MakeColour(255, 255, 255);
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
+// How a stroke or fill combines with what is there: copy, XOR, inverse of the destination, AND (mask).
+enum class PenMode { Copy, Xor, Not, Mask };
+enum class BrushStyle { Solid, Clear, Horizontal, Vertical, Cross, FDiagonal, BDiagonal, DiagCross };
+
+struct Pen {
+    Colour colour = BLACK;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
+    bool operator==(const Pen&) const = default;
+};
+
+struct Brush {
+    Colour colour = WHITE;
+    BrushStyle style = BrushStyle::Solid;
+    bool operator==(const Brush&) const = default;
+};
+
+// The font families the drawings name; the Qt side maps them to installed faces.
+enum class FontFace { Gothic, Mincho, PGothic, Ui };
+
+struct Font {
+    FontFace face = FontFace::Gothic;
+    int height = 12;     // cell height, device units
+    int width = 0;       // half-width cell width, device units; 0 = half the height
+    int weight = 400;    // 400, 600, 800
+    bool italic = false;
+    bool underline = false;
+    int escapement = 0;    // tenths of a degree, counter-clockwise
+    bool vertical = false; // written top to bottom (the "@" faces)
+    Colour colour = BLACK;
+    bool operator==(const Font&) const = default;
+};
+
+struct Point {
+    int x, y;
+    bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int cx, cy;
+    bool operator==(const Size&) const = default;
+};
+
+// Character cells of a text in the fixed-pitch faces: one for what the Japanese code page writes in one byte
+// (ASCII and half-width katakana), two for everything else (kanji, kana, ■, Ⅰ, ①, ㎡ …).
+int TextCells(std::u16string_view text);
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // State. Setting the brush colour while the style is clear makes the brush solid again; drawings that want a
+    // clear brush set the style after the colour.
+    void SetPen(const Pen& p) { pen_ = p; }
+    void SetBrush(const Brush& b) { brush_ = b; }
+    void SetBrushColour(Colour c) {
+        brush_.colour = c;
+        if (brush_.style == BrushStyle::Clear)
+            brush_.style = BrushStyle::Solid;
+    }
+    void SetBrushStyle(BrushStyle s) { brush_.style = s; }
+    void SetFont(const Font& f) { font_ = f; }
+    const Pen& pen() const { return pen_; }
+    const Brush& brush() const { return brush_; }
+    const Font& font() const { return font_; }
+    Pen& pen() { return pen_; }
+    Font& font() { return font_; }
+
+    void MoveTo(int x, int y) { pos_ = {x, y}; }
+    void LineTo(int x, int y) {
+        DoLine(pos_, {x, y});
+        pos_ = {x, y};
+    }
+    Point CurrentPoint() const { return pos_; }
+    void Line(int x1, int y1, int x2, int y2) {
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+    }
+
+    // Right and bottom are exclusive, as on the Windows canvas the drawings were laid out for.
+    void Rectangle(int left, int top, int right, int bottom) { DoRectangle(left, top, right, bottom); }
+    void Ellipse(int left, int top, int right, int bottom) { DoEllipse(left, top, right, bottom); }
+    // Counter-clockwise from the ray towards (xs, ys) to the ray towards (xe, ye), on the ellipse in the box.
+    void Arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+        DoArc(left, top, right, bottom, {xs, ys}, {xe, ye});
+    }
+    void Polygon(const std::vector<Point>& points) { DoPolygon(points); }
+    void Polyline(const std::vector<Point>& points) { DoPolyline(points); }
+    // (x, y) is the top left corner of the first text cell, before any rotation.
+    void TextOut(int x, int y, std::u16string_view text) {
+        if (!text.empty())
+            DoText({x, y}, text);
+    }
+    // Unrotated advance and cell height of text in the current font.
+    Size TextExtent(std::u16string_view text) const;
+    int TextWidth(std::u16string_view text) const { return TextExtent(text).cx; }
+
+    // Clip further drawing to a rectangle (right and bottom exclusive), or clip nothing.
+    void SetClip(int left, int top, int right, int bottom) { DoClip(true, left, top, right, bottom); }
+    void ClearClip() { DoClip(false, 0, 0, 0, 0); }
+
+protected:
+    virtual void DoLine(Point from, Point to) = 0;
+    virtual void DoRectangle(int left, int top, int right, int bottom) = 0;
+    virtual void DoEllipse(int left, int top, int right, int bottom) = 0;
+    virtual void DoArc(int left, int top, int right, int bottom, Point start, Point end) = 0;
+    virtual void DoPolygon(const std::vector<Point>& points) = 0;
+    virtual void DoPolyline(const std::vector<Point>& points) = 0;
+    virtual void DoText(Point at, std::u16string_view text) = 0;
+    virtual void DoClip(bool on, int left, int top, int right, int bottom) = 0;
+
+private:
+    Pen pen_;
+    Brush brush_;
+    Font font_;
+    Point pos_{0, 0};
+};

@@ -1,0 +1,47 @@
+// A canvas that records every drawing call with the state it was drawn in, replays it onto another canvas and lets
+// tests look at what was drawn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+class Metafile : public Canvas {
+public:
+    enum class Op { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Text, Clip, NoClip };
+
+    struct Record {
+        Op op;
+        Pen pen;
+        Brush brush;
+        Font font;
+        std::vector<Point> points; // line ends; box corners; arc box, start and end; polygon points; text origin
+        std::u16string text;
+        bool operator==(const Record&) const = default;
+    };
+
+    const std::vector<Record>& records() const { return records_; }
+    void Clear() { records_.clear(); }
+
+    // Draws every record onto target with the state it was recorded in.
+    void Replay(Canvas& target) const;
+
+    // Test helpers: the texts drawn, in order, and the records of one kind.
+    std::vector<std::u16string> Texts() const;
+    std::vector<Record> Of(Op op) const;
+
+protected:
+    void DoLine(Point from, Point to) override;
+    void DoRectangle(int left, int top, int right, int bottom) override;
+    void DoEllipse(int left, int top, int right, int bottom) override;
+    void DoArc(int left, int top, int right, int bottom, Point start, Point end) override;
+    void DoPolygon(const std::vector<Point>& points) override;
+    void DoPolyline(const std::vector<Point>& points) override;
+    void DoText(Point at, std::u16string_view text) override;
+    void DoClip(bool on, int left, int top, int right, int bottom) override;
+
+private:
+    void Add(Op op, std::vector<Point> points, std::u16string text = {});
+    std::vector<Record> records_;
+};

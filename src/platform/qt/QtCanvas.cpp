@@ -1,0 +1,222 @@
+// Canvas calls turned into QPainter calls with the Windows canvas's geometry: rectangles exclude their right and
+// bottom edge, text is laid out on a grid of character cells.
+#include "platform/qt/QtCanvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPolygon>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+QColor ToQColor(Colour c) { return QColor(ColourR(c), ColourG(c), ColourB(c)); }
+
+Qt::PenStyle ToQPenStyle(PenStyle s) {
+    switch (s) {
+    case PenStyle::Solid:
+        return Qt::SolidLine;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case PenStyle::Clear:
+        return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle ToQBrushStyle(BrushStyle s) {
+    switch (s) {
+    case BrushStyle::Solid:
+        return Qt::SolidPattern;
+    case BrushStyle::Clear:
+        return Qt::NoBrush;
+    case BrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case BrushStyle::Vertical:
+        return Qt::VerPattern;
+    case BrushStyle::Cross:
+        return Qt::CrossPattern;
+    case BrushStyle::FDiagonal:
+        return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal:
+        return Qt::BDiagPattern;
+    case BrushStyle::DiagCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QPainter::CompositionMode ToComposition(PenMode m) {
+    switch (m) {
+    case PenMode::Copy:
+        return QPainter::CompositionMode_SourceOver;
+    case PenMode::Xor:
+        return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::Not:
+        return QPainter::RasterOp_NotDestination;
+    case PenMode::Mask:
+        return QPainter::RasterOp_SourceAndDestination;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+bool IsSingleCell(char16_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F); }
+
+// Angle of the ray from the centre to p, degrees counter-clockwise on screen.
+double RayAngle(double cx, double cy, Point p) {
+    return qRadiansToDegrees(std::atan2(-(p.y - cy), p.x - cx));
+}
+
+} // namespace
+
+QString FaceName(FontFace face) {
+    switch (face) {
+    case FontFace::Gothic:
+        return QStringLiteral("IPAGothic");
+    case FontFace::Mincho:
+        return QStringLiteral("IPAMincho");
+    case FontFace::PGothic:
+        return QStringLiteral("IPAPGothic");
+    case FontFace::Ui:
+        return QString();
+    }
+    return QString();
+}
+
+bool JapaneseFontsInstalled() {
+    const QStringList families = QFontDatabase::families();
+    return families.contains(QStringLiteral("IPAGothic")) && families.contains(QStringLiteral("IPAMincho"));
+}
+
+QtCanvas::QtCanvas(QPainter& painter) : p_(painter) { p_.setRenderHint(QPainter::Antialiasing, false); }
+
+void QtCanvas::ApplyPen(bool withBrush) {
+    const Pen& pn = pen();
+    QPen qp(ToQColor(pn.colour));
+    qp.setStyle(ToQPenStyle(pn.style));
+    qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
+    qp.setCapStyle(Qt::FlatCap);
+    qp.setJoinStyle(Qt::MiterJoin);
+    p_.setPen(qp);
+    if (withBrush) {
+        const Brush& b = brush();
+        p_.setBrush(QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)));
+    } else {
+        p_.setBrush(Qt::NoBrush);
+    }
+    p_.setCompositionMode(ToComposition(pn.mode));
+}
+
+void QtCanvas::DoLine(Point from, Point to) {
+    ApplyPen(false);
+    p_.drawLine(from.x, from.y, to.x, to.y);
+}
+
+void QtCanvas::DoRectangle(int l, int t, int r, int b) {
+    ApplyPen(true);
+    p_.drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1));
+}
+
+void QtCanvas::DoEllipse(int l, int t, int r, int b) {
+    ApplyPen(true);
+    p_.drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+}
+
+void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
+    ApplyPen(false);
+    const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
+    const double a0 = RayAngle(cx, cy, start);
+    double span = RayAngle(cx, cy, end) - a0;
+    while (span <= 0)
+        span += 360.0;
+    p_.drawArc(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), qRound(a0 * 16), qRound(span * 16));
+}
+
+void QtCanvas::DoPolygon(const std::vector<Point>& points) {
+    ApplyPen(true);
+    QPolygon poly;
+    for (const Point& pt : points)
+        poly << QPoint(pt.x, pt.y);
+    p_.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void QtCanvas::DoPolyline(const std::vector<Point>& points) {
+    ApplyPen(false);
+    QPolygon poly;
+    for (const Point& pt : points)
+        poly << QPoint(pt.x, pt.y);
+    p_.drawPolyline(poly);
+}
+
+void QtCanvas::DoText(Point at, std::u16string_view text) {
+    const Font& f = font();
+    if (f.height <= 0)
+        return;
+    const int cellW = f.width > 0 ? f.width : f.height / 2;
+    QFont qf(FaceName(f.face));
+    qf.setPixelSize(f.height);
+    qf.setWeight(f.weight >= 600 ? QFont::Bold : QFont::Normal);
+    qf.setItalic(f.italic);
+    qf.setUnderline(f.underline);
+    qf.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(qf);
+    const double natural = fm.horizontalAdvance(QChar(u'M'));
+    const double scaleX = natural > 0 ? cellW / natural : 1.0; // stretch a half-width glyph to its cell
+
+    p_.save();
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.setFont(qf);
+    p_.setPen(ToQColor(f.colour));
+    p_.translate(at.x, at.y);
+    p_.rotate(-f.escapement / 10.0);
+    const bool opaque = brush().style == BrushStyle::Solid;
+    const QColor back = ToQColor(brush().colour);
+    int offset = 0; // cells so far
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        QString ch = QString(QChar(text[i]));
+        if (text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size())
+            ch += QChar(text[++i]);
+        const bool single = IsSingleCell(ch[0].unicode());
+        const int w = (single ? 1 : 2) * cellW;
+        p_.save();
+        if (f.vertical) {
+            // A column to the left of the origin, running down: wide characters upright, narrow ones turned.
+            p_.rotate(f.escapement / 10.0); // undo the line's turn; the column is laid out unrotated
+            const int top = offset * cellW;
+            if (opaque)
+                p_.fillRect(QRect(-f.height, top, f.height, w), back);
+            if (single) {
+                p_.translate(0, top);
+                p_.rotate(90);
+                p_.scale(scaleX, 1.0);
+                p_.drawText(QPointF(0, fm.ascent()), ch);
+            } else {
+                p_.translate(-f.height + (f.height - w) / 2.0, top);
+                p_.scale(scaleX, 1.0);
+                p_.drawText(QPointF(0, fm.ascent()), ch);
+            }
+        } else {
+            if (opaque)
+                p_.fillRect(QRect(offset * cellW, 0, w, f.height), back);
+            p_.translate(offset * cellW, 0);
+            p_.scale(scaleX, 1.0);
+            p_.drawText(QPointF(0, fm.ascent()), ch);
+        }
+        p_.restore();
+        offset += single ? 1 : 2;
+    }
+    p_.restore();
+}
+
+void QtCanvas::DoClip(bool on, int l, int t, int r, int b) {
+    if (on)
+        p_.setClipRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    else
+        p_.setClipping(false);
+}

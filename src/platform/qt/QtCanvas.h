@@ -1,0 +1,34 @@
+// The Canvas over a QPainter: the plan view, the preview images, PDF and the printer.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include "platform/Canvas.h"
+
+// The installed face for a font family of the drawings (IPA faces stand in for the Windows ones; both pairs are
+// fixed pitch, so layouts made by cell counts hold).
+QString FaceName(FontFace face);
+
+// True when the Japanese faces are installed; without them every kanji is drawn as a box and nothing says so.
+bool JapaneseFontsInstalled();
+
+class QtCanvas : public Canvas {
+public:
+    explicit QtCanvas(QPainter& painter);
+
+protected:
+    void DoLine(Point from, Point to) override;
+    void DoRectangle(int left, int top, int right, int bottom) override;
+    void DoEllipse(int left, int top, int right, int bottom) override;
+    void DoArc(int left, int top, int right, int bottom, Point start, Point end) override;
+    void DoPolygon(const std::vector<Point>& points) override;
+    void DoPolyline(const std::vector<Point>& points) override;
+    void DoText(Point at, std::u16string_view text) override;
+    void DoClip(bool on, int left, int top, int right, int bottom) override;
+
+private:
+    void ApplyPen(bool withBrush);
+    QPainter& p_;
+};

@@ -1,0 +1,17 @@
+// Message boxes for the core's questions and notices.
+#pragma once
+
+#include "platform/Prompter.h"
+
+class QWidget;
+
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon icon,
+                     PromptButtons buttons) override;
+
+private:
+    QWidget* parent_;
+};

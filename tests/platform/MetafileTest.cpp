@@ -1,0 +1,70 @@
+#include "platform/Metafile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void DrawSample(Canvas& c) {
+    c.SetPen({MakeColour(255, 0, 0), 3, PenStyle::Dash, PenMode::Xor});
+    c.MoveTo(1, 2);
+    c.LineTo(30, 40);
+    c.LineTo(50, 40);
+    c.SetBrushColour(MakeColour(0, 255, 255));
+    c.Rectangle(0, 0, 100, 50);
+    c.SetBrushStyle(BrushStyle::Clear);
+    Font f;
+    f.face = FontFace::Mincho;
+    f.height = 30;
+    f.escapement = -900;
+    c.SetFont(f);
+    c.TextOut(5, 6, u"和室 6帖");
+    c.TextOut(5, 6, u""); // nothing drawn
+    c.Ellipse(1, 1, 9, 9);
+    c.Arc(0, 0, 10, 10, 10, 5, 0, 5);
+    c.Polygon({{0, 0}, {5, 0}, {5, 5}});
+    c.Polyline({{0, 0}, {1, 1}});
+    c.SetClip(0, 0, 20, 20);
+    c.ClearClip();
+}
+
+TEST(MetafileTest, RecordsCallsWithTheirStateAndReplaysThemIdentically) {
+    Metafile first;
+    DrawSample(first);
+    ASSERT_EQ(first.records().size(), 10u);
+    auto lines = first.Of(Metafile::Op::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].points, (std::vector<Point>{{30, 40}, {50, 40}}));
+    EXPECT_EQ(lines[0].pen.mode, PenMode::Xor);
+    auto rect = first.Of(Metafile::Op::Rectangle).at(0);
+    EXPECT_EQ(rect.brush.style, BrushStyle::Solid); // a colour set on a clear brush makes it solid
+    auto text = first.Of(Metafile::Op::Text).at(0);
+    EXPECT_EQ(text.brush.style, BrushStyle::Clear);
+    EXPECT_EQ(text.font.escapement, -900);
+    EXPECT_EQ(first.Texts(), std::vector<std::u16string>{u"和室 6帖"});
+
+    Metafile second;
+    first.Replay(second);
+    EXPECT_EQ(second.records(), first.records());
+}
+
+TEST(MetafileTest, TextIsMeasuredInCodePageCells) {
+    const struct {
+        std::u16string text;
+        int cells;
+    } cases[] = {
+        {u"", 0}, {u"ABC 1.5", 7}, {u"ﾗｽﾎﾞｰﾄﾞ", 7}, {u"■□Ⅰ①㎡", 10}, {u"評点 0.99", 9}, {u"\U0001F600", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextCells(c.text), c.cells);
+    Metafile m;
+    Font f;
+    f.height = 35;
+    f.width = 17;
+    m.SetFont(f);
+    EXPECT_EQ(m.TextExtent(u"評点0.5"), (Size{7 * 17, 35})); // 2 + 2 + 3 cells
+    f.width = 0;
+    m.SetFont(f);
+    EXPECT_EQ(m.TextWidth(u"ab"), 2 * 17); // half the height, cut
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// housetool new and roundtrip: writing house files through the save service.
+#include <cstdio>
+
+#include "HouseTool.h"
+
+namespace {
+
+// An untitled house as the start-up reset leaves it.
+int New(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: housetool new OUT.kzm\n");
+        return 2;
+    }
+    auto doc = StartedHouse();
+    return SaveHouseFile(*doc, args[0]) ? 0 : 1;
+}
+
+// Reads a house and writes it again: a file our writer made comes back byte for byte.
+int Roundtrip(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: housetool roundtrip IN.kzm OUT.kzm\n");
+        return 2;
+    }
+    auto doc = StartedHouse();
+    if (!OpenHouseFile(*doc, args[0]))
+        return 1;
+    return SaveHouseFile(*doc, args[1]) ? 0 : 1;
+}
+
+} // namespace
+
+HOUSETOOL_COMMAND("new", "OUT.kzm", New)
+HOUSETOOL_COMMAND("roundtrip", "IN.kzm OUT.kzm", Roundtrip)

@@ -1,0 +1,28 @@
+// The test and look-inside tool: each command lives in its own file and registers itself with HOUSETOOL_COMMAND.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Document.h"
+
+struct ToolCommand {
+    const char* name;
+    const char* usage;                                // the arguments, as shown by the help text
+    int (*run)(const std::vector<std::string>& args); // args without the command name; returns the exit code
+};
+
+bool RegisterCommand(const ToolCommand& command);
+
+#define HOUSETOOL_COMMAND(name, usage, function)                                                                       \
+    namespace {                                                                                                        \
+    const bool registered_##function = RegisterCommand(ToolCommand{name, usage, function});                            \
+    }
+
+// A document as the program has it after start-up.
+std::unique_ptr<Document> StartedHouse();
+// Opens path through the open service; messages go to stderr. Returns false when the file was refused.
+bool OpenHouseFile(Document& doc, const std::string& path);
+// Saves doc through the save service; messages go to stderr.
+bool SaveHouseFile(Document& doc, const std::string& path);
