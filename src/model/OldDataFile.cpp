@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "model/SettingsRows.h"
 #include "platform/Cp932.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void StoreSymbol(char16_t (&kigou)[8], std::string_view field) {
         s = s.substr(0, 3);
     if (s.size() > 2 && s[2] == ' ')
         s = s.substr(0, 2);
-    StoreText(kigou, FromCp932(s));
+    CopyText(kigou, FromCp932(s));
 }
 
 template <class Row> void ReadLibraryHead(ByteReader &in, Row &r) {
@@ -51,7 +52,7 @@ template <class Row> void ReadLibraryHead(ByteReader &in, Row &r) {
 }
 
 template <class Row> void ReadLibraryName(ByteReader &in, Row &r) {
-    StoreText(r.meishou, FromCp932(UpToNul(in.Take(NAME_WIDTH).substr(0, NAME_KEPT))));
+    CopyText(r.meishou, FromCp932(UpToNul(in.Take(NAME_WIDTH).substr(0, NAME_KEPT))));
 }
 
 ReadStatus ReadLibrary(Model &m, ByteReader &in) {
@@ -87,7 +88,7 @@ bool ReadOldMojiLine(ByteReader &in, MojiRec &r) {
         *fields[k] = FieldInt(ints.substr(std::min(5 * k, ints.size()), 5));
     std::string_view name = in.Take(MOJI_NAME_WIDTH);
     name = name.substr(0, name.find(' '));
-    StoreText(r.name, FromCp932(UpToNul(name)));
+    CopyText(r.name, FromCp932(UpToNul(name)));
     return in.ok() && InGrid(r.x1) && InGrid(r.y1) && InGrid(r.x2) && InGrid(r.y2);
 }
 
