@@ -18,4 +18,4 @@ struct LibraryEditState {
 };
 
 // Overwrites the working copies whole from the live tables, as every opening of the editor does.
-void CopyLibraryToEdit(const Model &model, LibraryEditState &edit);
+void CopyLibraryToEdit(const Model& model, LibraryEditState& edit);

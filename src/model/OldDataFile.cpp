@@ -44,18 +44,18 @@ void StoreSymbol(char16_t (&kigou)[8], std::string_view field) {
     CopyText(kigou, FromCp932(s));
 }
 
-template <class Row> void ReadLibraryHead(ByteReader &in, Row &r) {
+template <class Row> void ReadLibraryHead(ByteReader& in, Row& r) {
     StoreSymbol(r.kigou, in.Take(SYMBOL_WIDTH));
     r.tairyoku = FieldReal(in.Take(8)) / 1000.0;
     r.gousei = FieldReal(in.Take(8)) / 1000.0;
     r.kabeBairitsu = FieldReal(in.Take(4)) / 10.0;
 }
 
-template <class Row> void ReadLibraryName(ByteReader &in, Row &r) {
+template <class Row> void ReadLibraryName(ByteReader& in, Row& r) {
     CopyText(r.meishou, FromCp932(UpToNul(in.Take(NAME_WIDTH).substr(0, NAME_KEPT))));
 }
 
-ReadStatus ReadLibrary(Model &m, ByteReader &in) {
+ReadStatus ReadLibrary(Model& m, ByteReader& in) {
     for (int i = 0; i < STORED_TSUCHI_ROWS; ++i) {
         ReadLibraryHead(in, m.tsuchiYouso[i]);
         ReadLibraryName(in, m.tsuchiYouso[i]);
@@ -81,9 +81,9 @@ bool InGrid(int index) {
 }
 
 // Five "%5i" fields and the name in 40 bytes, blank-padded by the old writer: the name ends at its first blank.
-bool ReadOldMojiLine(ByteReader &in, MojiRec &r) {
+bool ReadOldMojiLine(ByteReader& in, MojiRec& r) {
     std::string_view ints = in.Take(MOJI_INTS_WIDTH);
-    int *fields[] = {&r.yobi, &r.x1, &r.y1, &r.x2, &r.y2};
+    int* fields[] = {&r.yobi, &r.x1, &r.y1, &r.x2, &r.y2};
     for (std::size_t k = 0; k < std::size(fields); ++k)
         *fields[k] = FieldInt(ints.substr(std::min(5 * k, ints.size()), 5));
     std::string_view name = in.Take(MOJI_NAME_WIDTH);
@@ -95,7 +95,7 @@ bool ReadOldMojiLine(ByteReader &in, MojiRec &r) {
 // ---- settings
 
 template <class Rec, int Cap, class F>
-void EachStored(Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable &count, F &&f) {
+void EachStored(Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable& count, F&& f) {
     for (int p = 0; p < PLAN_COUNT; ++p)
         for (int fl = 0; fl < MAX_FLOORS; ++fl)
             for (int i = 0; i < count[p][fl] && i < Cap; ++i)
@@ -104,7 +104,7 @@ void EachStored(Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable &cou
 
 // The width of a text field in the previous format: about half the current one in bytes, and the floor-spec user
 // names of row 71 in 32 bytes.
-std::size_t OldTextWidth(const SettingRow &row, int currentWidth) {
+std::size_t OldTextWidth(const SettingRow& row, int currentWidth) {
     if (row.row == FLOOR_USER_ROW)
         return FLOOR_USER_NAME_WIDTH;
     switch (currentWidth) {
@@ -122,20 +122,20 @@ std::size_t OldTextWidth(const SettingRow &row, int currentWidth) {
 }
 
 // The floor-spec user values and the unit weights have no NUL behind them in the previous format.
-bool OldRowHasNuls(const SettingRow &row) {
+bool OldRowHasNuls(const SettingRow& row) {
     return row.row != FLOOR_USER_ROW && (row.row < FIRST_UNIT_WEIGHT_ROW || row.row > LAST_UNIT_WEIGHT_ROW);
 }
 
-void StoreSettingText(const FieldRef &ref, std::u16string_view text) {
+void StoreSettingText(const FieldRef& ref, std::u16string_view text) {
     std::size_t n = text.size() < ref.size - 1 ? text.size() : ref.size - 1;
     for (std::size_t i = 0; i < ref.size; ++i)
         ref.text[i] = i < n ? text[i] : u'\0';
 }
 
-void ReadPerRecordRow(ByteReader &in, Model &m, SettingFormat format) {
+void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
     switch (format) {
     case SettingFormat::WallWeights:
-        EachStored(m.kabe, m.kabeCount, [&](KabeRec &r) {
+        EachStored(m.kabe, m.kabeCount, [&](KabeRec& r) {
             std::string_view f = in.Take(WALL_WEIGHTS_WIDTH);
             if (f.size() != WALL_WEIGHTS_WIDTH)
                 return;
@@ -145,7 +145,7 @@ void ReadPerRecordRow(ByteReader &in, Model &m, SettingFormat format) {
         break;
     case SettingFormat::RectWeights:
     case SettingFormat::TriWeights: {
-        auto weights = [&](auto &r) {
+        auto weights = [&](auto& r) {
             std::string_view f = in.Take(REGION_WEIGHTS_WIDTH);
             if (f.size() != REGION_WEIGHTS_WIDTH)
                 return;
@@ -163,7 +163,7 @@ void ReadPerRecordRow(ByteReader &in, Model &m, SettingFormat format) {
     }
     case SettingFormat::RectTsuika:
     case SettingFormat::TriTsuika: {
-        auto tsuika = [&](auto &r) { r.tsuika = FieldReal(in.Take(TSUIKA_WIDTH)); };
+        auto tsuika = [&](auto& r) { r.tsuika = FieldReal(in.Take(TSUIKA_WIDTH)); };
         if (format == SettingFormat::RectTsuika)
             EachStored(m.yukaRect, m.yukaRectCount, tsuika);
         else
@@ -177,14 +177,14 @@ void ReadPerRecordRow(ByteReader &in, Model &m, SettingFormat format) {
 
 // The value rules of the current reader, except that the joint-spec refinement and the opening factor of walls
 // without elements keep the file's values: the previous program used them.
-void ApplyRowRule(Document &doc, SettingRule rule) {
+void ApplyRowRule(Document& doc, SettingRule rule) {
     switch (rule) {
     case SettingRule::ShindanHouSubZero:
         doc.overview.shindanHouSub = 0;
         break;
     case SettingRule::KaisuuClamp:
         if (doc.model.kaisuu[0] > 2)
-            for (int &k : doc.model.kaisuu)
+            for (int& k : doc.model.kaisuu)
                 k = 2;
         break;
     default:
@@ -192,12 +192,12 @@ void ApplyRowRule(Document &doc, SettingRule rule) {
     }
 }
 
-ReadStatus ReadOldSettings(Document &doc, ByteReader &in) {
-    for (const SettingRow &row : SETTINGS_ROWS) {
+ReadStatus ReadOldSettings(Document& doc, ByteReader& in) {
+    for (const SettingRow& row : SETTINGS_ROWS) {
         if (row.row >= FIRST_CURRENT_ONLY_ROW)
             break;
         for (int k = 0; k < row.repeat; ++k) {
-            for (const SettingField &field : row.fields) {
+            for (const SettingField& field : row.fields) {
                 if (field.format == SettingFormat::End)
                     break;
                 FieldRef ref = field.access ? field.access(doc, k) : FieldRef{};
@@ -257,17 +257,17 @@ ReadStatus ReadOldSettings(Document &doc, ByteReader &in) {
     return {};
 }
 
-void ClearPlanCounts(Model &m) {
+void ClearPlanCounts(Model& m) {
     ForEachKind(m, [](auto kind) {
         for (int p = 0; p < PLAN_COUNT; ++p)
-            for (int &c : kind.count[p])
+            for (int& c : kind.count[p])
                 c = 0;
     });
 }
 
 } // namespace
 
-ReadStatus ReadOldDataFile(Document &doc, ByteReader &in) {
+ReadStatus ReadOldDataFile(Document& doc, ByteReader& in) {
     ReadStatus status = ReadLibrary(doc.model, in);
     if (status.ok)
         status = ReadGridSection(doc.model, in);

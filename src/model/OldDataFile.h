@@ -11,4 +11,4 @@ struct Document;
 // the reset before a load. Refuses what the current reader refuses (a short read, a count outside its capacity, a
 // grid index outside 0..199, a wrong section marker, curPlan or a storey value outside 0..2). The settings the format
 // does not hold (the survey, diagnostician and findings rows) keep what the document held.
-ReadStatus ReadOldDataFile(Document &doc, ByteReader &in);
+ReadStatus ReadOldDataFile(Document& doc, ByteReader& in);

@@ -28,7 +28,7 @@ constexpr int ALWAYS_SUJI_ROW_A = 9, ALWAYS_SUJI_ROW_B = 10; // No.10-11, the br
 
 // ---- writing
 
-void PutText(std::string &out, std::u16string_view text, std::size_t room, std::size_t width) {
+void PutText(std::string& out, std::u16string_view text, std::size_t room, std::size_t width) {
     std::string bytes = ToCp932(text, room);
     out += bytes;
     out.append(width - bytes.size(), '\0');
@@ -38,7 +38,7 @@ void PutText(std::string &out, std::u16string_view text, std::size_t room, std::
 // the same digits for every value that is not negative, but moves a stored negative value up by one thousandth on
 // every save (-0.062 is written as -61); rounding down keeps it. The format holds thousandths that fit a signed
 // 32-bit integer; a value beyond is stored as the nearest that does, and a value that is no number as 0.
-void PutReal(std::string &out, double value) {
+void PutReal(std::string& out, double value) {
     double x = std::floor(value * 1000.0 + 0.5);
     long long n = 0;
     if (std::isnan(x))
@@ -53,11 +53,11 @@ void PutReal(std::string &out, double value) {
 }
 
 // "%2i"; a value outside -9..99 is stored as the nearest that fits the two columns.
-void PutInt(std::string &out, int value) {
+void PutInt(std::string& out, int value) {
     out += FormatField(value, INT_WIDTH);
 }
 
-template <class Rec> void PutElementHead(std::string &out, const Rec &r) {
+template <class Rec> void PutElementHead(std::string& out, const Rec& r) {
     PutText(out, TextView(r.kigou), SYMBOL_ROOM, SYMBOL_WIDTH);
     PutReal(out, r.tairyoku);
     PutReal(out, r.gousei);
@@ -88,7 +88,7 @@ std::string_view UpToNul(std::string_view field) {
 
 // The first four bytes up to a NUL; a blank in the fourth and then in the third byte ends the symbol too, so the
 // blank-padded symbols of older files read without their padding ("B1  " → "B1", while "  " stays two blanks).
-std::u16string TakeSymbol(FieldReader &in) {
+std::u16string TakeSymbol(FieldReader& in) {
     std::string_view s = UpToNul(in.Take(SYMBOL_WIDTH).substr(0, SYMBOL_ROOM));
     if (s.size() > 3 && s[3] == ' ')
         s = s.substr(0, 3);
@@ -97,18 +97,18 @@ std::u16string TakeSymbol(FieldReader &in) {
     return FromCp932(s);
 }
 
-std::u16string TakeName(FieldReader &in) {
+std::u16string TakeName(FieldReader& in) {
     return FromCp932(UpToNul(in.Take(NAME_WIDTH)));
 }
-double TakeReal(FieldReader &in) {
+double TakeReal(FieldReader& in) {
     return ParseDouble(in.Take(REAL_WIDTH)) / 1000.0;
 }
-int TakeInt(FieldReader &in) {
+int TakeInt(FieldReader& in) {
     return static_cast<int>(ParseInt(in.Take(INT_WIDTH)));
 }
 
 // One row read into rec when store is set; otherwise its bytes are passed over.
-void TakeMenzaiRow(FieldReader &in, MenzaiYousoRec &rec, bool store) {
+void TakeMenzaiRow(FieldReader& in, MenzaiYousoRec& rec, bool store) {
     MenzaiYousoRec r = rec;
     CopyText(r.kigou, TakeSymbol(in));
     r.tairyoku = TakeReal(in);
@@ -121,7 +121,7 @@ void TakeMenzaiRow(FieldReader &in, MenzaiYousoRec &rec, bool store) {
         rec = r;
 }
 
-void TakeYousoRow(FieldReader &in, YousoRec &rec, bool store) {
+void TakeYousoRow(FieldReader& in, YousoRec& rec, bool store) {
     YousoRec r = rec;
     CopyText(r.kigou, TakeSymbol(in));
     r.tairyoku = TakeReal(in);
@@ -133,7 +133,7 @@ void TakeYousoRow(FieldReader &in, YousoRec &rec, bool store) {
         rec = r;
 }
 
-YousoReadResult Refuse(Prompter &prompter) {
+YousoReadResult Refuse(Prompter& prompter) {
     prompter.Ask("ヨタリム2012の\n\nデータファイルではありません。", "読み込みエラー", PromptIcon::Information,
                  PromptButtons::Ok);
     return YousoReadResult::Refused;
@@ -141,16 +141,16 @@ YousoReadResult Refuse(Prompter &prompter) {
 
 } // namespace
 
-std::string YousoFileBytes(const LibraryEditState &edit, const Model &model) {
+std::string YousoFileBytes(const LibraryEditState& edit, const Model& model) {
     std::string out(MAGIC, sizeof MAGIC);
     out.reserve(YOUSO_FILE_SIZE);
-    for (const MenzaiYousoRec &r : edit.menzaiYousoEdit) {
+    for (const MenzaiYousoRec& r : edit.menzaiYousoEdit) {
         PutElementHead(out, r);
         PutInt(out, r.hyouji);
         PutText(out, TextView(r.meishou), NAME_WIDTH, NAME_WIDTH);
     }
-    for (const auto *table : {&edit.sujiYousoEdit, &edit.tsuchiYousoEdit}) {
-        for (const YousoRec &r : *table) {
+    for (const auto* table : {&edit.sujiYousoEdit, &edit.tsuchiYousoEdit}) {
+        for (const YousoRec& r : *table) {
             PutElementHead(out, r);
             PutText(out, TextView(r.meishou), NAME_WIDTH, NAME_WIDTH);
         }
@@ -164,14 +164,14 @@ std::string YousoFileBytes(const LibraryEditState &edit, const Model &model) {
     return out;
 }
 
-int WriteYousoFile(const std::string &path, const LibraryEditState &edit, const Model &model, Prompter &prompter) {
+int WriteYousoFile(const std::string& path, const LibraryEditState& edit, const Model& model, Prompter& prompter) {
     if (SaveFileWithBackup(path, YousoFileBytes(edit, model)))
         return 1;
     prompter.Ask("保存できませんでした。\n\n" + path, "保存エラー", PromptIcon::Error, PromptButtons::Ok);
     return 0;
 }
 
-YousoReadResult ReadYousoData(std::string_view bytes, LibraryEditState &edit, Model &model, Prompter &prompter) {
+YousoReadResult ReadYousoData(std::string_view bytes, LibraryEditState& edit, Model& model, Prompter& prompter) {
     // The record has no length field: a short file would leave rows half read, so it is refused like a foreign one.
     if (bytes.size() < YOUSO_FILE_SIZE || bytes.substr(0, sizeof MAGIC) != std::string_view(MAGIC, sizeof MAGIC))
         return Refuse(prompter);
@@ -191,7 +191,7 @@ YousoReadResult ReadYousoData(std::string_view bytes, LibraryEditState &edit, Mo
     return YousoReadResult::Accepted;
 }
 
-YousoReadResult ReadYousoFile(const std::string &path, LibraryEditState &edit, Model &model, Prompter &prompter) {
+YousoReadResult ReadYousoFile(const std::string& path, LibraryEditState& edit, Model& model, Prompter& prompter) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return Refuse(prompter);

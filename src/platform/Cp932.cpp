@@ -12,22 +12,22 @@ constexpr char16_t NAKAGURO = u'\u30FB'; // ・, what Windows gives for a pair w
 // One conversion direction, opened once per thread and kept; iconv descriptors are not thread-safe.
 class Converter {
 public:
-    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (ok())
             iconv_close(cd_);
     }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
     bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts in whole; returns the number of output bytes, or 0 when iconv refuses the input.
-    std::size_t Convert(const char *in, std::size_t inLen, char *out, std::size_t outCap) {
+    std::size_t Convert(const char* in, std::size_t inLen, char* out, std::size_t outCap) {
         if (!ok())
             return 0;
-        char *inPtr = const_cast<char *>(in);
-        char *outPtr = out;
+        char* inPtr = const_cast<char*>(in);
+        char* outPtr = out;
         std::size_t inLeft = inLen;
         std::size_t outLeft = outCap;
         std::size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
@@ -42,12 +42,12 @@ private:
     iconv_t cd_;
 };
 
-Converter &Decoder() {
+Converter& Decoder() {
     thread_local Converter c("UTF-16LE", "CP932");
     return c;
 }
 
-Converter &Encoder() {
+Converter& Encoder() {
     thread_local Converter c("CP932", "UTF-16LE");
     return c;
 }
@@ -81,7 +81,7 @@ std::string EncodeChar(std::u16string_view units) {
     if (units.size() == 1) {
         if (c < 0x80)
             return std::string(1, static_cast<char>(c));
-        for (const auto &s : WINDOWS_SINGLE_BYTES)
+        for (const auto& s : WINDOWS_SINGLE_BYTES)
             if (s.code == c)
                 return std::string(1, static_cast<char>(s.byte));
         if (c >= 0xFF61 && c <= 0xFF9F) // half-width katakana
@@ -124,7 +124,7 @@ std::u16string FromCp932(std::string_view bytes) {
             }
         } else {
             char16_t code = NAKAGURO;
-            for (const auto &s : WINDOWS_SINGLE_BYTES)
+            for (const auto& s : WINDOWS_SINGLE_BYTES)
                 if (s.byte == b)
                     code = s.code;
             out += code;

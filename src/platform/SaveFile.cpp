@@ -11,7 +11,7 @@
 
 namespace {
 
-std::size_t NameStart(const std::string &path) {
+std::size_t NameStart(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? 0 : slash + 1;
 }
@@ -29,7 +29,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Creates a new file beside path with a name no other file has; -1 when the folder refuses.
-int CreateTemporary(const std::string &path, std::string &tempPath) {
+int CreateTemporary(const std::string& path, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
     std::string base = path.substr(0, NameStart(path)) + "." + path.substr(NameStart(path)) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -43,14 +43,14 @@ int CreateTemporary(const std::string &path, std::string &tempPath) {
 
 } // namespace
 
-std::string BackupPath(const std::string &path) {
+std::string BackupPath(const std::string& path) {
     std::size_t start = NameStart(path);
     std::size_t dot = path.find_last_of('.');
     std::size_t stemEnd = dot == std::string::npos || dot < start ? path.size() : dot;
     return path.substr(0, stemEnd) + ".BAK";
 }
 
-bool SaveFileWithBackup(const std::string &path, std::string_view bytes) {
+bool SaveFileWithBackup(const std::string& path, std::string_view bytes) {
     struct stat st;
     bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode))

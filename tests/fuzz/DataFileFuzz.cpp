@@ -10,11 +10,11 @@
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::unique_ptr<Document> doc = NewDocument(); // the model is large: made once, reset per input
     NullMainWindowPort port;
     ResetModel(*doc, port, RESET_BEFORE_LOAD);
-    std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ByteReader in(bytes.substr(bytes.size() < SIGNATURE_BYTES ? bytes.size() : SIGNATURE_BYTES));
     if (!ReadDataFile(*doc, in).ok)
         return 0;

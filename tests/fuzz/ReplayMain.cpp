@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
         std::error_code ec;
         if (fs::is_directory(argv[i], ec)) {
-            for (const auto &entry : fs::recursive_directory_iterator(argv[i], ec))
+            for (const auto& entry : fs::recursive_directory_iterator(argv[i], ec))
                 if (entry.is_regular_file())
                     files.push_back(entry.path());
         } else {
@@ -30,7 +30,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no input files\n");
         return 1;
     }
-    for (const fs::path &p : files) {
+    for (const fs::path& p : files) {
         std::ifstream f(p, std::ios::binary);
         if (!f) {
             std::fprintf(stderr, "cannot read %s\n", p.c_str());
@@ -38,7 +38,7 @@ int main(int argc, char **argv) {
         }
         std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         // The whole file, then cut off at a few points: a short file is the commonest damage.
-        const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.data());
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         LLVMFuzzerTestOneInput(data, bytes.size());
         for (std::size_t k = 0; k < 8; ++k)
             LLVMFuzzerTestOneInput(data, bytes.size() * k / 8);

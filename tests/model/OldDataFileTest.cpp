@@ -23,11 +23,11 @@ constexpr std::size_t MOJI_NAME = RECORDS + 458 + 25;
 // 12 + 33 + 12, rows 16-18 3 × 44, rows 19-21 54, rows 22-23 34, then kaisuu[0] 6.
 constexpr std::size_t KAISUU_1 = 8 + 41 + 6 * 81 + 2 * 17 + 12 + 33 + 12 + 3 * 44 + 54 + 34 + 6;
 
-std::string Data(const char *name) {
+std::string Data(const char* name) {
     return std::string(YOTA_TEST_DATA) + "/" + name;
 }
 
-std::string Slurp(const std::string &p) {
+std::string Slurp(const std::string& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -37,8 +37,8 @@ protected:
     RecordingMainWindowPort port;
     ScriptedPrompter prompter;
     std::unique_ptr<Document> doc = StartedDocument(port);
-    Model &m = doc->model;
-    Overview &o = doc->overview;
+    Model& m = doc->model;
+    Overview& o = doc->overview;
     fs::path dir;
 
     void SetUp() override {
@@ -49,10 +49,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Open(const std::string &path) { return OpenHouse(*doc, port, prompter, path); }
+    int Open(const std::string& path) { return OpenHouse(*doc, port, prompter, path); }
 
     // Writes bytes as a house file of the given name and opens it.
-    int OpenBytes(const std::string &bytes, const char *name = "house.kz3") {
+    int OpenBytes(const std::string& bytes, const char* name = "house.kz3") {
         fs::path p = dir / name;
         std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return Open(p.string());
@@ -62,14 +62,14 @@ protected:
 // The three hand-made houses open, and saved in the current format they are as large as the same houses drawn anew.
 TEST_F(OldDataFileTest, FixturesOpenAndConvert) {
     struct Case {
-        const char *file;
+        const char* file;
         std::size_t oldSize, currentSize;
     } cases[] = {
         {"empty.kz3", 14000, 45716},          // the untitled house of the current format
         {"one_wall.kz3", 14156, 45716 + 157}, // one wall line and its weight row
         {"one_of_each.kz3", 14708, 46471},    // one record of each kind
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(Slurp(Data(c.file)).size(), c.oldSize);
         ASSERT_EQ(Open(Data(c.file)), 1);
@@ -82,7 +82,7 @@ TEST_F(OldDataFileTest, FixturesOpenAndConvert) {
 TEST_F(OldDataFileTest, OneWallHouse) {
     ASSERT_EQ(Open(Data("one_wall.kz3")), 1);
     EXPECT_EQ(m.kabeCount[0][0], 1);
-    const KabeRec &k = m.kabe[0][0][0];
+    const KabeRec& k = m.kabe[0][0][0];
     EXPECT_EQ(k.x1, 2);
     EXPECT_EQ(k.y1, 3);
     EXPECT_EQ(k.x2, 6);
@@ -115,12 +115,12 @@ TEST_F(OldDataFileTest, OneOfEachKindWithTheirTexts) {
     EXPECT_EQ(TextView(m.menzaiYouso[43].meishou), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
     EXPECT_EQ(TextView(m.sujiYouso[0].kigou), u"  ");
 
-    const HashiraRec &h = m.hashira[0][0][0];
+    const HashiraRec& h = m.hashira[0][0][0];
     EXPECT_EQ(h.danmenX, 2);
     EXPECT_EQ(h.danmenY, 3);
-    const MojiRec &t = m.moji[1][1][0];
+    const MojiRec& t = m.moji[1][1][0];
     EXPECT_EQ(TextView(t.name), u"和室①"); // stored "和室① 6帖": the old names end at a blank
-    const SenRec &s = m.sen[2][0][0];
+    const SenRec& s = m.sen[2][0][0];
     EXPECT_EQ(s.shurui, 2);
     EXPECT_EQ(s.color, 255);
     EXPECT_EQ(s.ox1, 0.125);
@@ -184,7 +184,7 @@ TEST_F(OldDataFileTest, RoomNames) {
         {std::string(40, 'W'), std::u16string(40, u'W')},
         {"", u""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::string bytes = house;
         std::string field = c.bytes + std::string(40 - c.bytes.size(), '\0');
         bytes.replace(MOJI_NAME, 40, field);
@@ -204,7 +204,7 @@ TEST_F(OldDataFileTest, DamagedFilesAreRefusedWithoutHarm) {
         return b;
     };
     struct Case {
-        const char *what;
+        const char* what;
         std::string bytes;
     } cases[] = {
         {"cut inside the library", good.substr(0, 1000)},
@@ -224,14 +224,14 @@ TEST_F(OldDataFileTest, DamagedFilesAreRefusedWithoutHarm) {
     m.kabe[0][0][0] = Wall(1, 1, 2, 1);
     doc->editor.filePath = "/home/u/open.kzm";
     const std::string before = WriteDataFile(*doc);
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(OpenBytes(c.bytes), 0);
         EXPECT_TRUE(WriteDataFile(*doc) == before);
         EXPECT_EQ(doc->editor.filePath, "/home/u/open.kzm");
     }
     ASSERT_EQ(prompter.asked().size(), std::size(cases));
-    for (const auto &q : prompter.asked()) {
+    for (const auto& q : prompter.asked()) {
         EXPECT_EQ(q.text, "データが異常です。\n\n読み込みを中止します。");
         EXPECT_EQ(q.caption, "読込ファイルエラー");
         EXPECT_EQ(q.icon, PromptIcon::Question);

@@ -18,21 +18,21 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t FACE = 4, FACE_ROW = 89, BRACE = 4009, MUD = 5314, YOUSO_ROW = 87, FLOOR = 6619, FLOOR_ROW = 96;
 
-std::string Slurp(const fs::path &p) {
+std::string Slurp(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-void Spit(const fs::path &p, std::string_view bytes) {
+void Spit(const fs::path& p, std::string_view bytes) {
     std::ofstream f(p, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string Data(const char *name) {
+std::string Data(const char* name) {
     return std::string(YOTA_TEST_DATA) + "/" + name;
 }
 
-template <class Rec> void ExpectSameElement(const Rec &a, const Rec &b, const char *table, int row) {
+template <class Rec> void ExpectSameElement(const Rec& a, const Rec& b, const char* table, int row) {
     SCOPED_TRACE(::testing::Message() << table << " row " << row);
     EXPECT_EQ(TextView(a.kigou), TextView(b.kigou));
     EXPECT_EQ(TextView(a.meishou), TextView(b.meishou));
@@ -50,8 +50,8 @@ protected:
     RecordingMainWindowPort port;
     ScriptedPrompter prompter;
     std::unique_ptr<Document> doc = StartedDocument(port);
-    Model &m = doc->model;
-    LibraryEditState &edit = doc->libraryEdit;
+    Model& m = doc->model;
+    LibraryEditState& edit = doc->libraryEdit;
     fs::path dir;
 
     void SetUp() override {
@@ -112,7 +112,7 @@ TEST_F(YousoFileTest, NumberFields) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double value;
-        const char *text;
+        const char* text;
         double back;
     } reals[] = {
         {1.96, "            1960", 1.96},        {1140.0, "         1140000", 1140.0},
@@ -121,9 +121,9 @@ TEST_F(YousoFileTest, NumberFields) {
         {0.0004, "               0", 0.0},       {nan, "               0", 0.0},
         {1e12, "      2147483647", 2147483.647}, {-1e12, "     -2147483648", -2147483.648},
     };
-    MenzaiYousoRec &row = edit.menzaiYousoEdit[40]; // No.41: read whatever the boxes say
+    MenzaiYousoRec& row = edit.menzaiYousoEdit[40]; // No.41: read whatever the boxes say
     const std::size_t at = FACE + 40 * FACE_ROW;
-    for (const Case &c : reals) {
+    for (const Case& c : reals) {
         row.gousei = c.value;
         std::string bytes = YousoFileBytes(edit, m);
         EXPECT_EQ(bytes.substr(at + 21, 16), c.text);
@@ -132,9 +132,9 @@ TEST_F(YousoFileTest, NumberFields) {
     }
     struct IntCase {
         int value;
-        const char *text;
+        const char* text;
     } ints[] = {{12, "12"}, {-9, "-9"}, {123, "99"}, {-15, "-9"}};
-    for (const IntCase &c : ints) {
+    for (const IntCase& c : ints) {
         row.hyouji = c.value;
         std::string bytes = YousoFileBytes(edit, m);
         EXPECT_EQ(bytes.substr(at + 55, 2), c.text);
@@ -149,7 +149,7 @@ TEST_F(YousoFileTest, NumberFields) {
 }
 
 TEST_F(YousoFileTest, SymbolsAndNamesAreCutToTheirRoom) {
-    MenzaiYousoRec &row = edit.menzaiYousoEdit[41];
+    MenzaiYousoRec& row = edit.menzaiYousoEdit[41];
     const std::size_t at = FACE + 41 * FACE_ROW;
     CopyText(row.kigou, u"構造用");
     CopyText(row.meishou, u"構造用合板(耐力壁)(胴縁)ﾗｽｼｰﾄﾓﾙﾀﾙ塗り"); // 24 + 13 bytes
@@ -167,7 +167,7 @@ TEST_F(YousoFileTest, SymbolsAndNamesAreCutToTheirRoom) {
         {std::string("B1  \0", 5), u"B1"},  {std::string("  \0\0\0", 5), u"  "}, {"B 1 X", u"B 1"}, {"ab cd", u"ab"},
         {std::string("P1'\0Z", 5), u"P1'"}, {std::string("\0B1\0\0", 5), u""},
     };
-    for (const SymbolCase &c : symbols) {
+    for (const SymbolCase& c : symbols) {
         bytes.replace(at, 5, c.bytes);
         ASSERT_EQ(Read(bytes), YousoReadResult::Accepted);
         EXPECT_EQ(TextView(row.kigou), c.text) << c.bytes;
@@ -195,11 +195,11 @@ TEST_F(YousoFileTest, TextsFixture) {
 // Which rows a read admits, by the unlock boxes: the user rows always, a checked box its whole table.
 TEST_F(YousoFileTest, UnlockBoxesChooseTheRows) {
     LibraryEditState other = edit;
-    for (auto &r : other.menzaiYousoEdit)
+    for (auto& r : other.menzaiYousoEdit)
         r.tairyoku += 100.0;
-    for (auto &r : other.sujiYousoEdit)
+    for (auto& r : other.sujiYousoEdit)
         r.tairyoku += 100.0;
-    for (auto &r : other.tsuchiYousoEdit)
+    for (auto& r : other.tsuchiYousoEdit)
         r.tairyoku += 100.0;
     CopyText(m.yukaShiyouMei[21], u"床Ⅰ");
     m.hiuchiBairitsu[14] = 0.25;
@@ -209,7 +209,7 @@ TEST_F(YousoFileTest, UnlockBoxesChooseTheRows) {
     struct Case {
         bool cmc, csc, ctc;
     } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.cmc << c.csc << c.ctc);
         CopyText(m.yukaShiyouMei[21], u"その他５");
         m.hiuchiBairitsu[14] = 0.0;
@@ -240,7 +240,7 @@ TEST_F(YousoFileTest, ForeignOrShortFilesAreRefusedBeforeAnythingChanges) {
     std::string house = good;
     house.replace(0, 4, std::string("zkm\0", 4));
     struct Case {
-        const char *what;
+        const char* what;
         std::string bytes;
     } cases[] = {
         {"zd1 and a byte other than NUL", notNul},
@@ -249,11 +249,11 @@ TEST_F(YousoFileTest, ForeignOrShortFilesAreRefusedBeforeAnythingChanges) {
         {"empty", ""},
     };
     edit.cmcChecked = edit.cscChecked = edit.ctcChecked = true;
-    for (auto &r : edit.menzaiYousoEdit)
+    for (auto& r : edit.menzaiYousoEdit)
         r.gousei = 1.0; // so a read of the good bytes would show
     CopyText(m.hiuchiMei[10], u"手入力");
     const std::string before = YousoFileBytes(edit, m);
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         fs::path p = dir / "x.zd1";
         Spit(p, c.bytes);
         EXPECT_EQ(ReadYousoFile(p.string(), edit, m, prompter), YousoReadResult::Refused) << c.what;
@@ -262,7 +262,7 @@ TEST_F(YousoFileTest, ForeignOrShortFilesAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(ReadYousoFile((dir / "missing.zd1").string(), edit, m, prompter), YousoReadResult::Refused);
     EXPECT_EQ(ReadYousoFile(Data("short.zd1"), edit, m, prompter), YousoReadResult::Refused);
     ASSERT_EQ(prompter.asked().size(), std::size(cases) + 2);
-    for (const auto &q : prompter.asked()) {
+    for (const auto& q : prompter.asked()) {
         EXPECT_EQ(q.text, "ヨタリム2012の\n\nデータファイルではありません。");
         EXPECT_EQ(q.caption, "読み込みエラー");
         EXPECT_EQ(q.icon, PromptIcon::Information);

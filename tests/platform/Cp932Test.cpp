@@ -20,7 +20,7 @@ TEST(Cp932Test, WindowsCharactersBothWays) {
         {u"\\~", "\\~"},
         {u"\uE000", "\xF0\x40"}, // user-defined row
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(ToCp932(c.text), c.bytes);
         EXPECT_EQ(FromCp932(c.bytes), c.text);
     }
@@ -39,7 +39,7 @@ TEST(Cp932Test, BytesGlibcRejectsAreSubstituted) {
         {"ab\x81", u"ab・"},     // lead byte at the end
         {std::string("\x81\0z", 3), std::u16string(u"・\0z", 3)},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(FromCp932(c.bytes), c.text) << c.bytes;
     EXPECT_EQ(ToCp932(u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3"), "\x80\xA0\xFD\xFE\xFF");
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-int Convert(const std::vector<std::string> &args) {
+int Convert(const std::vector<std::string>& args) {
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: housetool convert IN.kz3 OUT.kzm\n");
         return 2;
