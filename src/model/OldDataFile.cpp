@@ -102,7 +102,7 @@ void EachStored(Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable& cou
                 f(table[p][fl][i]);
 }
 
-// The width of a text field in the previous format: about half the current one in bytes, and the floor-spec user
+// The width of a text field in the previous format: about half the current one in bytes, and the 床仕様 and 火打 user
 // names of row 71 in 32 bytes.
 std::size_t OldTextWidth(const SettingRow& row, int currentWidth) {
     if (row.row == FLOOR_USER_ROW)
@@ -121,7 +121,7 @@ std::size_t OldTextWidth(const SettingRow& row, int currentWidth) {
     }
 }
 
-// The floor-spec user values and the unit weights have no NUL behind them in the previous format.
+// The 床仕様 and 火打 user values and the unit weights have no NUL behind them in the previous format.
 bool OldRowHasNuls(const SettingRow& row) {
     return row.row != FLOOR_USER_ROW && (row.row < FIRST_UNIT_WEIGHT_ROW || row.row > LAST_UNIT_WEIGHT_ROW);
 }
@@ -175,7 +175,7 @@ void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
     }
 }
 
-// The value rules of the current reader, except that the joint-spec refinement and the opening factor of walls
+// The value rules of the current reader, except that the joint refinement switch and the opening factor of walls
 // without elements keep the file's values: the previous program used them.
 void ApplyRowRule(Document& doc, SettingRule rule) {
     switch (rule) {

@@ -1,5 +1,6 @@
 // The element library file (.zd1): the library editor's working copies of the three element tables and the live
-// floor specification user rows, as one fixed record of 7099 bytes with CP932 texts and numbers as ASCII.
+// user rows of the floor tables (床仕様, 火打), as one fixed record of 7099 bytes with CP932 texts and numbers as
+// ASCII.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@ constexpr std::size_t YOUSO_FILE_SIZE = 7099;
 enum class YousoReadResult { Accepted, Refused };
 
 // The file's bytes: magic, face rows 0-44, brace rows 0-14 and mud-wall rows 0-14 from the working copies, then
-// the floor specification rows 17-21 and 火打 rows 10-14 from the live tables.
+// the 床仕様 rows 17-21 and 火打 rows 10-14 from the live tables.
 std::string YousoFileBytes(const LibraryEditState& edit, const Model& model);
 
 // Saves the library file at path (UTF-8): an existing file becomes its .BAK, and a failure says so and leaves the
