@@ -6,6 +6,7 @@
 #include "editor/EditorState.h"
 #include "engine/StrengthResults.h"
 #include "evaluation/EvalResults.h"
+#include "model/LibraryEdit.h"
 #include "model/Model.h"
 #include "overview/Overview.h"
 #include "reports/PageState.h"
@@ -17,6 +18,7 @@ struct Document {
     EvalResults eval;
     EditorState editor;
     PageState pages;
+    LibraryEditState libraryEdit; // the element library editor's working copies
 };
 
 // A document in the program-start state: zero-filled tables with their initial values and the compiled library.

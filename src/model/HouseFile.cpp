@@ -17,6 +17,7 @@
 
 #include "model/DataFile.h"
 #include "model/Document.h"
+#include "model/OldDataFile.h"
 #include "model/Reset.h"
 #include "overview/gaiyou2.h"
 #include "platform/MainWindowPort.h"
@@ -58,7 +59,7 @@ BodyReader ReaderFor(std::string_view signature, const std::string& path, OpenFo
         return nullptr;
     // The previous format is read only from files named .kz3: other programs' files share its signature.
     if (signature == "zka" && HasExtension(path, ".kz3"))
-        return nullptr; // the previous format's reader goes here: return ReadOldDataFile;
+        return ReadOldDataFile;
     return nullptr;
 }
 

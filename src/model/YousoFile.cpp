@@ -1,0 +1,202 @@
+// Writer and reader of the element library file.
+#include "model/YousoFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+#include "model/Model.h"
+#include "platform/Cp932.h"
+#include "platform/Number.h"
+#include "platform/Prompter.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr char MAGIC[4] = {'z', 'd', '1', '\0'};
+constexpr std::size_t SYMBOL_WIDTH = 5;
+constexpr std::size_t SYMBOL_ROOM = 4; // the fifth byte is always NUL
+constexpr std::size_t NAME_WIDTH = 32;
+constexpr std::size_t REAL_WIDTH = 16;
+constexpr std::size_t INT_WIDTH = 2;
+constexpr int FIRST_FLOOR_USER_ROW = 17;  // yukaShiyou その他１
+constexpr int FIRST_HIUCHI_USER_ROW = 10; // hiuchi その他１
+constexpr int FLOOR_USER_ROWS = 5;
+constexpr int FIRST_ALWAYS_FACE_ROW = 34;                    // No.35-45 are editable whatever 面材 says
+constexpr int ALWAYS_SUJI_ROW_A = 9, ALWAYS_SUJI_ROW_B = 10; // No.10-11, the brace user rows
+
+// ---- writing
+
+void PutText(std::string& out, std::u16string_view text, std::size_t room, std::size_t width) {
+    std::string bytes = ToCp932(text, room);
+    out += bytes;
+    out.append(width - bytes.size(), '\0');
+}
+
+// "%16li" of the thousandths, rounded half up. Rounding v × 1000 + 0.5 toward zero, as older writers did, gives
+// the same digits for every value that is not negative, but moves a stored negative value up by one thousandth on
+// every save (-0.062 is written as -61); rounding down keeps it. The format holds thousandths that fit a signed
+// 32-bit integer; a value beyond is stored as the nearest that does, and a value that is no number as 0.
+void PutReal(std::string& out, double value) {
+    double x = std::floor(value * 1000.0 + 0.5);
+    long long n = 0;
+    if (std::isnan(x))
+        n = 0;
+    else if (x >= static_cast<double>(INT32_MAX))
+        n = INT32_MAX;
+    else if (x <= static_cast<double>(INT32_MIN))
+        n = INT32_MIN;
+    else
+        n = static_cast<long long>(x);
+    out += FormatField(n, REAL_WIDTH);
+}
+
+// "%2i"; a value outside -9..99 is stored as the nearest that fits the two columns.
+void PutInt(std::string& out, int value) {
+    out += FormatField(value, INT_WIDTH);
+}
+
+template <class Rec> void PutElementHead(std::string& out, const Rec& r) {
+    PutText(out, TextView(r.kigou), SYMBOL_ROOM, SYMBOL_WIDTH);
+    PutReal(out, r.tairyoku);
+    PutReal(out, r.gousei);
+    PutReal(out, r.kabeBairitsu);
+    PutInt(out, r.shindanSenyou);
+}
+
+// ---- reading
+
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+    std::string_view Take(std::size_t n) {
+        std::string_view f = bytes_.substr(pos_, n);
+        pos_ += n;
+        return f;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+std::string_view UpToNul(std::string_view field) {
+    std::size_t nul = field.find('\0');
+    return nul == std::string_view::npos ? field : field.substr(0, nul);
+}
+
+// The first four bytes up to a NUL; a blank in the fourth and then in the third byte ends the symbol too, so the
+// blank-padded symbols of older files read without their padding ("B1  " → "B1", while "  " stays two blanks).
+std::u16string TakeSymbol(FieldReader& in) {
+    std::string_view s = UpToNul(in.Take(SYMBOL_WIDTH).substr(0, SYMBOL_ROOM));
+    if (s.size() > 3 && s[3] == ' ')
+        s = s.substr(0, 3);
+    if (s.size() > 2 && s[2] == ' ')
+        s = s.substr(0, 2);
+    return FromCp932(s);
+}
+
+std::u16string TakeName(FieldReader& in) {
+    return FromCp932(UpToNul(in.Take(NAME_WIDTH)));
+}
+double TakeReal(FieldReader& in) {
+    return ParseDouble(in.Take(REAL_WIDTH)) / 1000.0;
+}
+int TakeInt(FieldReader& in) {
+    return static_cast<int>(ParseInt(in.Take(INT_WIDTH)));
+}
+
+// One row read into rec when store is set; otherwise its bytes are passed over.
+void TakeMenzaiRow(FieldReader& in, MenzaiYousoRec& rec, bool store) {
+    MenzaiYousoRec r = rec;
+    CopyText(r.kigou, TakeSymbol(in));
+    r.tairyoku = TakeReal(in);
+    r.gousei = TakeReal(in);
+    r.kabeBairitsu = TakeReal(in);
+    r.shindanSenyou = TakeInt(in);
+    r.hyouji = TakeInt(in);
+    CopyText(r.meishou, TakeName(in));
+    if (store)
+        rec = r;
+}
+
+void TakeYousoRow(FieldReader& in, YousoRec& rec, bool store) {
+    YousoRec r = rec;
+    CopyText(r.kigou, TakeSymbol(in));
+    r.tairyoku = TakeReal(in);
+    r.gousei = TakeReal(in);
+    r.kabeBairitsu = TakeReal(in);
+    r.shindanSenyou = TakeInt(in);
+    CopyText(r.meishou, TakeName(in));
+    if (store)
+        rec = r;
+}
+
+YousoReadResult Refuse(Prompter& prompter) {
+    prompter.Ask("ヨタリム2012の\n\nデータファイルではありません。", "読み込みエラー", PromptIcon::Information,
+                 PromptButtons::Ok);
+    return YousoReadResult::Refused;
+}
+
+} // namespace
+
+std::string YousoFileBytes(const LibraryEditState& edit, const Model& model) {
+    std::string out(MAGIC, sizeof MAGIC);
+    out.reserve(YOUSO_FILE_SIZE);
+    for (const MenzaiYousoRec& r : edit.menzaiYousoEdit) {
+        PutElementHead(out, r);
+        PutInt(out, r.hyouji);
+        PutText(out, TextView(r.meishou), NAME_WIDTH, NAME_WIDTH);
+    }
+    for (const auto* table : {&edit.sujiYousoEdit, &edit.tsuchiYousoEdit}) {
+        for (const YousoRec& r : *table) {
+            PutElementHead(out, r);
+            PutText(out, TextView(r.meishou), NAME_WIDTH, NAME_WIDTH);
+        }
+    }
+    for (int i = 0; i < FLOOR_USER_ROWS; ++i) {
+        PutText(out, TextView(model.yukaShiyouMei[FIRST_FLOOR_USER_ROW + i]), NAME_WIDTH, NAME_WIDTH);
+        PutReal(out, model.yukaShiyouBairitsu[FIRST_FLOOR_USER_ROW + i]);
+        PutText(out, TextView(model.hiuchiMei[FIRST_HIUCHI_USER_ROW + i]), NAME_WIDTH, NAME_WIDTH);
+        PutReal(out, model.hiuchiBairitsu[FIRST_HIUCHI_USER_ROW + i]);
+    }
+    return out;
+}
+
+int WriteYousoFile(const std::string& path, const LibraryEditState& edit, const Model& model, Prompter& prompter) {
+    if (SaveFileWithBackup(path, YousoFileBytes(edit, model)))
+        return 1;
+    prompter.Ask("保存できませんでした。\n\n" + path, "保存エラー", PromptIcon::Error, PromptButtons::Ok);
+    return 0;
+}
+
+YousoReadResult ReadYousoData(std::string_view bytes, LibraryEditState& edit, Model& model, Prompter& prompter) {
+    // The record has no length field: a short file would leave rows half read, so it is refused like a foreign one.
+    if (bytes.size() < YOUSO_FILE_SIZE || bytes.substr(0, sizeof MAGIC) != std::string_view(MAGIC, sizeof MAGIC))
+        return Refuse(prompter);
+    FieldReader in(bytes.substr(sizeof MAGIC));
+    for (int r = 0; r < MENZAI_YOUSO_COUNT; ++r)
+        TakeMenzaiRow(in, edit.menzaiYousoEdit[r], edit.cmcChecked || r >= FIRST_ALWAYS_FACE_ROW);
+    for (int r = 0; r < SUJI_YOUSO_COUNT; ++r)
+        TakeYousoRow(in, edit.sujiYousoEdit[r], edit.cscChecked || r == ALWAYS_SUJI_ROW_A || r == ALWAYS_SUJI_ROW_B);
+    for (int r = 0; r < TSUCHI_YOUSO_COUNT; ++r)
+        TakeYousoRow(in, edit.tsuchiYousoEdit[r], edit.ctcChecked);
+    for (int i = 0; i < FLOOR_USER_ROWS; ++i) {
+        CopyText(model.yukaShiyouMei[FIRST_FLOOR_USER_ROW + i], TakeName(in)); // cut at 31 characters
+        model.yukaShiyouBairitsu[FIRST_FLOOR_USER_ROW + i] = TakeReal(in);
+        CopyText(model.hiuchiMei[FIRST_HIUCHI_USER_ROW + i], TakeName(in));
+        model.hiuchiBairitsu[FIRST_HIUCHI_USER_ROW + i] = TakeReal(in);
+    }
+    return YousoReadResult::Accepted;
+}
+
+YousoReadResult ReadYousoFile(const std::string& path, LibraryEditState& edit, Model& model, Prompter& prompter) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Refuse(prompter);
+    std::string bytes(YOUSO_FILE_SIZE, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())); // a reader reads no further
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return ReadYousoData(bytes, edit, model, prompter);
+}

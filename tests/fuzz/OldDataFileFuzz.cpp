@@ -1,0 +1,28 @@
+// Fuzz target: the previous-format house reader on any bytes behind the signature; a house it accepts must be saved
+// as a current file that the current reader accepts.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "model/DataFile.h"
+#include "model/Document.h"
+#include "model/OldDataFile.h"
+#include "model/Reset.h"
+#include "platform/MainWindowPort.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static std::unique_ptr<Document> doc = NewDocument(); // the model is large: made once, reset per input
+    NullMainWindowPort port;
+    ResetModel(*doc, port, RESET_BEFORE_LOAD);
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ByteReader in(bytes.substr(bytes.size() < SIGNATURE_BYTES ? bytes.size() : SIGNATURE_BYTES));
+    if (!ReadOldDataFile(*doc, in).ok)
+        return 0;
+    std::string written = WriteDataFile(*doc);
+    ResetModel(*doc, port, RESET_BEFORE_LOAD);
+    ByteReader again(std::string_view(written).substr(SIGNATURE_BYTES));
+    if (!ReadDataFile(*doc, again).ok)
+        std::abort();
+    return 0;
+}
