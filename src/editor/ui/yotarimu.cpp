@@ -16,7 +16,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/CentreData.h"
 #include "editor/PlanView.h"
+#include "editor/Toorishin.h"
+#include "engine/Recalculate.h"
 #include "editor/Scale.h"
 #include "model/HouseFile.h"
 #include "overview/gaiyou2.h"
@@ -482,8 +485,8 @@ void TyotarimuForm::ConnectPanel() {
     connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
     connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
     // Scrolling shows another part of the sheet: render it.
-    connect(Gamen->verticalScrollBar(), &QScrollBar::valueChanged, this, &TyotarimuForm::InvalidateSheet);
-    connect(Gamen->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TyotarimuForm::InvalidateSheet);
+    connect(Gamen->verticalScrollBar(), &QScrollBar::valueChanged, this, &TyotarimuForm::InvalidateView);
+    connect(Gamen->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TyotarimuForm::InvalidateView);
     connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
 
     EditorState& e = doc_.editor;
@@ -526,6 +529,11 @@ void TyotarimuForm::SyncDisplaySwitches() {
 }
 
 void TyotarimuForm::InvalidateSheet() {
+    changed_ = true;
+    InvalidateView();
+}
+
+void TyotarimuForm::InvalidateView() {
     if (hubPosted_)
         return;
     hubPosted_ = true;
@@ -543,8 +551,16 @@ void TyotarimuForm::RunHub() {
         InvalidateSheet();
         return;
     }
-    // B. The normal pass.
+    // B. The normal pass: the whole calculation, then the drawing of the visible part.
+    e.cshitsumeiChecked = Cshitsumei->isChecked() ? 1 : 0;
+    e.cjiyuuChecked = Cjiyuu->isChecked() ? 1 : 0;
+    RecalcStatus status = Recalculate(doc_, *this);
+    // A condition that stays in place (storey heights of 0) is told once per change, not on every scroll.
+    if (!changed_)
+        status.storeyHeightZero = false;
+    changed_ = false;
     RenderVisibleSheet();
+    ShowRecalcStatus(status, *prompter_);
     if (e.startupPending && !e.startupShown)
         StartupBlock();
     Buwagaki->setEnabled(e.modified == 1);
@@ -643,6 +659,16 @@ void TyotarimuForm::FileOpen1Execute() {
 void TyotarimuForm::AfterOpen() {
     EditorState& e = doc_.editor;
     e.toorishinCheckOnce = 1;
+    e.cshitsumeiChecked = Cshitsumei->isChecked() ? 1 : 0;
+    e.cjiyuuChecked = Cjiyuu->isChecked() ? 1 : 0;
+    if (CalcDataRange(doc_.model, e).kind == TOORISHIN_BROKEN)
+        prompter_->Ask(TOORISHIN_BROKEN_TEXT, TOORISHIN_BROKEN_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+    // The view to the middle of the sheet, then the offer to move the data there.
+    Gamen->verticalScrollBar()->setValue((Sheet->height() - Gamen->viewport()->height()) / 2);
+    Gamen->horizontalScrollBar()->setValue((Sheet->width() - Gamen->viewport()->width()) / 2);
+    gamenScrollV = Gamen->verticalScrollBar()->value();
+    gamenScrollH = Gamen->horizontalScrollBar()->value();
+    CentreData(doc_, *prompter_, e.dataRange);
     ApplyScale();
     SelectPlanRadio(e.curPlan);
     PlanClick(e.curPlan);

@@ -106,6 +106,8 @@ public:
     // The model or the view changed: recompute and redraw. The work runs from a posted event, never inside a
     // paint, so message boxes may open.
     void InvalidateSheet();
+    // Only the view moved (scrolling): render again without telling standing conditions again.
+    void InvalidateView();
     // The repaint hub: the deferred open, or the calculation and the drawing of the visible part of the sheet.
     void RunHub();
     const QImage& sheetImage() const { return sheetImage_; }
@@ -145,6 +147,7 @@ private:
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
     bool hubPosted_ = false;
+    bool changed_ = true;
     QImage sheetImage_;
     QPoint sheetImageAt_;
     void AfterOpen();

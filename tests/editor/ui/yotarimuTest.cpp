@@ -149,6 +149,7 @@ namespace {
 QString Fixture(const char* name) { return QStringLiteral(YOTA_TEST_DATA "/") + QString::fromUtf8(name); }
 
 TEST_F(MainWindowTest, CommandLineFileIsOpenedByTheFirstPass) {
+    prompter.Answer(PromptAnswer::No); // the fixture's data lie off the middle of the grid: leave them there
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-full.kzm")}));
     Settle();
     // The fixture's diagnosis category is a surveyor one, so the title carries that edition's name.
@@ -159,7 +160,8 @@ TEST_F(MainWindowTest, CommandLineFileIsOpenedByTheFirstPass) {
     EXPECT_EQ(doc->overview.shindanHou, 2); // the overview's confirm-mode OK
     EXPECT_EQ(form.Lshindan->text(), QString::fromUtf8("一般診断法"));
     EXPECT_FALSE(form.Buwagaki->isEnabled());
-    EXPECT_TRUE(prompter.asked().empty());
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].caption, "データ位置の問い合わせ");
 }
 
 TEST_F(MainWindowTest, AJunkFileIsRefusedAndTheHouseStaysUntitled) {
