@@ -47,6 +47,11 @@ struct EditorState {
     int cshitsumeiChecked;   // 室名等 of 通り芯表示範囲に含める: texts widen dataRange
     int cjiyuuChecked;       // 自由線 of the same group: free lines widen dataRange
 
+    // The corner-column map of every floor of the plan on screen, per grid node [plan][floor][X][Y]: column kind
+    // + 4 × hardware, + 16 under a floor region, negated for a corner column (出隅柱). 300 × 300 declared,
+    // 200 × 200 used.
+    int desumiMap[3][3][300][300];
+
     // The first paint's start-up block and the overview dialog's confirm mode.
     int startupPending = 1;
     int startupShown;

@@ -13,6 +13,9 @@ constexpr int KFL_ENTRIES = 9;   // [0] Kfl of the floor computed last, [1..6] K
 using PlanFloor = double[PLAN_COUNT][MAX_FLOORS];
 using RegionTable = double[PLAN_COUNT][MAX_FLOORS][MAX_YUKA_RECT];
 
+// Per-node maps are declared for 300 × 300 nodes; the grid uses the first 200 × 200.
+constexpr int NODE_MAP_SIZE = 300;
+
 struct StrengthResults {
     // Region areas, weights and their sums. Per-region entries at or beyond a floor's count are stale.
     RegionTable rectArea, triArea;           // m²
@@ -80,4 +83,9 @@ struct StrengthResults {
     // One record per wall and loading case, indexed like kabe of the same plan and floor.
     KabeKeisanRec kabeKeisan[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS];
     KabeKeisanSnowRec kabeKeisanSnow[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS];
+
+    // Brace code at each grid node for each side (0 -X, 1 +X, 2 -Y, 3 +Y), raised only by the wall phase of the
+    // diagnosis and cleared by the corner-column map earlier in the same run; read by the column-joint check.
+    // Declared 300 × 300 nodes, of which the first 200 × 200 are used.
+    int kabeTanbu[PLAN_COUNT][MAX_FLOORS][NODE_MAP_SIZE][NODE_MAP_SIZE][4];
 };
