@@ -1,7 +1,10 @@
 // The calculation chain of a repaint.
 #include "engine/Recalculate.h"
 
+#include "editor/CalcDesumi.h"
 #include "editor/Toorishin.h"
+#include "engine/CalcDiagnosis.h"
+#include "engine/KabeLists.h"
 #include "engine/RequiredStrength.h"
 #include "evaluation/CalcEKfl.h"
 #include "evaluation/JudgeScores.h"
@@ -13,7 +16,10 @@ RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     RecalcStatus status{false, {}, false};
     status.gridReset = CalcDataRange(doc.model, doc.editor).kind == TOORISHIN_BROKEN;
     status.smallGapText = UpdateToorishinNames(doc.model, doc.editor);
+    CalcDesumi(doc.model, doc.editor, doc.strength);
     status.storeyHeightZero = CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.strength).storeyHeightZero;
+    BuildKabeLists(doc.model, doc.editor, doc.strength);
+    CalcDiagnosis(doc);
     CalcEKfl(doc);
     JudgeScores(doc, port);
     return status;

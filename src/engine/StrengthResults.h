@@ -16,6 +16,11 @@ using RegionTable = double[PLAN_COUNT][MAX_FLOORS][MAX_YUKA_RECT];
 // Per-node maps are declared for 300 × 300 nodes; the grid uses the first 200 × 200.
 constexpr int NODE_MAP_SIZE = 300;
 
+// An oblique wall stands twice in each wall list, so a list can hold two entries per wall.
+constexpr int KABE_LIST_MAX = 2 * MAX_KABE;
+constexpr int OUTLINE_SEG_MAX = 400; // floor outline segments per floor
+constexpr int EDGE_CELLS = 400;      // cells of the outer-side arrays
+
 struct StrengthResults {
     // Region areas, weights and their sums. Per-region entries at or beyond a floor's count are stale.
     RegionTable rectArea, triArea;           // m²
@@ -88,4 +93,23 @@ struct StrengthResults {
     // diagnosis and cleared by the corner-column map earlier in the same run; read by the column-joint check.
     // Declared 300 × 300 nodes, of which the first 200 × 200 are used.
     int kabeTanbu[PLAN_COUNT][MAX_FLOORS][NODE_MAP_SIZE][NODE_MAP_SIZE][4];
+
+    // Walls along X (x1 != x2) by Y line, descending, and walls along Y (y1 != y2) by X line, ascending; the key
+    // of each entry is that grid index. Rebuilt for floors with walls; read only for floors with walls.
+    int kabeListX[PLAN_COUNT][MAX_FLOORS][KABE_LIST_MAX];
+    int kabeListXKey[PLAN_COUNT][MAX_FLOORS][KABE_LIST_MAX];
+    int kabeListXCount[PLAN_COUNT][MAX_FLOORS];
+    int kabeListY[PLAN_COUNT][MAX_FLOORS][KABE_LIST_MAX];
+    int kabeListYKey[PLAN_COUNT][MAX_FLOORS][KABE_LIST_MAX];
+    int kabeListYCount[PLAN_COUNT][MAX_FLOORS];
+
+    // The floor outline: x1, y1, x2, y2 in grid indices and a fifth int that stays 0. One count per floor, valid
+    // for the plan calculated last.
+    int outlineSeg[PLAN_COUNT][MAX_FLOORS][OUTLINE_SEG_MAX][5];
+    int outlineSegCount[MAX_FLOORS];
+
+    // The outermost wall over each grid cell of each side (0 smallest Y over an X cell, 1 largest Y, 2 smallest X
+    // over a Y cell, 3 largest X): its grid index (400 or 0 where no wall covers the cell) and its KabeKind (-1).
+    int edgeKabeIndex[4][PLAN_COUNT][MAX_FLOORS][EDGE_CELLS];
+    int edgeKabeKind[4][PLAN_COUNT][MAX_FLOORS][EDGE_CELLS];
 };

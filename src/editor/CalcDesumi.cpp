@@ -1,0 +1,146 @@
+// The corner-column map: column codes, the floor-region flag and the corner test by quadrant counts.
+#include "editor/CalcDesumi.h"
+
+#include <cstring>
+#include <vector>
+
+#include "editor/EditorState.h"
+#include "editor/Toorishin.h"
+#include "engine/EngineMath.h"
+#include "engine/StrengthResults.h"
+
+namespace {
+
+// Floor regions under which a storey stands: ２階床, 重い床, 非常に重い床, 個別荷重の床.
+bool CarriesStorey(int yukaKind) {
+    return yukaKind == 0 || yukaKind == 14 || yukaKind == 15 || yukaKind == 16;
+}
+
+bool IsColumnCode(int code) {
+    return code != 0 && code != DESUMI_REGION;
+}
+
+double Side(double ax, double ay, double bx, double by, double px, double py) {
+    return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
+}
+
+void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
+    if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
+        return;
+    for (int i = MinInt(y.x1, y.x2); i <= MaxInt(y.x1, y.x2); ++i)
+        for (int j = MinInt(y.y1, y.y2); j <= MaxInt(y.y1, y.y2); ++j)
+            map[i][j] |= DESUMI_REGION;
+}
+
+// A node on the border counts, within a small tolerance of the products.
+void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
+    if (!OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) || !OnGrid(t.x3) || !OnGrid(t.y3))
+        return;
+    const double x1 = GridX(m, t.x1), y1 = GridY(m, t.y1);
+    const double x2 = GridX(m, t.x2), y2 = GridY(m, t.y2);
+    const double x3 = GridX(m, t.x3), y3 = GridY(m, t.y3);
+    const double s12 = Side(x1, y1, x2, y2, x3, y3);
+    const double s23 = Side(x2, y2, x3, y3, x1, y1);
+    const double s31 = Side(x3, y3, x1, y1, x2, y2);
+    constexpr double TOL = -0.00001;
+    for (int i = MinInt(t.x1, MinInt(t.x2, t.x3)); i <= MaxInt(t.x1, MaxInt(t.x2, t.x3)); ++i) {
+        const double qx = GridX(m, i);
+        for (int j = MinInt(t.y1, MinInt(t.y2, t.y3)); j <= MaxInt(t.y1, MaxInt(t.y2, t.y3)); ++j) {
+            const double qy = GridY(m, j);
+            if (Side(x1, y1, x2, y2, qx, qy) * s12 >= TOL && Side(x2, y2, x3, y3, qx, qy) * s23 >= TOL &&
+                Side(x3, y3, x1, y1, qx, qy) * s31 >= TOL)
+                map[i][j] |= DESUMI_REGION;
+        }
+    }
+}
+
+// Column counts over the used range as 2-D prefix sums, so that the count of any closed box of nodes comes from
+// four reads. The corner test asks four boxes per column; scanning them would cost the range's area per column.
+class ColumnCounts {
+public:
+    void Build(const int (&map)[300][300], int x0, int x1, int y0, int y1) {
+        x0_ = x0;
+        y0_ = y0;
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        stride_ = h + 1;
+        sum_.assign(static_cast<std::size_t>((w + 1) * stride_), 0);
+        for (int i = 1; i <= w; ++i)
+            for (int j = 1; j <= h; ++j)
+                At(i, j) = At(i - 1, j) + At(i, j - 1) - At(i - 1, j - 1) +
+                           (IsColumnCode(map[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
+    }
+    // Columns on the nodes ax..bx × ay..by, bounds included.
+    int Count(int ax, int bx, int ay, int by) const {
+        const int i0 = ax - x0_, i1 = bx - x0_ + 1, j0 = ay - y0_, j1 = by - y0_ + 1;
+        return At(i1, j1) - At(i0, j1) - At(i1, j0) + At(i0, j0);
+    }
+
+private:
+    int& At(int i, int j) { return sum_[static_cast<std::size_t>(i * stride_ + j)]; }
+    int At(int i, int j) const { return sum_[static_cast<std::size_t>(i * stride_ + j)]; }
+
+    int x0_ = 0, y0_ = 0, stride_ = 1;
+    std::vector<int> sum_;
+};
+
+void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], ColumnCounts& counts) {
+    const int minX = MaxInt(e.floorRange[0][plan][f], 0), maxX = MinInt(e.floorRange[1][plan][f], GRID_LINES - 1);
+    const int minY = MaxInt(e.floorRange[2][plan][f], 0), maxY = MinInt(e.floorRange[3][plan][f], GRID_LINES - 1);
+    if (minX > maxX || minY > maxY)
+        return;
+    // The set of column nodes does not change in the scan (a negated code is still a column), so the counts hold.
+    counts.Build(map, minX, maxX, minY, maxY);
+    for (int x = minX; x <= maxX; ++x)
+        for (int y = minY; y <= maxY; ++y) {
+            if (!IsColumnCode(map[x][y]))
+                continue;
+            const bool empty = counts.Count(minX, x, minY, y) == 1 || counts.Count(x, maxX, minY, y) == 1 ||
+                               counts.Count(minX, x, y, maxY) == 1 || counts.Count(x, maxX, y, maxY) == 1;
+            if (empty)
+                map[x][y] = -map[x][y];
+        }
+}
+
+} // namespace
+
+int DesumiColumnCode(int shurui, int kanamono) {
+    const int kind = shurui >= 1 && shurui <= 3 ? shurui : 0;
+    const int hardware = kanamono >= 0 && kanamono <= 2 ? kanamono : 0;
+    return kind + 4 * hardware;
+}
+
+void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
+    const int plan = e.curPlan;
+    if (!OnPlan(plan))
+        return;
+    const int floors = StoreyCount(m, plan);
+    for (int f = 0; f < floors; ++f) {
+        int(&map)[300][300] = e.desumiMap[plan][f];
+        std::memset(map, 0, sizeof map);
+        std::memset(r.kabeTanbu[plan][f], 0, sizeof r.kabeTanbu[plan][f]);
+        for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
+            const HashiraRec& h = m.hashira[plan][f][k];
+            if (OnGrid(h.x) && OnGrid(h.y))
+                map[h.x][h.y] = DesumiColumnCode(h.shurui, h.kanamono);
+        }
+        for (int k = 0; k < UsedCount(m.yukaRectCount[plan][f], MAX_YUKA_RECT); ++k)
+            if (CarriesStorey(m.yukaRect[plan][f][k].shiyou))
+                MarkRect(m.yukaRect[plan][f][k], map);
+        for (int k = 0; k < UsedCount(m.yukaTriCount[plan][f], MAX_YUKA_TRI); ++k)
+            if (CarriesStorey(m.yukaTri[plan][f][k].shiyou))
+                MarkTri(m, m.yukaTri[plan][f][k], map);
+    }
+    ColumnCounts counts;
+    for (int f = 0; f < floors; ++f) {
+        int(&map)[300][300] = e.desumiMap[plan][f];
+        MarkCorners(e, plan, f, map, counts);
+        for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
+            const HashiraRec& h = m.hashira[plan][f][k];
+            if (!OnGrid(h.x) || !OnGrid(h.y))
+                continue;
+            int& code = map[h.x][h.y];
+            if ((h.desumi == 1 && code > 0) || (h.desumi == 2 && code < 0))
+                code = -code;
+        }
+    }
+}

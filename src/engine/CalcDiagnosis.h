@@ -1,0 +1,27 @@
+// The diagnosis of the plan on screen, first part: what every wall is before its strength is counted. Brace codes
+// at the wall ends, the floor outline, the opening classes, the outer sides, the geometry and end columns of
+// every wall, and the joined length and final class of walls with openings.
+#pragma once
+
+struct Document;
+struct Model;
+struct Overview;
+struct EditorState;
+struct StrengthResults;
+
+// Brace level of a brace-table row, for the wall-end codes of the column-joint check.
+inline constexpr int SUJI_LEVEL[15] = {0, 0, 0, 0, 2, 2, 4, 4, 6, 0, 0, 0, 0, 0, 0};
+
+// Runs the phases in their order for floors 0..top of curPlan; reads desumiMap and relies on CalcDesumi having
+// cleared kabeTanbu in the same run.
+void CalcDiagnosis(Document& doc);
+
+// The phases one by one, for the tests.
+void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r);
+void BuildOutline(const Model& m, int plan, int floor, StrengthResults& r);
+void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r);
+void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r);
+void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, StrengthResults& r);
+void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r);
+void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, int plan, int floor, StrengthResults& r);
+void ClearFloorResults(int plan, StrengthResults& r);

@@ -1,0 +1,228 @@
+// Wall lists, the walks along collinear walls and the outline segments.
+#include "engine/KabeLists.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "editor/EditorState.h"
+#include "editor/Toorishin.h"
+#include "engine/EngineMath.h"
+#include "engine/StrengthResults.h"
+#include "overview/Overview.h"
+
+KabeEnds NormaliseKabe(const Model& m, int x1, int y1, int x2, int y2) {
+    KabeEnds k{};
+    if (!OnGrid(x1) || !OnGrid(y1) || !OnGrid(x2) || !OnGrid(y2))
+        return k;
+    if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    k.sx = x1;
+    k.sy = y1;
+    k.ex = x2;
+    k.ey = y2;
+    k.dx = GridX(m, x2) - GridX(m, x1);
+    k.dy = GridY(m, y2) - GridY(m, y1);
+    k.slope = k.dx == 0.0 ? SLOPE_ALONG_Y : k.dy / k.dx;
+    k.onGrid = true;
+    k.hasLength = x1 != x2 || y1 != y2;
+    return k;
+}
+
+bool SlopesMatch(double a, double b) {
+    if (a == 0.0 && b == 0.0)
+        return true;
+    if (b == 0.0)
+        return false;
+    const double q = a / b;
+    return q >= 0.99 && q <= 1.01;
+}
+
+void KabeFloor::Build(const Model& m, int plan_, int floor_) {
+    plan = plan_;
+    floor = floor_;
+    count = UsedCount(m.kabeCount[plan][floor], MAX_KABE);
+    indexCount_ = 0;
+    for (int i = 0; i < count; ++i) {
+        const KabeRec& w = m.kabe[plan][floor][i];
+        ends[i] = NormaliseKabe(m, w.x1, w.y1, w.x2, w.y2);
+        if (!ends[i].hasLength)
+            continue;
+        index_[indexCount_++] = {ends[i].sx * 256 + ends[i].sy, i};
+        index_[indexCount_++] = {ends[i].ex * 256 + ends[i].ey, i};
+    }
+    std::sort(index_, index_ + indexCount_,
+              [](const NodeEntry& a, const NodeEntry& b) { return a.key != b.key ? a.key < b.key : a.wall < b.wall; });
+}
+
+namespace {
+
+// Sorts one list: by key (descending for X, ascending for Y) with an exchange sort, then orders walls of one key
+// along their line. The exchange passes decide the order of overlapping walls, so they are kept as they are; the
+// second pass only ever swaps within a run of equal keys, which the first pass has made contiguous.
+void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, bool alongX) {
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (alongX ? key[a] < key[b] : key[b] < key[a]) {
+                std::swap(list[a], list[b]);
+                std::swap(key[a], key[b]);
+            }
+    const KabeRec* walls = m.kabe[plan][floor];
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n && key[b] == key[a]; ++b) {
+            const KabeRec& wa = walls[list[a]];
+            const KabeRec& wb = walls[list[b]];
+            const bool swap =
+                alongX ? MinInt(wb.x1, wb.x2) < MaxInt(wa.x1, wa.x2) : MinInt(wa.y1, wa.y2) < MaxInt(wb.y1, wb.y2);
+            if (swap) {
+                std::swap(list[a], list[b]);
+                std::swap(key[a], key[b]);
+            }
+        }
+}
+
+} // namespace
+
+void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r) {
+    const int plan = e.curPlan;
+    if (!OnPlan(plan))
+        return;
+    for (int f = 0; f < StoreyCount(m, plan); ++f) {
+        const int count = UsedCount(m.kabeCount[plan][f], MAX_KABE);
+        if (count == 0)
+            continue;
+        int* listX = r.kabeListX[plan][f];
+        int* keyX = r.kabeListXKey[plan][f];
+        int* listY = r.kabeListY[plan][f];
+        int* keyY = r.kabeListYKey[plan][f];
+        int nx = 0, ny = 0;
+        for (int i = 0; i < count; ++i) {
+            const KabeRec& w = m.kabe[plan][f][i];
+            if (w.x1 != w.x2) {
+                listX[nx] = i;
+                keyX[nx++] = w.y1;
+            }
+            if (w.y1 != w.y2) {
+                listY[ny] = i;
+                keyY[ny++] = w.x1;
+            }
+            if (w.x1 != w.x2 && w.y1 != w.y2) {
+                listX[nx] = i;
+                keyX[nx++] = w.y2;
+                listY[ny] = i;
+                keyY[ny++] = w.x2;
+            }
+        }
+        SortList(m, plan, f, listX, keyX, nx, true);
+        SortList(m, plan, f, listY, keyY, ny, false);
+        r.kabeListXCount[plan][f] = nx;
+        r.kabeListYCount[plan][f] = ny;
+    }
+}
+
+namespace {
+
+// The first wall in index order, other than skipWall, that continues the line past the node: one whose end is
+// the node (walking toward the start) or whose start is the node (walking toward the end), with a matching
+// slope. accept() may pass over a wall before the slope is looked at. Returns -1 when none continues.
+template <class Accept>
+int NextInLine(const KabeFloor& kf, int skipWall, int end, int x, int y, double slope, Accept&& accept) {
+    int next = -1;
+    kf.ForEachAt(x, y, [&](int i) {
+        if (i == skipWall || !accept(i))
+            return false;
+        const KabeEnds& k = kf.ends[i];
+        const bool joins = end == 1 ? (k.ex == x && k.ey == y) : (k.sx == x && k.sy == y);
+        if (!joins || !SlopesMatch(slope, k.slope))
+            return false;
+        next = i;
+        return true;
+    });
+    return next;
+}
+
+bool IsThroughColumn(int code) {
+    return std::abs(code) % 4 > 1;
+}
+
+} // namespace
+
+int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
+                       double slope) {
+    if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS)
+        return 0;
+    const auto& map = e.desumiMap[kf.plan][kf.floor];
+    // Each step moves to a wall further along the line, so the walk ends within the wall count.
+    for (int step = 0; step <= kf.count; ++step) {
+        const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
+        if (!OnGrid(x) || !OnGrid(y))
+            return 0;
+        if (IsThroughColumn(map[x][y]))
+            return 1;
+        const int i = NextInLine(kf, skipWall, end, x, y, slope, [](int) { return true; });
+        if (i < 0)
+            return 0;
+        const KabeEnds& k = kf.ends[i];
+        skipWall = i;
+        x1 = k.sx, y1 = k.sy, x2 = k.ex, y2 = k.ey;
+        slope = k.slope;
+    }
+    return 0;
+}
+
+int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end, int x1,
+                 int y1, int x2, int y2, double slope, int kabeClass, int startWall) {
+    if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS || startWall < 0 || startWall >= kf.count)
+        return 0;
+    auto& recs = r.kabeKeisan[kf.plan][kf.floor];
+    // A full opening neither continues nor stops a line.
+    auto notFullOpening = [&](int i) {
+        const int c = recs[i][0].kabeClass;
+        return c != 7 && c != 15;
+    };
+    for (int step = 0; step <= kf.count; ++step) {
+        const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
+        const int i = NextInLine(kf, skipWall, end, x, y, slope, notFullOpening);
+        if (i < 0)
+            return 0;
+        const KabeEnds& k = kf.ends[i];
+        const KabeKeisanRec& rec = recs[i][0];
+        const double len = std::sqrt(k.dx * k.dx + k.dy * k.dy);
+        if (rec.kabeClass != 0 && rec.kabeClass != 8) {
+            const int c = rec.kabeClass % 8;
+            if (c > kabeClass % 8) {
+                int& cls = recs[startWall][0].kabeClass;
+                cls = cls / 8 * 8 + c;
+            }
+            acc += len;
+        } else {
+            if (rec.length >= 0.6 && rec.effectiveLength != 0.0)
+                return 1;
+            if (o.tanpekiJogai == 0)
+                acc += len;
+        }
+        skipWall = i;
+        x1 = k.sx, y1 = k.sy, x2 = k.ex, y2 = k.ey;
+        slope = k.slope;
+    }
+    return 0;
+}
+
+void AddOutlineSegment(StrengthResults& r, int plan, int floor, int x1, int y1, int x2, int y2) {
+    if (floor < 0) {
+        std::memset(r.outlineSegCount, 0, sizeof r.outlineSegCount);
+        std::memset(r.outlineSeg, 0, sizeof r.outlineSeg);
+        return;
+    }
+    if (!OnPlan(plan) || floor >= MAX_FLOORS)
+        return;
+    int& n = r.outlineSegCount[floor];
+    if (n < 0 || n >= OUTLINE_SEG_MAX)
+        return;
+    int* s = r.outlineSeg[plan][floor][n];
+    s[0] = x1, s[1] = y1, s[2] = x2, s[3] = y2, s[4] = 0;
+    ++n;
+}
