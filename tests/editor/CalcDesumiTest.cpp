@@ -1,0 +1,160 @@
+#include "editor/CalcDesumi.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/Toorishin.h"
+#include "engine/TestHouse.h"
+
+namespace {
+
+struct ColumnAt {
+    int x, y;
+};
+
+HashiraRec Column(int x, int y, int shurui = 1, int kanamono = 0, int desumi = 0) {
+    HashiraRec h{};
+    h.x = x;
+    h.y = y;
+    h.shurui = shurui;
+    h.kanamono = kanamono;
+    h.desumi = desumi;
+    return h;
+}
+
+void AddColumn(Document& doc, int floor, const HashiraRec& h) {
+    AppendRecord(doc.model.hashira[0][floor], doc.model.hashiraCount[0][floor], h);
+}
+
+void Desumi(Document& doc) {
+    CalcDataRange(doc.model, doc.editor);
+    CalcDesumi(doc.model, doc.editor, doc.strength);
+}
+
+int Code(const Document& doc, int floor, int x, int y) {
+    return doc.editor.desumiMap[0][floor][x][y];
+}
+
+TEST(CalcDesumiTest, CornerColumnsOfRectangularAndLShapedFloors) {
+    // A rectangle 10..14 × 10..13 with columns at the corners and along the sides: only the corners.
+    auto doc = House();
+    doc->model.kaisuu[0] = 0;
+    for (int x = 10; x <= 14; ++x) {
+        AddColumn(*doc, 0, Column(x, 10));
+        AddColumn(*doc, 0, Column(x, 13));
+    }
+    AddColumn(*doc, 0, Column(10, 12));
+    AddColumn(*doc, 0, Column(14, 11));
+    Desumi(*doc);
+    for (int x = 10; x <= 14; ++x)
+        for (int y : {10, 13}) {
+            const bool corner = x == 10 || x == 14;
+            EXPECT_EQ(Code(*doc, 0, x, y), corner ? -1 : 1) << x << "," << y;
+        }
+    EXPECT_EQ(Code(*doc, 0, 10, 12), 1);
+    EXPECT_EQ(Code(*doc, 0, 14, 11), 1);
+
+    // An L: outer corners (20,20) (24,20) (24,22) (22,22)... the re-entrant corner (22,22) is not a corner column.
+    auto l = House();
+    l->model.kaisuu[0] = 0;
+    const ColumnAt outer[] = {{20, 20}, {24, 20}, {24, 22}, {22, 24}, {20, 24}};
+    for (const ColumnAt& c : outer)
+        AddColumn(*l, 0, Column(c.x, c.y));
+    AddColumn(*l, 0, Column(22, 22));
+    Desumi(*l);
+    for (const ColumnAt& c : outer)
+        EXPECT_LT(Code(*l, 0, c.x, c.y), 0) << c.x << "," << c.y;
+    EXPECT_EQ(Code(*l, 0, 22, 22), 1);
+}
+
+TEST(CalcDesumiTest, CodesRegionFlagAndTheColumnsOwnRule) {
+    auto doc = House();
+    Model& m = doc->model;
+    m.kaisuu[0] = 0;
+    AddColumn(*doc, 0, Column(80, 5)); // alone in its corner of the range
+    // 通し柱(1-2) with 告示 hardware under a 重い床: 2 + 8 + 16, negated as a corner column.
+    AddColumn(*doc, 0, Column(30, 30, 2, 2));
+    AddRect(*doc, 0, 0, Rect(30, 30, 40, 40, OMOI_YUKA));
+    AddColumn(*doc, 0, Column(35, 35, 1, 1)); // inside the region, columns all round
+    AddColumn(*doc, 0, Column(40, 40));
+    AddColumn(*doc, 0, Column(30, 40));
+    AddColumn(*doc, 0, Column(40, 30));
+    AddColumn(*doc, 0, Column(35, 30, 1, 0, 1));         // 出隅柱 by its rule in the middle of a side
+    AddColumn(*doc, 0, Column(30, 35, 1, 0, 2));         // 一般柱 by its rule: stays positive
+    AddRect(*doc, 0, 0, Rect(50, 50, 52, 52, FUKINUKE)); // no storey above a void
+    Desumi(*doc);
+    EXPECT_EQ(Code(*doc, 0, 80, 5), -1);
+    EXPECT_EQ(Code(*doc, 0, 30, 30), -26);
+    EXPECT_EQ(Code(*doc, 0, 35, 35), 1 + 4 + 16);
+    EXPECT_EQ(Code(*doc, 0, 33, 38), 16); // a node in the region without a column
+    EXPECT_EQ(Code(*doc, 0, 35, 30), -17);
+    EXPECT_EQ(Code(*doc, 0, 30, 35), 17);
+    EXPECT_EQ(Code(*doc, 0, 51, 51), 0);
+
+    // The column rule wins over the quadrant test the other way too: 一般柱 at a corner.
+    m.hashira[0][0][1].desumi = 2;
+    Desumi(*doc);
+    EXPECT_EQ(Code(*doc, 0, 30, 30), 26);
+}
+
+TEST(CalcDesumiTest, TriangleBorderWithinToleranceAndOddValuesStayOutOfTheFlag) {
+    auto doc = House(0.91);
+    doc->model.kaisuu[0] = 0;
+    AddTri(*doc, 0, 0, Tri(10, 10, 20, 10, 10, 20, 16)); // 個別荷重の床
+    // A column whose hardware value no dialog gives: it adds nothing to the code.
+    AddColumn(*doc, 0, Column(60, 60, 1, 4));
+    Desumi(*doc);
+    EXPECT_EQ(Code(*doc, 0, 15, 15), 16); // on the hypotenuse
+    EXPECT_EQ(Code(*doc, 0, 12, 12), 16);
+    EXPECT_EQ(Code(*doc, 0, 16, 15), 0); // just outside
+    EXPECT_EQ(Code(*doc, 0, 10, 20), 16);
+    EXPECT_EQ(Code(*doc, 0, 60, 60), -1);
+}
+
+TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
+    auto doc = House();
+    doc->model.kaisuu[0] = 0;
+    doc->editor.desumiMap[0][1][3][3] = 7;
+    doc->editor.desumiMap[1][0][3][3] = 7;
+    doc->strength.kabeTanbu[0][0][4][4][2] = 9;
+    doc->strength.kabeTanbu[0][1][4][4][2] = 9;
+    AddColumn(*doc, 0, Column(3, 3));
+    Desumi(*doc);
+    EXPECT_EQ(Code(*doc, 0, 3, 3), -1);
+    EXPECT_EQ(doc->editor.desumiMap[0][1][3][3], 7); // floor 2 of a one-storey plan keeps its entries
+    EXPECT_EQ(doc->editor.desumiMap[1][0][3][3], 7); // another plan too
+    EXPECT_EQ(doc->strength.kabeTanbu[0][0][4][4][2], 0);
+    EXPECT_EQ(doc->strength.kabeTanbu[0][1][4][4][2], 9);
+}
+
+// The quadrant counts must give what looking at every node gives, on a scatter of columns.
+TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
+    auto doc = House();
+    doc->model.kaisuu[0] = 0;
+    unsigned seed = 7;
+    for (int k = 0; k < 120; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        AddColumn(*doc, 0, Column(20 + (seed >> 8) % 40, 30 + (seed >> 20) % 25));
+    }
+    Desumi(*doc);
+    const auto& map = doc->editor.desumiMap[0][0];
+    const int minX = doc->editor.floorRange[0][0][0], maxX = doc->editor.floorRange[1][0][0];
+    const int minY = doc->editor.floorRange[2][0][0], maxY = doc->editor.floorRange[3][0][0];
+    auto column = [&](int x, int y) { return map[x][y] != 0 && map[x][y] != 16; };
+    auto emptyBox = [&](int x0, int x1, int y0, int y1, int x, int y) {
+        for (int i = x0; i <= x1; ++i)
+            for (int j = y0; j <= y1; ++j)
+                if ((i != x || j != y) && column(i, j))
+                    return false;
+        return true;
+    };
+    for (int x = minX; x <= maxX; ++x)
+        for (int y = minY; y <= maxY; ++y) {
+            if (!column(x, y))
+                continue;
+            const bool corner = emptyBox(minX, x, minY, y, x, y) || emptyBox(x, maxX, minY, y, x, y) ||
+                                emptyBox(minX, x, y, maxY, x, y) || emptyBox(x, maxX, y, maxY, x, y);
+            EXPECT_EQ(map[x][y] < 0, corner) << x << "," << y;
+        }
+}
+
+} // namespace
