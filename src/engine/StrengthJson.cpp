@@ -122,5 +122,128 @@ void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
     KEY(rtSnow);
     KEY(ai);
     KEY(aiSnow);
+    // Floor outline, wall lists and outer sides of the diagnosis.
+    KEY(kabeListX);
+    KEY(kabeListXKey);
+    KEY(kabeListXCount);
+    KEY(kabeListY);
+    KEY(kabeListYKey);
+    KEY(kabeListYCount);
+    KEY(outlineSeg);
+    KEY(outlineSegCount);
+    KEY(edgeKabeIndex);
+    KEY(edgeKabeKind);
+    KEY(edgeLength);
+    KEY(edgeLengthSolid);
 #undef KEY
+}
+
+namespace {
+
+void PutRec(std::string& out, const KabeKeisanRec& k) {
+    bool first = true;
+    auto field = [&](const char* name, auto v) {
+        out += first ? "{\"" : ",\"";
+        first = false;
+        out += name;
+        out += "\":";
+        Put(out, v);
+    };
+#define F(name) field(#name, k.name)
+    F(kaishuFlag), F(kaishuChuui), F(hokyouNo), F(classTop), F(classLower), F(endsUnderFloor), F(kabeClass);
+    F(setsugou), F(kiso), F(hasElements), F(strengthDx), F(strengthDy), F(length), F(effectiveLength);
+    F(joinedLength), F(dx), F(dy), F(hashiraDx), F(hashiraDy), F(strength), F(stiffness), F(rekkaFactor);
+    F(reductionFactor), F(reducedStrength), F(reducedStiffness), F(appliedFactor), F(openingFactor);
+    F(strengthX), F(strengthY), F(stiffnessX), F(stiffnessY), F(centroidX), F(centroidY), F(endX1), F(endY1);
+    F(endX2), F(endY2), F(lyX1), F(lxY1), F(lyX2), F(lxY2), F(centreDistX1), F(centreDistY1), F(centreDistX2);
+    F(centreDistY2), F(lyXsq1), F(lxYsq1), F(lyXsq2), F(lxYsq2), F(weight), F(bairitsu), F(bairitsuX);
+    F(bairitsuY), F(faceFlag1), F(faceFlag2);
+#undef F
+    out += '}';
+}
+
+void PutRec(std::string& out, const KabeKeisanSnowRec& k) {
+    bool first = true;
+    auto field = [&](const char* name, double v) {
+        out += first ? "{\"" : ",\"";
+        first = false;
+        out += name;
+        out += "\":";
+        Put(out, v);
+    };
+#define F(name) field(#name, k.name)
+    F(reductionFactor), F(reducedStrength), F(reducedStiffness), F(appliedFactor), F(strengthX), F(strengthY);
+    F(stiffnessX), F(stiffnessY), F(endX1), F(endY1), F(endX2), F(endY2), F(lyX1), F(lxY1), F(lyX2), F(lxY2);
+    F(centreDistX1), F(centreDistY1), F(centreDistX2), F(centreDistY2), F(lyXsq1), F(lxYsq1), F(lyXsq2);
+    F(lxYsq2);
+#undef F
+    out += '}';
+}
+
+// [plan][floor][wall][case], walls below the count of the plan and floor only: the records beyond it are stale.
+template <class Rec>
+void PutWalls(std::string& out, const Rec (&recs)[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS], const Model& m) {
+    out += '[';
+    for (int p = 0; p < PLAN_COUNT; ++p) {
+        out += p ? ",[" : "[";
+        for (int f = 0; f < MAX_FLOORS; ++f) {
+            out += f ? ",[" : "[";
+            const int n = m.kabeCount[p][f] < 0 ? 0 : (m.kabeCount[p][f] > MAX_KABE ? MAX_KABE : m.kabeCount[p][f]);
+            for (int i = 0; i < n; ++i) {
+                out += i ? ",[" : "[";
+                for (int c = 0; c < LOAD_VARIANTS; ++c) {
+                    if (c)
+                        out += ',';
+                    PutRec(out, recs[p][f][i][c]);
+                }
+                out += ']';
+            }
+            out += ']';
+        }
+        out += ']';
+    }
+    out += ']';
+}
+
+} // namespace
+
+void WriteKabeJson(const StrengthResults& r, const Model& m, const int (&desumiMap)[3][3][300][300],
+                   std::ostream& out) {
+    std::string line = "  \"kabeKeisan\": ";
+    PutWalls(line, r.kabeKeisan, m);
+    line += ",\n  \"kabeKeisanSnow\": ";
+    PutWalls(line, r.kabeKeisanSnow, m);
+    line += ",\n  \"kabeTanbu\": [";
+    bool first = true;
+    for (int p = 0; p < PLAN_COUNT; ++p)
+        for (int f = 0; f < MAX_FLOORS; ++f)
+            for (int x = 0; x < NODE_MAP_SIZE; ++x)
+                for (int y = 0; y < NODE_MAP_SIZE; ++y)
+                    for (int s = 0; s < 4; ++s)
+                        if (const int code = r.kabeTanbu[p][f][x][y][s]) {
+                            line += first ? "[" : ",[";
+                            first = false;
+                            for (int v : {p, f, x, y, s, code}) {
+                                Put(line, v);
+                                line += ',';
+                            }
+                            line.back() = ']';
+                        }
+    line += "],\n  \"desumiMap\": [";
+    first = true;
+    for (int p = 0; p < PLAN_COUNT; ++p)
+        for (int f = 0; f < MAX_FLOORS; ++f)
+            for (int x = 0; x < NODE_MAP_SIZE; ++x)
+                for (int y = 0; y < NODE_MAP_SIZE; ++y)
+                    if (const int code = desumiMap[p][f][x][y]) {
+                        line += first ? "[" : ",[";
+                        first = false;
+                        for (int v : {p, f, x, y, code}) {
+                            Put(line, v);
+                            line += ',';
+                        }
+                        line.back() = ']';
+                    }
+    line += ']';
+    out << line;
 }

@@ -40,16 +40,19 @@ TEST(KabeStrengthTest, BraceRowsFixingsDirectionsAndLengthLimits) {
         double length, expected;
     } cases[] = {
         {6, 0, 0, 0, 2.0, 0.7 * 4.8}, // 90x90 on nailed ends
-        {6, 1, 0, 0, 2.0, 0.8 * 4.8},  {6, 2, 0, 0, 2.0, 0.9 * 4.8}, {6, 3, 0, 0, 2.0, 4.8},
-        {4, 0, 0, 0, 2.0, 1.9},                                    // 90x30 nailed: its own row
-        {5, 1, 0, 0, 2.0, 0.8 * 3.2},                              // 90x45 on the 1.5 fixing
-        {6, 3, 0, 1, 2.0, 6.9},                                    // direction tables
-        {6, 3, 0, 2, 2.0, 2.7},        {4, 3, 1, 2, 2.0, 2 * 2.4}, // crossed braces: the plain table, doubled, in every
-                                                                   // direction
-        {10, 3, 0, 0, 2.0, 0.7 / 2.0},                             // 方杖添無 counts per wall
-        {1, 3, 0, 0, 2.0, 0.0},                                    // 不明
-        {11, 3, 0, 0, 2.0, 0.0},                                   // no such position
-        {6, 3, 0, 0, 0.9, 4.8}, // r = 0.9 × 3.5 / 2.8 > 1: a 0.9 m wall keeps its brace whole
+        {6, 1, 0, 0, 2.0, 0.8 * 4.8},
+        {6, 2, 0, 0, 2.0, 0.9 * 4.8},
+        {6, 3, 0, 0, 2.0, 4.8},
+        {4, 0, 0, 0, 2.0, 1.9},       // 90x30 nailed: its own row
+        {5, 1, 0, 0, 2.0, 0.8 * 3.2}, // 90x45 on the 1.5 fixing
+        {6, 3, 0, 1, 2.0, 6.9},       // direction tables
+        {6, 3, 0, 2, 2.0, 2.7},
+        {4, 3, 1, 2, 2.0, 2 * 2.4},    // crossed braces: the plain table, doubled, in every
+                                       // direction
+        {10, 3, 0, 0, 2.0, 0.7 / 2.0}, // 方杖添無 counts per wall
+        {1, 3, 0, 0, 2.0, 0.0},        // 不明
+        {11, 3, 0, 0, 2.0, 0.0},       // no such position
+        {6, 3, 0, 0, 0.9, 4.8},        // r = 0.9 × 3.5 / 2.8 > 1: a 0.9 m wall keeps its brace whole
         {6, 3, 0, 0, 0.89, 0.0},
     };
     for (const Case& c : cases) {

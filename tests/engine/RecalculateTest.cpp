@@ -181,4 +181,44 @@ TEST(RecalculateTest, FixtureHouseCalculatesThePlanItStoresAsCurrent) {
     EXPECT_TRUE(prompter.asked().empty());
 }
 
+// A one-storey house of walls for `housetool calc`: on the outer edge of its roof, between columns, a 2 m solid
+// wall and a 1 m window wall that it closes, and a 1.8 m wall whose far end has no column. Written by our writer
+// as house-walls.kzm (YOTA_WRITE_FIXTURES=1 writes it anew).
+TEST(RecalculateTest, FixtureHouseOfWallsRunsTheWallPhases) {
+    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-walls.kzm";
+    auto stored = House();
+    Model& m = stored->model;
+    m.kaisuu[0] = 0;
+    AddRect(*stored, 0, 0, Rect(2, 2, 8, 8, KARUI_YANE));
+    for (int x : {2, 4, 5}) {
+        HashiraRec h{};
+        h.x = x;
+        h.y = 8;
+        h.shurui = 1;
+        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+    }
+    KabeRec solid = Wall(2, 8, 4, 8), window = Wall(4, 8, 5, 8), open = Wall(5, 8, 5, 6);
+    window.shurui = 1;
+    for (const KabeRec& w : {solid, window, open})
+        AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
+    const std::string bytes = WriteDataFile(*stored);
+    if (std::getenv("YOTA_WRITE_FIXTURES"))
+        std::ofstream(fixture, std::ios::binary) << bytes;
+    std::ifstream in(fixture, std::ios::binary);
+    ASSERT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the writer's output changed";
+
+    NullMainWindowPort port;
+    ScriptedPrompter prompter;
+    auto doc = StartedDocument(port);
+    ASSERT_EQ(OpenHouse(*doc, port, prompter, fixture.string()), 1);
+    Recalculate(*doc);
+    const auto& k = doc->strength.kabeKeisan[0][0];
+    EXPECT_EQ(k[1][0].kabeClass, 1);
+    EXPECT_NEAR(k[1][0].joinedLength, 1.0, EPS);
+    EXPECT_NEAR(k[1][0].effectiveLength, 1.0, EPS);
+    EXPECT_EQ(k[2][0].kabeClass, 8); // inside the roof
+    EXPECT_EQ(k[2][0].effectiveLength, 0.0);
+    EXPECT_LT(doc->editor.desumiMap[0][0][2][8], 0); // a corner column
+}
+
 } // namespace

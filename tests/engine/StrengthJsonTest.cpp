@@ -142,6 +142,11 @@ TEST(StrengthJsonTest, OneMemberPerArrayNestedAsIndexed) {
         {"rt", {3}},
         {"tc", {}},
         {"aiSnow", {3, 3}},
+        {"kabeListX", {3, 3, 600}},
+        {"outlineSeg", {3, 3, 400, 5}},
+        {"outlineSegCount", {3}},
+        {"edgeKabeKind", {4, 3, 3, 400}},
+        {"edgeLengthSolid", {4, 3, 3}},
     };
     for (const auto& k : keys) {
         const Json* v = Member(doc, k.key);
