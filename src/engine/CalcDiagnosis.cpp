@@ -10,8 +10,11 @@
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
+#include "engine/FloorSums.h"
+#include "engine/KabeCaseStrength.h"
 #include "engine/KabeLists.h"
 #include "engine/KabeStrength.h"
+#include "engine/QuarterSums.h"
 #include "engine/StrengthResults.h"
 #include "model/Document.h"
 #include "overview/Overview.h"
@@ -477,12 +480,16 @@ void ClearFloorResults(int plan, StrengthResults& r) {
     for (int d = 0; d < 2; ++d)
         for (int f = 0; f < MAX_FLOORS; ++f)
             for (int v = 0; v < LOAD_VARIANTS; ++v) {
-                r.qw[d][plan][f][v] = r.re[d][plan][f][v] = 0.0;
-                r.qwSnow[d][plan][f][v] = r.reSnow[d][plan][f][v] = 0.0;
+                for (auto* a :
+                     {&r.qw, &r.wallAmount, &r.sumL, &r.rigidityCentre, &r.sumLMoment, &r.torsionI, &r.eccentricity,
+                      &r.elasticRadius, &r.re, &r.fep, &r.qwSnow, &r.sumLSnow, &r.rigidityCentreSnow, &r.sumLMomentSnow,
+                      &r.torsionISnow, &r.eccentricitySnow, &r.elasticRadiusSnow, &r.reSnow, &r.fepSnow})
+                    (*a)[d][plan][f][v] = 0.0;
+                r.kr[plan][f][v] = r.krSnow[plan][f][v] = 0.0;
             }
     for (int s = 0; s < QUARTER_SIDES; ++s)
         for (int f = 0; f < MAX_FLOORS; ++f)
-            r.pw[s][plan][f] = r.pwSnow[s][plan][f] = 0.0;
+            r.pw[s][plan][f] = r.regionWallAmount[s][plan][f] = r.pwSnow[s][plan][f] = 0.0;
 }
 
 void CalcDiagnosis(Document& doc) {
@@ -506,4 +513,21 @@ void CalcDiagnosis(Document& doc) {
         CalcKabeGeometry(m, o, e, plan, f, r);
     }
     ClearFloorResults(plan, r);
+
+    // Every wall in its loading cases, then the floor's sums and what follows from them.
+    for (int f = 0; f < floors; ++f) {
+        const int walls = UsedCount(m.kabeCount[plan][f], MAX_KABE);
+        if (walls == 0)
+            continue;
+        KabeFloor kf;
+        kf.Build(m, plan, f);
+        for (int i = 0; i < walls; ++i) {
+            CalcKabeCases(m, o, e, kf, i, r);
+            AddKabeSums(m, o, e, f, i, r);
+        }
+        for (int v = 0; v < LOAD_VARIANTS; ++v)
+            CalcFloorVariant(m, o, e, f, v, r);
+        AddQuarterStrips(m, o, e, f, r);
+    }
+    CalcRigidityRatio(m, o, e, r);
 }

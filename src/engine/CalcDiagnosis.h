@@ -1,6 +1,6 @@
-// The diagnosis of the plan on screen, first part: what every wall is before its strength is counted. Brace codes
-// at the wall ends, the floor outline, the opening classes, the outer sides, the geometry and end columns of
-// every wall, and the joined length and final class of walls with openings.
+// The diagnosis of the plan on screen by the wall method: what every wall is (brace codes at the wall ends, the
+// floor outline, opening classes, outer sides, geometry, end columns and joined lengths), what it is worth in each
+// loading case, and the floor sums, eccentricity, quarter strips and rigidity ratio that follow.
 #pragma once
 
 struct Document;
@@ -13,7 +13,7 @@ struct StrengthResults;
 inline constexpr int SUJI_LEVEL[15] = {0, 0, 0, 0, 2, 2, 4, 4, 6, 0, 0, 0, 0, 0, 0};
 
 // Runs the phases in their order for floors 0..top of curPlan; reads desumiMap and relies on CalcDesumi having
-// cleared kabeTanbu in the same run.
+// cleared kabeTanbu in the same run, and on the wall lists and the required strength of the same run.
 void CalcDiagnosis(Document& doc);
 
 // The phases one by one, for the tests.

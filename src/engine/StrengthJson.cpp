@@ -135,6 +135,42 @@ void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
     KEY(edgeKabeKind);
     KEY(edgeLength);
     KEY(edgeLengthSolid);
+    // Floor sums, centre of rigidity, eccentricity and torsion.
+    KEY(qw);
+    KEY(qwSnow);
+    KEY(wallAmount);
+    KEY(sumL);
+    KEY(sumLSnow);
+    KEY(sumLMoment);
+    KEY(sumLMomentSnow);
+    KEY(rigidityCentre);
+    KEY(rigidityCentreSnow);
+    KEY(eccentricity);
+    KEY(eccentricitySnow);
+    KEY(torsionI);
+    KEY(torsionISnow);
+    KEY(kr);
+    KEY(krSnow);
+    KEY(elasticRadius);
+    KEY(elasticRadiusSnow);
+    KEY(re);
+    KEY(reSnow);
+    KEY(fep);
+    KEY(fepSnow);
+    KEY(lineStiffness);
+    KEY(lineQr);
+    // Quarter strips, rigidity ratio and Fs.
+    KEY(pw);
+    KEY(pwSnow);
+    KEY(regionWallAmount);
+    KEY(lQr);
+    KEY(lQrSnow);
+    KEY(lQrMean);
+    KEY(lQrMeanSnow);
+    KEY(rs);
+    KEY(rsSnow);
+    KEY(fs);
+    KEY(fsSnow);
 #undef KEY
 }
 

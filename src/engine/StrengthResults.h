@@ -112,4 +112,35 @@ struct StrengthResults {
     // over a Y cell, 3 largest X): its grid index (400 or 0 where no wall covers the cell) and its KabeKind (-1).
     int edgeKabeIndex[4][PLAN_COUNT][MAX_FLOORS][EDGE_CELLS];
     int edgeKabeKind[4][PLAN_COUNT][MAX_FLOORS][EDGE_CELLS];
+
+    // Floor sums of the diagnosis per direction and loading variant ([0] X, [1] Y), with their snow twins.
+    double wallAmount[2][3][3][LOAD_VARIANTS];     // 存在壁量: law multipliers × projected lengths, m
+    double sumL[2][3][3][LOAD_VARIANTS];           // ΣLx, ΣLy: stiffness sums
+    double sumLMoment[2][3][3][LOAD_VARIANTS];     // ΣLy·x, ΣLx·y
+    double rigidityCentre[2][3][3][LOAD_VARIANTS]; // 剛心 xs, ys, m from the first main lines
+    double eccentricity[2][3][3][LOAD_VARIANTS];   // ex, ey, m
+    double torsionI[2][3][3][LOAD_VARIANTS];       // ΣLy·x'², ΣLx·y'² about the centre of rigidity
+    double kr[3][3][LOAD_VARIANTS];                // ねじり剛性 Kr
+    double elasticRadius[2][3][3][LOAD_VARIANTS];  // 弾力半径 rex, rey, m
+    double fep[2][3][3][LOAD_VARIANTS];
+    double sumLSnow[2][3][3][LOAD_VARIANTS];
+    double sumLMomentSnow[2][3][3][LOAD_VARIANTS];
+    double rigidityCentreSnow[2][3][3][LOAD_VARIANTS];
+    double eccentricitySnow[2][3][3][LOAD_VARIANTS];
+    double torsionISnow[2][3][3][LOAD_VARIANTS];
+    double krSnow[3][3][LOAD_VARIANTS];
+    double elasticRadiusSnow[2][3][3][LOAD_VARIANTS];
+    double fepSnow[2][3][3][LOAD_VARIANTS];
+
+    // Quarter method: wall amount in the four strips (walls only), m.
+    double regionWallAmount[QUARTER_SIDES][3][3];
+    // Rigidity ratio: stiffness per required strength by variant, its mean over the floors by case, Rs and the
+    // snow twins (fs itself stands with the floor sums above).
+    double lQr[2][3][3][LOAD_VARIANTS];
+    double lQrMean[2][3][SCORE_CASES];
+    double rs[2][3][3][SCORE_CASES];
+    double lQrSnow[2][3][3][LOAD_VARIANTS];
+    double lQrMeanSnow[2][3][SCORE_CASES];
+    double rsSnow[2][3][3][SCORE_CASES];
+    double fsSnow[2][3][3][SCORE_CASES];
 };

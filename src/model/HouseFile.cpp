@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "editor/Toorishin.h"
+#include "engine/Recalculate.h"
 #include "model/DataFile.h"
 #include "model/Document.h"
 #include "model/OldDataFile.h"
@@ -189,7 +191,16 @@ std::string Substitute(const char* format, const std::string& value) {
 
 void AfterLoad(Document& doc) {
     CalcDK(doc.overview);
-    // The 現況 pass of the calculation joins here once the strength engine can compute it.
+    // A retrofit plan on screen is marked against the present state: calculate 現況 once too. A broken grid waits
+    // for the first repaint, which puts it right and says so.
+    const int shown = doc.editor.curPlan;
+    if (shown != GENKYOU && CheckToorishin(doc.model).kind != TOORISHIN_BROKEN) {
+        const int checkOnce = doc.editor.toorishinCheckOnce; // the small-gap notice is still due on screen
+        doc.editor.curPlan = GENKYOU;
+        Recalculate(doc);
+        doc.editor.curPlan = shown;
+        doc.editor.toorishinCheckOnce = checkOnce;
+    }
 }
 
 int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path, OpenFormats formats) {

@@ -18,7 +18,9 @@ enum class OpenFormats { Any, CurrentOnly };
 int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path,
               OpenFormats formats = OpenFormats::Any);
 
-// The steps that every load runs before the first calculation: the deterioration factor dK from the loaded survey.
+// The steps that every load runs before the first calculation: the deterioration factor dK from the loaded survey,
+// and when the house was saved on a retrofit plan, one calculation of 現況 (plan 0) so that the plan on screen is
+// marked against present results; the plan on screen stays as stored.
 void AfterLoad(Document& doc);
 
 // Saves doc to path: the file is written whole to a temporary file beside it, then an existing file of that name

@@ -1,0 +1,254 @@
+// Floor sums, centre of rigidity, eccentricity and torsion.
+#include "engine/FloorSums.h"
+
+#include <cmath>
+
+#include "editor/EditorState.h"
+#include "editor/Toorishin.h"
+#include "engine/EngineMath.h"
+#include "engine/StrengthResults.h"
+#include "overview/Overview.h"
+
+namespace {
+
+bool KabeOnGrid(const KabeRec& w) {
+    return OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
+}
+
+// Elastic radius sqrt(Kr / ΣL); 0 without stiffness. A negative quotient, which only odd library values can give,
+// has no radius either.
+double Radius(double kr, double sumL) {
+    const double q = SafeDiv(kr, sumL);
+    return q > 0.0 ? std::sqrt(q) : 0.0;
+}
+
+// Re and Fep of one direction. A radius this small means the floor has no torsional stiffness worth the name: the
+// ratio is then taken as none or as the largest by the setting.
+void EccentricityRatio(double e, double radius, int tairyokuNashiHenshin, double& re, double& fep) {
+    re = radius > 0.00001 ? e / radius : (tairyokuNashiHenshin == 0 ? 0.0 : 99.99);
+    fep = 1.0 / (re * 3.33 + 0.5);
+    if (fep > 1.0)
+        fep = 1.0;
+    if (fep < 0.5)
+        fep = 0.5;
+}
+
+// The stiffness and snow values of a wall's block, read alike for both cases.
+struct Stiff {
+    double x, y;
+};
+
+template <class Rec>
+void Torsion(const Model& m, const EditorState& e, const KabeRec& w, Rec& block, Stiff s, double xs, double ys,
+             double& ix, double& iy) {
+    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const double x0 = OnGrid(fx) ? GridX(m, fx) : 0.0, y0 = OnGrid(fy) ? GridY(m, fy) : 0.0;
+    block.centreDistX1 = GridX(m, w.x1) - x0 - xs;
+    block.centreDistX2 = GridX(m, w.x2) - x0 - xs;
+    block.centreDistY1 = y0 - GridY(m, w.y1) - ys;
+    block.centreDistY2 = y0 - GridY(m, w.y2) - ys;
+    if (GridX(m, w.x1) == GridX(m, w.x2) || GridY(m, w.y1) == GridY(m, w.y2)) {
+        block.lyXsq1 = s.y * block.centreDistX1 * block.centreDistX1;
+        block.lxYsq1 = s.x * block.centreDistY1 * block.centreDistY1;
+        ix += block.lyXsq1;
+        iy += block.lxYsq1;
+    } else {
+        // An oblique wall stands half at each end.
+        block.lyXsq1 = s.y * block.centreDistX1 * block.centreDistX1 / 2.0;
+        block.lxYsq1 = s.x * block.centreDistY1 * block.centreDistY1 / 2.0;
+        block.lyXsq2 = s.y * block.centreDistX2 * block.centreDistX2 / 2.0;
+        block.lxYsq2 = s.x * block.centreDistY2 * block.centreDistY2 / 2.0;
+        ix += block.lyXsq1 + block.lyXsq2;
+        iy += block.lxYsq1 + block.lxYsq2;
+    }
+}
+
+} // namespace
+
+void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, int floor, int i, StrengthResults& r) {
+    const int p = e.curPlan;
+    const KabeRec& w = m.kabe[p][floor][i];
+    if (!KabeOnGrid(w))
+        return;
+    auto& blocks = r.kabeKeisan[p][floor][i];
+    auto& snow = r.kabeKeisanSnow[p][floor][i];
+    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const double x0 = OnGrid(fx) ? GridX(m, fx) : 0.0, y0 = OnGrid(fy) ? GridY(m, fy) : 0.0;
+    const double endX1 = GridX(m, w.x1) - x0, endX2 = GridX(m, w.x2) - x0;
+    const double endY1 = y0 - GridY(m, w.y1), endY2 = y0 - GridY(m, w.y2);
+    const bool axisParallel = w.x1 == w.x2 || w.y1 == w.y2;
+    const bool withSnow = o.snowDepth != 0.0;
+    for (int v = 0; v < LOAD_VARIANTS; ++v) {
+        const int cx = VARIANT_X_CASE[v], cy = VARIANT_Y_CASE[v];
+        KabeKeisanRec& bx = blocks[cx];
+        KabeKeisanRec& by = blocks[cy];
+        r.qw[0][p][floor][v] += bx.strengthX;
+        r.qw[1][p][floor][v] += by.strengthY;
+        r.wallAmount[0][p][floor][v] += bx.bairitsuX;
+        r.wallAmount[1][p][floor][v] += by.bairitsuY;
+        r.sumL[0][p][floor][v] += bx.stiffnessX;
+        r.sumL[1][p][floor][v] += by.stiffnessY;
+        KabeKeisanRec& bv = blocks[v];
+        bv.endX1 = endX1, bv.endY1 = endY1, bv.endX2 = endX2, bv.endY2 = endY2;
+        double(&lineX)[STRIP_LINES][LOAD_VARIANTS] = r.lineStiffness[0][p][floor];
+        double(&lineY)[STRIP_LINES][LOAD_VARIANTS] = r.lineStiffness[1][p][floor];
+        if (axisParallel) {
+            lineX[w.y1][v] += bx.stiffnessX;
+            lineY[w.x1][v] += by.stiffnessY;
+            bx.lyX1 = by.stiffnessY * endX1;
+            by.lxY1 = bx.stiffnessX * endY1;
+            r.sumLMoment[0][p][floor][v] += bx.lyX1;
+            r.sumLMoment[1][p][floor][v] += by.lxY1;
+        } else {
+            // An oblique wall stands half at each end.
+            lineX[w.y1][v] += bx.stiffnessX / 2.0;
+            lineX[w.y2][v] += bx.stiffnessX / 2.0;
+            lineY[w.x1][v] += by.stiffnessY / 2.0;
+            lineY[w.x2][v] += by.stiffnessY / 2.0;
+            bx.lyX1 = by.stiffnessY * endX1 / 2.0;
+            bx.lyX2 = by.stiffnessY * endX2 / 2.0;
+            by.lxY1 = bx.stiffnessX * endY1 / 2.0;
+            by.lxY2 = bx.stiffnessX * endY2 / 2.0;
+            r.sumLMoment[0][p][floor][v] += bx.lyX1 + bx.lyX2;
+            r.sumLMoment[1][p][floor][v] += by.lxY1 + by.lxY2;
+        }
+        if (!withSnow)
+            continue;
+        KabeKeisanSnowRec& sx = snow[cx];
+        KabeKeisanSnowRec& sy = snow[cy];
+        r.qwSnow[0][p][floor][v] += sx.strengthX;
+        r.qwSnow[1][p][floor][v] += sy.strengthY;
+        r.sumLSnow[0][p][floor][v] += sx.stiffnessX;
+        r.sumLSnow[1][p][floor][v] += sy.stiffnessY;
+        KabeKeisanSnowRec& sv = snow[v];
+        sv.endX1 = endX1, sv.endY1 = endY1, sv.endX2 = endX2, sv.endY2 = endY2;
+        if (axisParallel) {
+            sx.lyX1 = sy.stiffnessY * endX1;
+            sy.lxY1 = sx.stiffnessX * endY1;
+            r.sumLMomentSnow[0][p][floor][v] += sx.lyX1;
+            r.sumLMomentSnow[1][p][floor][v] += sy.lxY1;
+        } else {
+            sx.lyX1 = sy.stiffnessY * endX1 / 2.0;
+            sx.lyX2 = sy.stiffnessY * endX2 / 2.0;
+            sy.lxY1 = sx.stiffnessX * endY1 / 2.0;
+            sy.lxY2 = sx.stiffnessX * endY2 / 2.0;
+            r.sumLMomentSnow[0][p][floor][v] += sx.lyX1 + sx.lyX2;
+            r.sumLMomentSnow[1][p][floor][v] += sy.lxY1 + sy.lxY2;
+        }
+    }
+}
+
+void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, int floor, int v, StrengthResults& r) {
+    const int p = e.curPlan, f = floor;
+    const int cx = VARIANT_X_CASE[v], cy = VARIANT_Y_CASE[v];
+    const int walls = UsedCount(m.kabeCount[p][f], MAX_KABE);
+
+    // Centre of rigidity and eccentricity.
+    const double gx = r.centreOfMass[0][p][f], gy = r.centreOfMass[1][p][f];
+    const double xs = SafeDiv(r.sumLMoment[0][p][f][v], r.sumL[1][p][f][v]);
+    const double ys = SafeDiv(r.sumLMoment[1][p][f][v], r.sumL[0][p][f][v]);
+    r.rigidityCentre[0][p][f][v] = xs;
+    r.rigidityCentre[1][p][f][v] = ys;
+    const double ex = std::fabs(gx - xs), ey = std::fabs(gy - ys);
+    r.eccentricity[0][p][f][v] = ex;
+    r.eccentricity[1][p][f][v] = ey;
+
+    // Torsional stiffness about the centre of rigidity.
+    double ix = r.torsionI[0][p][f][v], iy = r.torsionI[1][p][f][v];
+    for (int i = 0; i < walls; ++i) {
+        const KabeRec& w = m.kabe[p][f][i];
+        if (!KabeOnGrid(w))
+            continue;
+        const auto& blocks = r.kabeKeisan[p][f][i];
+        Torsion(m, e, w, r.kabeKeisan[p][f][i][v], {blocks[cx].stiffnessX, blocks[cy].stiffnessY}, xs, ys, ix, iy);
+    }
+    r.torsionI[0][p][f][v] = ix;
+    r.torsionI[1][p][f][v] = iy;
+    const double kr = ix + iy;
+    r.kr[p][f][v] = kr;
+
+    // Elastic radii, Re and Fep.
+    const double rex = Radius(kr, r.sumL[0][p][f][v]), rey = Radius(kr, r.sumL[1][p][f][v]);
+    r.elasticRadius[0][p][f][v] = rex;
+    r.elasticRadius[1][p][f][v] = rey;
+    EccentricityRatio(ey, rex, o.tairyokuNashiHenshin, r.re[0][p][f][v], r.fep[0][p][f][v]);
+    EccentricityRatio(ex, rey, o.tairyokuNashiHenshin, r.re[1][p][f][v], r.fep[1][p][f][v]);
+
+    // Share of Qr on each grid line: by stiffness, raised for the eccentricity (rule A) or by the line's distance
+    // from the centre of rigidity (rule B). The setting is also read as bits: rule and clamp mode.
+    const int bits = o.tairyokuNashiHenshin > 0 ? o.tairyokuNashiHenshin : 0;
+    const bool ruleB = bits / 4 % 2 == 1;
+    const int mode = bits / 16 % 4;
+    const double q = r.qr[p][f];
+    double factorX = 0.0, factorY = 0.0, c0 = 0.0, c1 = 0.0;
+    if (!ruleB) {
+        factorX = r.re[0][p][f][v] * 10.0 / 3.0 + 0.5;
+        factorY = r.re[1][p][f][v] * 10.0 / 3.0 + 0.5;
+        if (mode == 0 || mode == 1) {
+            factorX = factorX < 1.0 ? 1.0 : factorX;
+            factorY = factorY < 1.0 ? 1.0 : factorY;
+        }
+        if (mode == 0 || mode == 2) {
+            factorX = factorX > 1.5 ? 1.5 : factorX;
+            factorY = factorY > 1.5 ? 1.5 : factorY;
+        }
+    } else {
+        // Without torsional stiffness the distance says nothing: every line takes factor 1.0.
+        c0 = SafeDiv((gy - ys) * r.sumL[0][p][f][v], kr);
+        c1 = SafeDiv((gx - xs) * r.sumL[1][p][f][v], kr);
+        if ((mode == 0 || mode == 1) && r.re[0][p][f][v] < 0.15)
+            c0 = 0.0;
+        if ((mode == 0 || mode == 1) && r.re[1][p][f][v] < 0.15)
+            c1 = 0.0;
+    }
+    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const double x0 = OnGrid(fx) ? GridX(m, fx) : 0.0, y0 = OnGrid(fy) ? GridY(m, fy) : 0.0;
+    const int minX = MaxInt(e.floorRange[0][p][f], 0), maxX = MinInt(e.floorRange[1][p][f], GRID_LINES - 1);
+    const int minY = MaxInt(e.floorRange[2][p][f], 0), maxY = MinInt(e.floorRange[3][p][f], GRID_LINES - 1);
+    if (r.sumL[0][p][f][v] != 0.0)
+        for (int j = minY; j <= maxY; ++j) {
+            double factor = factorX;
+            if (ruleB) {
+                factor = (y0 - GridY(m, j) - ys) * c0 + 1.0;
+                factor = factor < 1.0 ? 1.0 : factor;
+            }
+            r.lineQr[0][p][f][j][v] = r.lineStiffness[0][p][f][j][v] / r.sumL[0][p][f][v] * factor * q;
+        }
+    if (r.sumL[1][p][f][v] != 0.0)
+        for (int i = minX; i <= maxX; ++i) {
+            double factor = factorY;
+            if (ruleB) {
+                factor = (GridX(m, i) - x0 - xs) * c1 + 1.0;
+                factor = factor < 1.0 ? 1.0 : factor;
+            }
+            r.lineQr[1][p][f][i][v] = r.lineStiffness[1][p][f][i][v] / r.sumL[1][p][f][v] * factor * q;
+        }
+
+    if (o.snowDepth == 0.0)
+        return;
+    const double xsS = SafeDiv(r.sumLMomentSnow[0][p][f][v], r.sumLSnow[1][p][f][v]);
+    const double ysS = SafeDiv(r.sumLMomentSnow[1][p][f][v], r.sumLSnow[0][p][f][v]);
+    r.rigidityCentreSnow[0][p][f][v] = xsS;
+    r.rigidityCentreSnow[1][p][f][v] = ysS;
+    const double exS = std::fabs(r.centreOfMassSnow[0][p][f] - xsS);
+    const double eyS = std::fabs(r.centreOfMassSnow[1][p][f] - ysS);
+    r.eccentricitySnow[0][p][f][v] = exS;
+    r.eccentricitySnow[1][p][f][v] = eyS;
+    double ixS = r.torsionISnow[0][p][f][v], iyS = r.torsionISnow[1][p][f][v];
+    for (int i = 0; i < walls; ++i) {
+        const KabeRec& w = m.kabe[p][f][i];
+        if (!KabeOnGrid(w))
+            continue;
+        const auto& s = r.kabeKeisanSnow[p][f][i];
+        Torsion(m, e, w, r.kabeKeisanSnow[p][f][i][v], {s[cx].stiffnessX, s[cy].stiffnessY}, xsS, ysS, ixS, iyS);
+    }
+    r.torsionISnow[0][p][f][v] = ixS;
+    r.torsionISnow[1][p][f][v] = iyS;
+    const double krS = ixS + iyS;
+    r.krSnow[p][f][v] = krS;
+    const double rexS = Radius(krS, r.sumLSnow[0][p][f][v]), reyS = Radius(krS, r.sumLSnow[1][p][f][v]);
+    r.elasticRadiusSnow[0][p][f][v] = rexS;
+    r.elasticRadiusSnow[1][p][f][v] = reyS;
+    EccentricityRatio(eyS, rexS, o.tairyokuNashiHenshin, r.reSnow[0][p][f][v], r.fepSnow[0][p][f][v]);
+    EccentricityRatio(exS, reyS, o.tairyokuNashiHenshin, r.reSnow[1][p][f][v], r.fepSnow[1][p][f][v]);
+}
