@@ -15,14 +15,6 @@
 
 namespace {
 
-class StderrNotices : public Prompter {
-public:
-    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon, PromptButtons) override {
-        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-        return PromptAnswer::Ok;
-    }
-};
-
 int Render(const std::vector<std::string>& args) {
     if (args.size() < 2 || args.size() > 3) {
         std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
@@ -42,7 +34,7 @@ int Render(const std::vector<std::string>& args) {
         std::fprintf(stderr, "the scale must be 30..200\n");
         return 2;
     }
-    StderrNotices notices;
+    StderrPrompter notices;
     ShowRecalcStatus(Recalculate(*doc), notices);
 
     // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
