@@ -145,8 +145,8 @@ void AddWallSums(const Model& m, const Overview& o, const StrengthResults& st, i
     }
 }
 
-// After a floor's walls: the differences as magnitudes, then the brace correction by the wall-end codes at the column's
-// node.
+// After a floor's walls: the differences as magnitudes, then the brace correction by the wall-end codes at the
+// column's node.
 void BraceCorrection(const StrengthResults& st, int p, int f, const Model& m, HashiraKeisanRec* recs, int n) {
     for (int i = 0; i < n; ++i) {
         HashiraKeisanRec& r = recs[i];
@@ -163,13 +163,13 @@ void BraceCorrection(const StrengthResults& st, int p, int f, const Model& m, Ha
     }
 }
 
-// The sums behind N and T in one direction: the column's own difference with its B and every kept share with the B of
-// its source (the slots 0..count inclusive: the last slot holds the share that reached the cap, or 0).
 struct Sums {
-    double s; // kN/m
-    double m;
+    double s; // kN/m of wall strength
+    double m; // wall multipliers
 };
 
+// The shares' part of the sums behind N and T in one direction, each share with the B of its source, over the
+// slots 0..count inclusive: the last slot holds the share that reached the cap, or 0.
 template <int N> Sums ShareSums(double (&tairyoku)[N], double (&bairitsu)[N], const double (&b)[N], int count) {
     Sums sum{0.0, 0.0};
     int last = std::clamp(count, 0, N - 1);
