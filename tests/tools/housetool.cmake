@@ -39,4 +39,11 @@ if(NOT (qr1 GREATER 46.0799 AND qr1 LESS 46.0801 AND qr2 GREATER 24.5503 AND qr2
 endif()
 # The evaluation's members follow the engine's: a missing one fails the read.
 string(JSON score GET "${out}" score 0 1 0)
+# N, T and the hardware class of the columns, one list per floor of the plan.
+foreach(member nchiX nchiY hikinukiX hikinukiY kanamono)
+    string(JSON floors LENGTH "${out}" ${member})
+    if(NOT floors EQUAL 2)
+        message(FATAL_ERROR "calc gives ${member} for ${floors} floors, not 2")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})
