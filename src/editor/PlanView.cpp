@@ -28,7 +28,12 @@ Font GridFont(int height, int escapement) {
 
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-std::u16string Label(char axis, int n) { return Ascii(std::string(1, axis) + std::to_string(n)); }
+std::u16string Label(char axis, int n) {
+    std::u16string label(1, static_cast<char16_t>(axis));
+    for (char digit : std::to_string(n))
+        label += static_cast<char16_t>(digit);
+    return label;
+}
 
 } // namespace
 
