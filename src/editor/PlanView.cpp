@@ -3,11 +3,32 @@
 
 #include "model/Document.h"
 #include "platform/Canvas.h"
+#include "platform/Number.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
 // Pen colours of the grid lines by ToorishinKind: main line, sub line with dimension, sub line without.
 constexpr Colour TOORISHIN_COLOUR[3] = {MakeColour(64, 64, 64), MakeColour(128, 192, 192), MakeColour(230, 230, 230)};
+constexpr Colour TOORISHIN_PEN = MakeColour(32, 32, 32);
+
+int Px(double metres) { return static_cast<int>(metres); }
+
+Font GridFont(int height, int escapement) {
+    Font f;
+    f.face = FontFace::Gothic;
+    f.height = height;
+    f.width = 6;
+    f.escapement = escapement;
+    return f;
+}
+
+std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string Label(char axis, int n) { return Ascii(std::string(1, axis) + std::to_string(n)); }
 
 } // namespace
 
@@ -39,6 +60,98 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
     }
 }
 
+void DrawToorishin(Canvas& c, const Document& doc) {
+    const Model& m = doc.model;
+    const EditorState& e = doc.editor;
+    const int minX = std::max(e.dataRange[0], 0), maxX = std::min(e.dataRange[1], GRID_LINES - 1);
+    const int minY = std::max(e.dataRange[2], 0), maxY = std::min(e.dataRange[3], GRID_LINES - 1);
+    if (!(minX < maxX && minY < maxY))
+        return;
+    const double ppm = e.pixPerMetre;
+    const bool dims = e.scaleDenom <= 100;
+    const double rotateBelow = e.scaleDenom / 119.0; // a dimension shorter than this stands on end
+    c.SetPen(Pen{TOORISHIN_PEN, 1, PenStyle::Solid, PenMode::Copy});
+    c.SetBrushStyle(BrushStyle::Solid);
+    auto half = [&c](const std::u16string& t) { return c.TextWidth(t) / 2; };
+
+    // X lines, left to right, with the circles 2 m below the lowest used Y line.
+    const double yb = m.toorishinY[maxY];
+    int cx = (m.toorishinNumbering & 1) ? 1 : 0;
+    bool chain = false;
+    double xp = 0.0;
+    for (int i = minX; i <= maxX; ++i) {
+        const int k = m.toorishinXKind[i];
+        const double x = m.toorishinX[i];
+        if (k == 2)
+            continue;
+        c.Line(Px(x * ppm), Px((yb + 1) * ppm), Px(x * ppm), Px((yb + 2) * ppm - 15));
+        if (k == 0) {
+            const std::u16string label = Label('X', cx++);
+            c.SetBrushColour(WHITE);
+            c.Ellipse(Px(x * ppm - 15), Px((yb + 2) * ppm - 15), Px(x * ppm + 15), Px((yb + 2) * ppm + 15));
+            c.SetFont(GridFont(16, 0));
+            c.TextOut(Px(x * ppm) - half(label), Px((yb + 2) * ppm - 6), label);
+        }
+        if (!dims)
+            continue;
+        c.SetBrushColour(BLACK);
+        c.Ellipse(Px(x * ppm - 2), Px((yb + 1.3) * ppm - 2), Px(x * ppm + 3), Px((yb + 1.3) * ppm + 3));
+        if (chain) {
+            c.Line(Px(xp * ppm), Px((yb + 1.3) * ppm), Px(x * ppm), Px((yb + 1.3) * ppm));
+            const std::u16string text = Ascii(FormatFixed(x - xp, 5, 3));
+            c.SetBrushColour(WHITE);
+            if (x - xp > rotateBelow) {
+                c.SetFont(GridFont(12, 0));
+                c.TextOut(Px((x + xp) / 2 * ppm) - half(text), Px((yb + 1.3) * ppm - 13), text);
+            } else {
+                c.SetFont(GridFont(12, 900));
+                c.TextOut(Px((x + xp) / 2 * ppm - 6), Px((yb + 1.3) * ppm - 1), text);
+            }
+        }
+        chain = true;
+        xp = x;
+    }
+
+    // Y lines, bottom to top, with the circles 2 m left of the left-most used X line.
+    const double xl = m.toorishinX[minX];
+    int cy = (m.toorishinNumbering & 2) ? 1 : 0;
+    chain = false;
+    double yp = 0.0;
+    for (int i = maxY; i >= minY; --i) {
+        const int k = m.toorishinYKind[i];
+        const double y = m.toorishinY[i];
+        if (k == 2)
+            continue;
+        c.Line(Px((xl - 1) * ppm), Px(y * ppm), Px((xl - 2) * ppm + 15), Px(y * ppm));
+        if (k == 0) {
+            const std::u16string label = Label('Y', cy++);
+            c.SetBrushColour(WHITE);
+            c.Ellipse(Px((xl - 2) * ppm - 15), Px(y * ppm - 15), Px((xl - 2) * ppm + 15), Px(y * ppm + 15));
+            c.SetFont(GridFont(16, 0));
+            c.TextOut(Px((xl - 2) * ppm) - half(label), Px(y * ppm - 6), label);
+        }
+        if (!dims)
+            continue;
+        c.SetBrushColour(BLACK);
+        c.Ellipse(Px((xl - 1.3) * ppm - 2), Px(y * ppm - 2), Px((xl - 1.3) * ppm + 3), Px(y * ppm + 3));
+        if (chain) {
+            c.Line(Px((xl - 1.3) * ppm), Px(yp * ppm), Px((xl - 1.3) * ppm), Px(y * ppm));
+            const std::u16string text = Ascii(FormatFixed(yp - y, 5, 3));
+            c.SetBrushColour(WHITE);
+            if (yp - y > rotateBelow) {
+                c.SetFont(GridFont(12, 900));
+                c.TextOut(Px((xl - 1.3) * ppm - 13), Px((yp + y) / 2 * ppm) + half(text), text);
+            } else {
+                c.SetFont(GridFont(12, 0));
+                c.TextOut(Px((xl - 1.3) * ppm + 1), Px((yp + y) / 2 * ppm - 6), text);
+            }
+        }
+        chain = true;
+        yp = y;
+    }
+}
+
 void DrawPlan(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area) {
     DrawGridLines(c, doc, sheetWidth, sheetHeight, area);
+    DrawToorishin(c, doc);
 }

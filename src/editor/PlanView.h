@@ -12,5 +12,9 @@ struct SheetArea {
 // The dotted grid: every X and Y line across the whole sheet in the colour of its kind.
 void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area);
 
+// Around the used extent: the circles with the main-line labels, the extension lines and, at 1/100 and larger,
+// the dimension chains. Draws nothing when the extent spans fewer than two lines in a direction.
+void DrawToorishin(Canvas& c, const Document& doc);
+
 // All layers of the plan on screen that exist, in the repaint's order.
 void DrawPlan(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area);

@@ -7,7 +7,9 @@
 #include "engine/KabeLists.h"
 #include "engine/RequiredStrength.h"
 #include "evaluation/CalcEKfl.h"
+#include "evaluation/CheckNchi.h"
 #include "evaluation/JudgeScores.h"
+#include "evaluation/SortHashira.h"
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
@@ -16,10 +18,12 @@ RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     RecalcStatus status{false, {}, false};
     status.gridReset = CalcDataRange(doc.model, doc.editor).kind == TOORISHIN_BROKEN;
     status.smallGapText = UpdateToorishinNames(doc.model, doc.editor);
+    SortHashira(doc.model, doc.editor, doc.eval);
     CalcDesumi(doc.model, doc.editor, doc.strength);
     status.storeyHeightZero = CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.strength).storeyHeightZero;
     BuildKabeLists(doc.model, doc.editor, doc.strength);
     CalcDiagnosis(doc);
+    CheckNchi(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
     CalcEKfl(doc);
     JudgeScores(doc, port);
     return status;

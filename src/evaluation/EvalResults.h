@@ -5,9 +5,30 @@
 #include "model/Model.h"
 #include "overview/Overview.h"
 
-// The column-joint check's record of one column, indexed like hashira of the same plan and floor. The fields here
-// are those the strength engine writes for the column method; the evaluation's own fields go in front of them.
+// Share slots of a column: from the floor directly above, and from two floors above through a column of the
+// floor above.
+constexpr int UE1_SLOTS = 8;
+constexpr int UE2_SLOTS = 12;
+
+// The column-joint check's record of one column, indexed like hashira of the same plan and floor: the N-value
+// check's fields first, then those the strength engine writes for the column method.
 struct HashiraKeisanRec {
+    // N値計算. Differences of the walls ending at the column, +X (+Y) side added and −X (−Y) side subtracted.
+    double tairyokuX, tairyokuY; // kN/m of reduced wall strength, absolute
+    double bairitsuX, bairitsuY; // wall multipliers, absolute before the brace correction, which may leave them < 0
+    double ue1TairyokuX[UE1_SLOTS], ue1TairyokuY[UE1_SLOTS]; // shares handed down by columns of the floor above
+    double ue1BairitsuX[UE1_SLOTS], ue1BairitsuY[UE1_SLOTS];
+    double b;                                                // coefficient B of the column
+    double ue1B[UE1_SLOTS];                                  // B of the column each share comes from
+    int ue1Count;                                            // slots in use, at most 7: later shares overwrite slot 7
+    double l;                                                // coefficient L of the column
+    double hikinukiX, hikinukiY;                             // pull-out force T, kN
+    double nchiX, nchiY;                                     // N value
+    double ue2TairyokuX[UE2_SLOTS], ue2TairyokuY[UE2_SLOTS]; // shares from two floors above
+    double ue2BairitsuX[UE2_SLOTS], ue2BairitsuY[UE2_SLOTS];
+    double ue2B[UE2_SLOTS];
+    int ue2Count; // at most 11: later shares overwrite slot 11
+
     double tareLenX, tareLenY; // m of hanging wall (垂壁) beside the column
     double tareTairyokuX, tareTairyokuY;
     double tareGouseiX, tareGouseiY;
@@ -28,8 +49,11 @@ struct HashiraKeisanRec {
     int kabeTanX, kabeTanY; // 1 at an end of a no-opening bearing wall with an X (Y) projection
 };
 
-// The snow-case twin; the engine writes these fields only while there is a snow depth.
+// The snow-case twin; both the check and the engine write it only while there is a snow depth.
 struct HashiraKeisanSnowRec {
+    double lSnow;                        // coefficient L with the snow load
+    double hikinukiXSnow, hikinukiYSnow; // kN
+    double nchiXSnow, nchiYSnow;
     double centreDistX, centreDistY;
     double lyXsq, lxYsq;
 };
@@ -58,6 +82,11 @@ struct EvalResults {
     int minScoreCaseSnow[3];
     int floorScoreCase[2][3][3]; // case of the score shown for the floor and direction
     int floorScoreCaseSnow[2][3][3];
+
+    // Column orders of each floor: by X line ascending, equal X by Y line descending; and by Y line descending,
+    // equal Y by X line ascending. Positions 0..hashiraCount − 1 hold column indices.
+    int hashiraJunX[PLAN_COUNT][MAX_FLOORS][MAX_HASHIRA];
+    int hashiraJunY[PLAN_COUNT][MAX_FLOORS][MAX_HASHIRA];
 
     // The column-joint check's records, with the fields the strength engine writes for the column method.
     HashiraKeisanRec hashiraKeisan[PLAN_COUNT][MAX_FLOORS][MAX_HASHIRA];

@@ -442,7 +442,7 @@ void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
     }
 }
 
-void ApplyRowRule(Document& doc, SettingRule rule) {
+void ApplyRowRule(Document& doc, SettingRule rule, bool forceCurrentRules) {
     switch (rule) {
     case SettingRule::ShindanHouSubZero:
         doc.overview.shindanHouSub = 0;
@@ -453,18 +453,35 @@ void ApplyRowRule(Document& doc, SettingRule rule) {
                 k = 2;
         break;
     case SettingRule::SetsugouRefineOne:
-        doc.overview.setsugouRefine = 1;
+        if (forceCurrentRules)
+            doc.overview.setsugouRefine = 1;
         break;
     case SettingRule::YousoNashiZeroZero:
-        doc.overview.yousoNashiZero = 0;
+        if (forceCurrentRules)
+            doc.overview.yousoNashiZero = 0;
         break;
     default:
         break;
     }
 }
 
-ReadStatus ReadSettings(Document& doc, ByteReader& in) {
+std::u16string ReadCurrentText(ByteReader& in, const SettingRow&, int width) {
+    const std::size_t units = static_cast<std::size_t>(width) / 2 - 1;
+    return FieldText(in.Take(static_cast<std::size_t>(width)), units);
+}
+
+bool CurrentHasNul(const SettingRow&) {
+    return true;
+}
+
+const SettingsDialect CURRENT_DIALECT{INT32_MAX, ReadCurrentText, CurrentHasNul, ReadPerRecordRow, true};
+
+} // namespace
+
+ReadStatus ReadSettingsRows(Document& doc, ByteReader& in, const SettingsDialect& dialect) {
     for (const SettingRow& row : SETTINGS_ROWS) {
+        if (row.row >= dialect.endRow)
+            break;
         for (int k = 0; k < row.repeat; ++k) {
             for (const SettingField& field : row.fields) {
                 if (field.format == SettingFormat::End)
@@ -498,24 +515,24 @@ ReadStatus ReadSettings(Document& doc, ByteReader& in) {
                     break;
                 }
                 case SettingFormat::Text: {
-                    std::size_t units = static_cast<std::size_t>(field.width) / 2 - 1;
-                    std::u16string text = FieldText(in.Take(static_cast<std::size_t>(field.width)), units);
-                    if (row.rule != SettingRule::BlankKeeps || text.empty() || text[0] != u' ')
+                    std::u16string text = dialect.readText(in, row, field.width);
+                    if (in.ok() && (row.rule != SettingRule::BlankKeeps || text.empty() || text[0] != u' '))
                         StoreFieldText(ref, text);
                     break;
                 }
                 case SettingFormat::Nul:
-                    in.Take(1);
+                    if (dialect.hasNul(row))
+                        in.Take(1);
                     break;
                 default:
-                    ReadPerRecordRow(in, doc.model, field.format);
+                    dialect.readPerRecordRow(in, doc.model, field.format);
                     break;
                 }
             }
         }
         if (!in.ok())
             return ReadStatus::Fail("file ends inside settings row " + std::to_string(row.row));
-        ApplyRowRule(doc, row.rule);
+        ApplyRowRule(doc, row.rule, dialect.forceCurrentRules);
     }
     // The rest of the program indexes by these; a file that breaks them is damaged.
     if (doc.editor.curPlan < 0 || doc.editor.curPlan >= PLAN_COUNT)
@@ -525,8 +542,6 @@ ReadStatus ReadSettings(Document& doc, ByteReader& in) {
             return ReadStatus::Fail("storeys of plan " + std::to_string(p) + " outside 0..2");
     return {};
 }
-
-} // namespace
 
 std::string WriteDataFile(const Document& docIn) {
     // The row table hands out references for reading and writing alike; the writer only reads through them.
@@ -619,7 +634,7 @@ ReadStatus ReadDataFile(Document& doc, ByteReader& in) {
     if (status.ok)
         status = ReadRecordSection(doc.model, in, ReadMojiLine);
     if (status.ok)
-        status = ReadSettings(doc, in);
+        status = ReadSettingsRows(doc, in, CURRENT_DIALECT);
     if (!status.ok)
         ClearPlanCounts(doc.model);
     return status;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+
+#include "model/SettingsRows.h"
 #include <string_view>
 
 #include "model/FileFields.h"
@@ -41,3 +43,20 @@ using MojiLineReader = bool (*)(ByteReader& in, MojiRec& rec);
 ReadStatus ReadRecordSection(Model& m, ByteReader& in, MojiLineReader readMoji);
 // The current format's text record: five "%5i" fields and the name in 41 UTF-16 code units.
 bool ReadMojiLine(ByteReader& in, MojiRec& rec);
+
+// How one format lays out the rows of the settings section that both formats share.
+struct SettingsDialect {
+    int endRow; // rows from this number on are not in the file
+    // Reads the text of a field whose current width is width bytes.
+    std::u16string (*readText)(ByteReader& in, const SettingRow& row, int width);
+    // Whether a NUL field of the row is in the file.
+    bool (*hasNul)(const SettingRow& row);
+    // The rows that hold one value per record of a kind.
+    void (*readPerRecordRow)(ByteReader& in, Model& m, SettingFormat format);
+    // The current format forces the joint refinement and the opening factor of walls without elements.
+    bool forceCurrentRules;
+};
+
+// Walks the shared settings-row table in the dialect's widths, with the reading rules of the rows, and checks the
+// values the rest of the program indexes by (curPlan, the storeys).
+ReadStatus ReadSettingsRows(Document& doc, ByteReader& in, const SettingsDialect& dialect);

@@ -24,6 +24,7 @@
 #include "overview/gaiyou2.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "platform/SaveFile.h"
 
 namespace {
 
@@ -122,63 +123,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return !in.bad();
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Puts bytes at path through a temporary file beside it, keeping the previous file as stem + ".BAK".
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, bytes);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    // The house is saved with the permissions a newly created file gets, not mkstemp's owner-only ones.
-    if (ok) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(temp.c_str(), 0666 & ~mask);
-    }
-
-    std::error_code ec;
-    fs::path bak = target;
-    bak.replace_extension(".BAK");
-    bool hadOld = ok && fs::exists(target, ec);
-    if (hadOld && bak != target)
-        ok = ::rename(target.c_str(), bak.c_str()) == 0;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        if (hadOld && bak != target)
-            ::rename(bak.c_str(), target.c_str()); // put the old file back where it was
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The renames themselves reach the disk with the folder.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
 std::string Substitute(const char* format, const std::string& value) {
     std::string s = format;
     std::size_t at = s.find("%s");
@@ -236,7 +180,7 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
 }
 
 int SaveHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path) {
-    if (!ReplaceFile(path, WriteDataFile(doc))) {
+    if (!SaveFileWithBackup(path, WriteDataFile(doc))) {
         prompter.Ask(Substitute(SAVE_FAILED_TEXT, path), SAVE_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
         return 0;
     }

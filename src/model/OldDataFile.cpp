@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/DataFile.h"
 #include "model/Document.h"
 #include "model/SettingsRows.h"
 #include "platform/Cp932.h"
@@ -126,12 +127,6 @@ bool OldRowHasNuls(const SettingRow& row) {
     return row.row != FLOOR_USER_ROW && (row.row < FIRST_UNIT_WEIGHT_ROW || row.row > LAST_UNIT_WEIGHT_ROW);
 }
 
-void StoreSettingText(const FieldRef& ref, std::u16string_view text) {
-    std::size_t n = text.size() < ref.size - 1 ? text.size() : ref.size - 1;
-    for (std::size_t i = 0; i < ref.size; ++i)
-        ref.text[i] = i < n ? text[i] : u'\0';
-}
-
 void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
     switch (format) {
     case SettingFormat::WallWeights:
@@ -175,87 +170,16 @@ void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
     }
 }
 
-// The value rules of the current reader, except that the joint refinement switch and the opening factor of walls
-// without elements keep the file's values: the previous program used them.
-void ApplyRowRule(Document& doc, SettingRule rule) {
-    switch (rule) {
-    case SettingRule::ShindanHouSubZero:
-        doc.overview.shindanHouSub = 0;
-        break;
-    case SettingRule::KaisuuClamp:
-        if (doc.model.kaisuu[0] > 2)
-            for (int& k : doc.model.kaisuu)
-                k = 2;
-        break;
-    default:
-        break;
-    }
+std::u16string ReadOldText(ByteReader& in, const SettingRow& row, int width) {
+    // The bytes up to the first NUL, never the field's last byte, converted and cut to the variable.
+    const std::size_t w = OldTextWidth(row, width);
+    std::string_view bytes = in.Take(w);
+    return FromCp932(UpToNul(bytes.substr(0, w - 1)));
 }
 
-ReadStatus ReadOldSettings(Document& doc, ByteReader& in) {
-    for (const SettingRow& row : SETTINGS_ROWS) {
-        if (row.row >= FIRST_CURRENT_ONLY_ROW)
-            break;
-        for (int k = 0; k < row.repeat; ++k) {
-            for (const SettingField& field : row.fields) {
-                if (field.format == SettingFormat::End)
-                    break;
-                FieldRef ref = field.access ? field.access(doc, k) : FieldRef{};
-                switch (field.format) {
-                case SettingFormat::Marker:
-                    if (in.Take(8) != std::string_view("[kihon]\0", 8))
-                        return ReadStatus::Fail("no settings marker at offset " + std::to_string(in.offset() - 8 + 4));
-                    break;
-                case SettingFormat::Int: {
-                    int v = FieldInt(in.Take(5));
-                    if (row.rule == SettingRule::JibanPacked) {
-                        doc.overview.jiban = v % 8;
-                        doc.overview.jibanNanjaku = v / 8;
-                    } else {
-                        *ref.i = v;
-                    }
-                    break;
-                }
-                case SettingFormat::Kilo:
-                    *ref.d = FieldReal(in.Take(static_cast<std::size_t>(field.width))) / 1000.0;
-                    break;
-                case SettingFormat::Real0:
-                case SettingFormat::Real3: {
-                    double v = FieldReal(in.Take(static_cast<std::size_t>(field.width)));
-                    if (row.rule != SettingRule::ZeroKeeps || v != 0.0)
-                        *ref.d = v;
-                    break;
-                }
-                case SettingFormat::Text: {
-                    // The bytes up to the first NUL, never the field's last byte, converted and cut to the variable.
-                    std::size_t width = OldTextWidth(row, field.width);
-                    std::string_view bytes = in.Take(width);
-                    std::u16string text = FromCp932(UpToNul(bytes.substr(0, width - 1)));
-                    if (in.ok() && (row.rule != SettingRule::BlankKeeps || text.empty() || text[0] != u' '))
-                        StoreSettingText(ref, text);
-                    break;
-                }
-                case SettingFormat::Nul:
-                    if (OldRowHasNuls(row))
-                        in.Take(1);
-                    break;
-                default:
-                    ReadPerRecordRow(in, doc.model, field.format);
-                    break;
-                }
-            }
-        }
-        if (!in.ok())
-            return ReadStatus::Fail("file ends inside settings row " + std::to_string(row.row));
-        ApplyRowRule(doc, row.rule);
-    }
-    if (doc.editor.curPlan < 0 || doc.editor.curPlan >= PLAN_COUNT)
-        return ReadStatus::Fail("current plan " + std::to_string(doc.editor.curPlan) + " outside 0..2");
-    for (int p = 0; p < PLAN_COUNT; ++p)
-        if (doc.model.kaisuu[p] < 0 || doc.model.kaisuu[p] > 2)
-            return ReadStatus::Fail("storeys of plan " + std::to_string(p) + " outside 0..2");
-    return {};
-}
+// The value rules of the current reader, except that the joint refinement switch and the opening factor of walls
+// without elements keep the file's values: the previous program used them.
+const SettingsDialect OLD_DIALECT{FIRST_CURRENT_ONLY_ROW, ReadOldText, OldRowHasNuls, ReadPerRecordRow, false};
 
 void ClearPlanCounts(Model& m) {
     ForEachKind(m, [](auto kind) {
@@ -276,7 +200,7 @@ ReadStatus ReadOldDataFile(Document& doc, ByteReader& in) {
     if (status.ok)
         status = ReadRecordSection(doc.model, in, ReadOldMojiLine);
     if (status.ok)
-        status = ReadOldSettings(doc, in);
+        status = ReadSettingsRows(doc, in, OLD_DIALECT);
     if (!status.ok)
         ClearPlanCounts(doc.model);
     return status;

@@ -27,3 +27,64 @@ TEST(PlanViewTest, GridLinesSpanTheSheetInTheColourOfTheirKind) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<Metafile::Record> TextsOf(const Metafile& m) { return m.Of(Metafile::Op::Text); }
+
+TEST(PlanViewTest, GridCirclesLabelsAndDimensionsAroundTheUsedExtent) {
+    RecordingMainWindowPort port;
+    auto doc = StartedDocument(port); // 0.91 m grid, 1/75: 53 px per metre
+    EditorState& e = doc->editor;
+    e.dataRange[0] = 2, e.dataRange[1] = 4, e.dataRange[2] = 3, e.dataRange[3] = 4;
+    Metafile m;
+    DrawToorishin(m, *doc);
+    const auto texts = TextsOf(m);
+    std::vector<std::u16string> shown;
+    for (const auto& t : texts)
+        shown.push_back(t.text);
+    // X: circles X0, X1, X2 with two dimensions between them; Y from the bottom: Y0, Y1 with one dimension.
+    EXPECT_EQ(shown, (std::vector<std::u16string>{u"X0", u"X1", u"0.910", u"X2", u"0.910", u"Y0", u"Y1", u"0.910"}));
+    // X line 2 lies at 1.82 m = 96.46 px; the lowest used Y line at 3.64 m. The label "X0" is 2 cells of 6 px:
+    // at (trunc(96.46 − 6), trunc((3.64 + 2) × 53 − 6)) = (90, 292).
+    EXPECT_EQ(texts[0].points[0], (Point{90, 292}));
+    EXPECT_EQ(texts[0].font.height, 16);
+    // The first dimension between 1.82 and 2.73 m, 0.91 m > 75 / 119 m: horizontal, centred on 120.575 px less half
+    // of its 5 cells (15 px), 1.3 m below the lowest line less 13 px: (105, 248).
+    EXPECT_EQ(texts[2].points[0], (Point{105, 248}));
+    EXPECT_EQ(texts[2].font.escapement, 0);
+    // The Y dimension runs along the column: turned by 90° since 0.91 m exceeds the threshold.
+    EXPECT_EQ(texts[7].font.escapement, 900);
+    const auto circles = m.Of(Metafile::Op::Ellipse);
+    EXPECT_EQ(circles[0].points, (std::vector<Point>{{81, 283}, {111, 313}}));
+}
+
+TEST(PlanViewTest, NoGridAnnotationsForAnExtentOfOneLineOrAtSmallScales) {
+    RecordingMainWindowPort port;
+    auto doc = StartedDocument(port);
+    EditorState& e = doc->editor;
+    e.dataRange[0] = 2, e.dataRange[1] = 2, e.dataRange[2] = 3, e.dataRange[3] = 8;
+    Metafile m;
+    DrawToorishin(m, *doc);
+    EXPECT_TRUE(m.records().empty());
+    e.dataRange[1] = 4;
+    e.scaleDenom = 150;
+    e.pixPerMetre = 26;
+    DrawToorishin(m, *doc);
+    for (const auto& t : TextsOf(m))
+        EXPECT_EQ(t.text[0] == u'X' || t.text[0] == u'Y', true); // circles only, no dimensions
+    // A dimension of 0.63 m at 1/75 stands on end, 0.64 m lies flat (threshold 75 / 119 = 0.6303 m).
+    doc->model.toorishinX[3] = doc->model.toorishinX[2] + 0.63;
+    doc->model.toorishinX[4] = doc->model.toorishinX[3] + 0.64;
+    e.scaleDenom = 75;
+    e.pixPerMetre = 53;
+    Metafile n;
+    DrawToorishin(n, *doc);
+    const auto texts = TextsOf(n);
+    EXPECT_EQ(texts[2].text, u"0.630");
+    EXPECT_EQ(texts[2].font.escapement, 900);
+    EXPECT_EQ(texts[4].text, u"0.640");
+    EXPECT_EQ(texts[4].font.escapement, 0);
+}
+
+} // namespace

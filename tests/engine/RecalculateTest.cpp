@@ -105,6 +105,30 @@ TEST(RecalculateTest, PlanOnScreenOutsideThePlansComputesNoRequiredStrength) {
     EXPECT_NEAR(doc->strength.calcFloorArea[0][0], 64.0, EPS);
 }
 
+// The chain orders the columns and runs the joint check: without walls every column's N is −L and T is
+// −L × 1.96 × 2.7 kN, with L 0.4 or 0.6 by the corner rule.
+TEST(RecalculateTest, ColumnOrderAndJointCheck) {
+    auto doc = House();
+    Model& m = doc->model;
+    for (int x : {3, 1, 2}) {
+        HashiraRec h{};
+        h.shurui = 1;
+        h.x = x;
+        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+    }
+    Recalculate(*doc);
+    const EvalResults& ev = doc->eval;
+    EXPECT_EQ(ev.hashiraJunX[0][0][0], 1);
+    EXPECT_EQ(ev.hashiraJunX[0][0][1], 2);
+    EXPECT_EQ(ev.hashiraJunX[0][0][2], 0);
+    for (int i = 0; i < 3; ++i) {
+        const HashiraKeisanRec& r = ev.hashiraKeisan[0][0][i];
+        EXPECT_TRUE(r.l == 0.4 || r.l == 0.6) << r.l;
+        EXPECT_NEAR(r.nchiX, -r.l, EPS);
+        EXPECT_NEAR(r.hikinukiY, -r.l * 1.96 * 2.7, EPS);
+    }
+}
+
 // Houses no editor would draw but a damaged file could bring: odd kinds and classes, regions on lines at one
 // position, negative loads and heights. Whatever they hold, every result stays a finite number (the printer
 // writes null for any other).

@@ -39,22 +39,14 @@ if(NOT (qr1 GREATER 46.0799 AND qr1 LESS 46.0801 AND qr2 GREATER 24.5503 AND qr2
 endif()
 # The evaluation's members follow the engine's: a missing one fails the read.
 string(JSON score GET "${out}" score 0 1 0)
+# N, T and the hardware class of the columns, one list per floor of the plan.
+foreach(member nchiX nchiY hikinukiX hikinukiY kanamono)
+    string(JSON floors LENGTH "${out}" ${member})
+    if(NOT floors EQUAL 2)
+        message(FATAL_ERROR "calc gives ${member} for ${floors} floors, not 2")
+    endif()
+endforeach()
 
-# The wall fixture: the 1 m window wall closed by the solid wall beside it, under its code names.
-run(calc ${DATA}/house-walls.kzm)
-string(JSON cls GET "${out}" kabeKeisan 0 0 1 0 kabeClass)
-string(JSON eff GET "${out}" kabeKeisan 0 0 1 0 effectiveLength)
-string(JSON segs GET "${out}" outlineSegCount 0)
-if(NOT (cls EQUAL 1 AND eff EQUAL 1 AND segs EQUAL 4))
-    message(FATAL_ERROR "calc gives the window wall class ${cls}, effective length ${eff}; ${segs} outline segments")
-endif()
-# The corner-column map lists its non-zero nodes as [plan, floor, x, y, code]: first the corner column at (2, 8).
-string(JSON cx GET "${out}" desumiMap 0 2)
-string(JSON cy GET "${out}" desumiMap 0 3)
-string(JSON code GET "${out}" desumiMap 0 4)
-if(NOT (cx EQUAL 2 AND cy EQUAL 8 AND code EQUAL -1))
-    message(FATAL_ERROR "calc gives code ${code} at (${cx}, ${cy}) first in the corner-column map")
-endif()
 # The wall fixture: the 1 m window wall closed by the solid wall beside it, under its code names.
 run(calc ${DATA}/house-walls.kzm)
 string(JSON cls GET "${out}" kabeKeisan 0 0 1 0 kabeClass)

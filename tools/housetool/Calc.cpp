@@ -10,15 +10,6 @@
 
 namespace {
 
-// The messages the calculation raises go to stderr, so that stdout holds the JSON alone.
-class StderrNotices : public Prompter {
-public:
-    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon, PromptButtons) override {
-        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-        return PromptAnswer::Ok;
-    }
-};
-
 // Opens the house through the open service, which keeps every setting as the file stored it (no overview dialog
 // forces its values here, so every method of the file is calculated), runs the calculation for the plan stored as
 // current and prints the results of the engine and of the evaluation as one object.
@@ -30,7 +21,7 @@ int Calc(const std::vector<std::string>& args) {
     auto doc = StartedHouse();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
-    StderrNotices notices;
+    StderrPrompter notices;
     ShowRecalcStatus(Recalculate(*doc), notices);
     std::cout << "{\n";
     WriteStrengthJson(doc->strength, std::cout);

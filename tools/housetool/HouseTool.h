@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "platform/Prompter.h"
 
 struct ToolCommand {
     const char* name;
@@ -26,3 +27,11 @@ std::unique_ptr<Document> StartedHouse();
 bool OpenHouseFile(Document& doc, const std::string& path);
 // Saves doc through the save service; messages go to stderr.
 bool SaveHouseFile(Document& doc, const std::string& path);
+
+// Shows the messages the program would show, on stderr, so that stdout holds a command's output alone; questions
+// get the first button's answer.
+class StderrPrompter : public Prompter {
+public:
+    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon icon,
+                     PromptButtons buttons) override;
+};

@@ -16,15 +16,15 @@ std::vector<ToolCommand>& Commands() {
     return commands;
 }
 
-// Shows the messages the program would show, on stderr.
-class StderrPrompter : public Prompter {
-public:
-    PromptAnswer Ask(const std::string& text, const std::string& caption, PromptIcon, PromptButtons buttons) override {
-        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
-                                                                                  : PromptAnswer::Yes;
-    }
-};
+} // namespace
+
+PromptAnswer StderrPrompter::Ask(const std::string& text, const std::string& caption, PromptIcon,
+                                 PromptButtons buttons) {
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok : PromptAnswer::Yes;
+}
+
+namespace {
 
 int Usage() {
     std::vector<ToolCommand> sorted = Commands();

@@ -1,0 +1,13 @@
+// Handing the column sums of the upper floors down to the columns below, a step of the N-value check.
+#pragma once
+
+#include "evaluation/HashiraNodes.h"
+
+struct EditorState;
+struct EvalResults;
+
+// Fills the share slots (ue1*, and in a three-storey plan the first floor's ue2*) of the columns of plan p, floors
+// 0..top, from the wall sums and B that the columns above hold. The slots must be cleared before; nodes[f] indexes
+// the columns of floor f.
+void TransferNchiShares(const Model& m, const EditorState& e, int p, int top, const HashiraNodes (&nodes)[MAX_FLOORS],
+                        EvalResults& ev);

@@ -1,0 +1,72 @@
+// housetool render: the plan view of a house file's current plan and floor, drawn by the program's own drawing code
+// into a PNG, to look at what a user sees.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+
+#include "HouseTool.h"
+#include "editor/PlanView.h"
+#include "editor/Scale.h"
+#include "engine/Recalculate.h"
+#include "platform/Prompter.h"
+#include "platform/qt/QtCanvas.h"
+
+namespace {
+
+int Render(const std::vector<std::string>& args) {
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "housetool";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    auto doc = StartedHouse();
+    if (!OpenHouseFile(*doc, args[0]))
+        return 1;
+    if (args.size() == 3 && !SetScaleFromText(doc->editor, args[2])) {
+        std::fprintf(stderr, "the scale must be 30..200\n");
+        return 2;
+    }
+    StderrPrompter notices;
+    ShowRecalcStatus(Recalculate(*doc), notices);
+
+    // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
+    const Model& m = doc->model;
+    const EditorState& e = doc->editor;
+    const double ppm = e.pixPerMetre;
+    const bool empty = e.dataRange[0] > e.dataRange[1] || e.dataRange[2] > e.dataRange[3];
+    const double x0 = empty ? 0.0 : m.toorishinX[e.dataRange[0]] - 3.0;
+    const double x1 = empty ? 20.0 : m.toorishinX[e.dataRange[1]] + 1.0;
+    const double y0 = empty ? 0.0 : m.toorishinY[e.dataRange[2]] - 1.0;
+    const double y1 = empty ? 20.0 : m.toorishinY[e.dataRange[3]] + 3.0;
+    const int left = std::max(0, static_cast<int>(x0 * ppm)), top = std::max(0, static_cast<int>(y0 * ppm));
+    const int width = static_cast<int>((x1 - std::max(x0, 0.0)) * ppm);
+    const int height = static_cast<int>((y1 - std::max(y0, 0.0)) * ppm);
+    const int sheetWidth = static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm);
+    const int sheetHeight = static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm);
+
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.translate(-left, -top);
+        QtCanvas canvas(p);
+        DrawPlan(canvas, *doc, sheetWidth, sheetHeight, SheetArea{left, top, width, height});
+    }
+    if (!image.save(QString::fromStdString(args[1]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", args[1].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+HOUSETOOL_COMMAND("render", "FILE.kzm OUT.png [SCALE]", Render)
