@@ -1,6 +1,7 @@
 // The layers of the plan view.
 #include "editor/PlanView.h"
 
+#include "evaluation/DrawCentres.h"
 #include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
@@ -15,7 +16,9 @@ namespace {
 constexpr Colour TOORISHIN_COLOUR[3] = {MakeColour(64, 64, 64), MakeColour(128, 192, 192), MakeColour(230, 230, 230)};
 constexpr Colour TOORISHIN_PEN = MakeColour(32, 32, 32);
 
-int Px(double metres) { return static_cast<int>(metres); }
+int Px(double metres) {
+    return static_cast<int>(metres);
+}
 
 Font GridFont(int height, int escapement) {
     Font f;
@@ -26,9 +29,13 @@ Font GridFont(int height, int escapement) {
     return f;
 }
 
-std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string Ascii(const std::string& s) {
+    return std::u16string(s.begin(), s.end());
+}
 
-std::u16string Label(char axis, int n) { return Ascii(std::string(1, axis) + std::to_string(n)); }
+std::u16string Label(char axis, int n) {
+    return Ascii(std::string(1, axis) + std::to_string(n));
+}
 
 } // namespace
 
@@ -154,4 +161,7 @@ void DrawToorishin(Canvas& c, const Document& doc) {
 void DrawPlan(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area) {
     DrawGridLines(c, doc, sheetWidth, sheetHeight, area);
     DrawToorishin(c, doc);
+    // Layers in the repaint's order, over the grid.
+    if (doc.overview.banHou == 0) // the box belongs to the eccentricity method, not the quarter method
+        DrawCentres(c, doc);
 }
