@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include <random>
@@ -13,6 +14,7 @@
 #include "editor/Toorishin.h"
 #include "engine/KabeHouse.h"
 #include "engine/KabeLists.h"
+#include "engine/StrengthJson.h"
 
 namespace {
 
@@ -298,15 +300,24 @@ TEST(CalcDiagnosisTest, ZeroLengthWallsCarryNothingAndStopNoWalk) {
 }
 
 // Walls no editor draws but a damaged file can hold: kinds and element rows outside their tables, walls on one
-// node, duplicates, crossings, columns of odd kinds, on a grid whose lines share positions. Every run ends and
-// every wall value stays finite.
+// node, duplicates, crossings, columns of odd kinds, on a grid whose lines share positions, under any settings.
+// Every run ends and every result stays finite.
 TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
     std::mt19937 rng(612);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int round = 0; round < 20; ++round) {
         KabeHouse h;
         Model& m = h.m;
-        h.doc->overview.tanpekiJogai = pick(0, 1);
+        Overview& o = h.doc->overview;
+        o.tanpekiJogai = pick(0, 1);
+        o.shindanHou = pick(0, 4);
+        o.houhou = pick(0, 1);
+        o.snowDepth = pick(0, 3) * 0.9;
+        o.nanameKabe = pick(0, 1);
+        o.setsugouRefine = pick(0, 1);
+        o.kisoKobetsu = pick(0, 1);
+        o.tairyokuNashiHenshin = pick(-1, 80);                        // rule and clamp bits too
+        m.menzaiYouso[3].tairyoku = m.menzaiYouso[3].gousei = -800.0; // a library row edited to nonsense
         m.kaisuu[0] = pick(0, 2);
         for (int f = 0; f < MAX_FLOORS; ++f) {
             for (int i = pick(0, MAX_KABE); i > 0; --i) {
@@ -318,6 +329,9 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
                 w.tanbu = pick(-1, 4);
                 w.tasuki = pick(0, 1);
                 w.menzai1 = pick(-1, 46);
+                w.menzai2 = pick(0, 4);
+                w.rekka = pick(-1, 3);
+                w.takasa = pick(-1, 1) * 1.4;
                 AppendRecord(m.kabe[0][f], m.kabeCount[0][f], w);
             }
             for (int i = pick(0, 60); i > 0; --i) {
@@ -327,14 +341,22 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
                 AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], c);
             }
             AddRect(*h.doc, 0, f, Rect(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), pick(-1, 21)));
+            KisoRec k{};
+            k.x1 = pick(0, 12), k.y1 = pick(0, 12), k.x2 = pick(0, 12), k.y2 = pick(0, 12), k.shurui = pick(-1, 3);
+            AppendRecord(m.kiso[0][f], m.kisoCount[0][f], k);
             AddTri(*h.doc, 0, f, Tri(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), 3, 3, pick(-1, 21)));
         }
         CalcDataRange(m, h.doc->editor);
         CalcDesumi(m, h.doc->editor, h.doc->strength);
         m.toorishinX[4] = m.toorishinX[5] = m.toorishinX[3]; // lines at one position
         m.toorishinY[8] = m.toorishinY[7];
+        h.doc->strength.qr[0][0] = pick(0, 1) * 30.0;
         BuildKabeLists(m, h.doc->editor, h.doc->strength);
         CalcDiagnosis(*h.doc);
+        std::ostringstream json;
+        WriteStrengthJson(h.doc->strength, json);
+        WriteKabeJson(h.doc->strength, m, h.doc->editor.desumiMap, json);
+        ASSERT_EQ(json.str().find("null"), std::string::npos) << "round " << round; // nothing infinite or NaN
         for (int f = 0; f < MAX_FLOORS; ++f)
             for (int i = 0; i < m.kabeCount[0][f]; ++i) {
                 const KabeKeisanRec& k = h.doc->strength.kabeKeisan[0][f][i][0];

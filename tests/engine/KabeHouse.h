@@ -1,6 +1,7 @@
 // One-storey houses of walls and columns for the tests of the wall phases of the diagnosis.
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -44,3 +45,23 @@ struct KabeHouse {
 };
 
 constexpr int MUKAIKOU = 0, MADO = 1, TO = 2, ZENKAIKOU = 3; // KabeKind
+
+// A square floor of 4 m × 4 m (grid lines 1..5 at 1 m) under a roof, with a mud wall T1 (2.4 kN/m, the same in
+// every loading case) in each of its four sides and a plain column at each corner, diagnosed by the general method.
+// Each side: joint IV on 基礎Ⅲ at 2.4 kN/m reads 0.7 + 0.4 × (0.6 − 0.7) = 0.66, so it carries 4 × 2.4 × 0.66 = 6.336
+// kN, which is also its stiffness. Walls 0..3: bottom (Y 1), top (Y 5), left (X 1), right (X 5).
+struct SquareHouse : KabeHouse {
+    static constexpr double SIDE = 4 * 2.4 * 0.66;
+
+    SquareHouse() {
+        doc->overview.shindanHou = 2;
+        AddRect(*doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
+        for (const auto& [x1, y1, x2, y2] :
+             {std::array{1, 1, 5, 1}, std::array{1, 5, 5, 5}, std::array{1, 1, 1, 5}, std::array{5, 1, 5, 5}}) {
+            const int i = AddKabe(x1, y1, x2, y2);
+            m.kabe[0][0][i].tsuchi = 2;
+        }
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{5, 1}, std::pair{1, 5}, std::pair{5, 5}})
+            AddColumn(x, y);
+    }
+};

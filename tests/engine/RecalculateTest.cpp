@@ -206,8 +206,8 @@ TEST(RecalculateTest, FixtureHouseCalculatesThePlanItStoresAsCurrent) {
 }
 
 // A one-storey house of walls for `housetool calc`: on the outer edge of its roof, between columns, a 2 m solid
-// wall and a 1 m window wall that it closes, and a 1.8 m wall whose far end has no column. Written by our writer
-// as house-walls.kzm (YOTA_WRITE_FIXTURES=1 writes it anew).
+// wall with a 90x90 brace and a 1 m window wall that it closes, and a wall inside whose far end has no column.
+// Written by our writer as house-walls.kzm (YOTA_WRITE_FIXTURES=1 writes it anew).
 TEST(RecalculateTest, FixtureHouseOfWallsRunsTheWallPhases) {
     const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-walls.kzm";
     auto stored = House();
@@ -222,6 +222,7 @@ TEST(RecalculateTest, FixtureHouseOfWallsRunsTheWallPhases) {
         AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
     }
     KabeRec solid = Wall(2, 8, 4, 8), window = Wall(4, 8, 5, 8), open = Wall(5, 8, 5, 6);
+    solid.suji = 6, solid.tanbu = 3;
     window.shurui = 1;
     for (const KabeRec& w : {solid, window, open})
         AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
@@ -243,6 +244,42 @@ TEST(RecalculateTest, FixtureHouseOfWallsRunsTheWallPhases) {
     EXPECT_EQ(k[2][0].kabeClass, 8); // inside the roof
     EXPECT_EQ(k[2][0].effectiveLength, 0.0);
     EXPECT_LT(doc->editor.desumiMap[0][0][2][8], 0); // a corner column
+    // Precise method (the reset's), the solid wall 劣化 with its ends outside floor regions: 4.8 kN/m, classTop 2,
+    // deterioration 0.25 below the joint-IV reduction 0.51: 2 m × 4.8 × 0.25 = 2.4 kN along X; nothing in Y, so the
+    // single floor has Fs 1.0 in X and 0.5 in Y.
+    EXPECT_NEAR(doc->strength.qw[0][0][0][0], 2.4, EPS);
+    EXPECT_EQ(doc->strength.qw[1][0][0][0], 0.0);
+    EXPECT_EQ(doc->strength.fs[0][0][0][0], 1.0);
+    EXPECT_EQ(doc->strength.fs[1][0][0][0], 0.5);
+}
+
+// A house saved with a retrofit plan on screen: the load calculates 現況 as well, and leaves the retrofit on screen.
+TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
+    auto stored = House();
+    Model& m = stored->model;
+    m.kaisuu[0] = m.kaisuu[1] = 0;
+    KabeRec w = Wall(2, 2, 4, 2);
+    w.tsuchi = 2;
+    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
+    for (int x : {2, 4}) {
+        HashiraRec h{};
+        h.x = x, h.y = 2, h.shurui = 1;
+        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+    }
+    stored->editor.curPlan = 1;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "yota-retrofit-on-screen.kzm";
+    std::ofstream(path, std::ios::binary) << WriteDataFile(*stored);
+
+    NullMainWindowPort port;
+    ScriptedPrompter prompter;
+    auto doc = StartedDocument(port);
+    ASSERT_EQ(OpenHouse(*doc, port, prompter, path.string()), 1);
+    std::filesystem::remove(path);
+    EXPECT_EQ(doc->editor.curPlan, 1);
+    EXPECT_NEAR(doc->strength.kabeKeisan[0][0][0][0].effectiveLength, 2.0, EPS);
+    EXPECT_GT(doc->strength.qw[0][0][0][0], 0.0);
+    EXPECT_NE(doc->editor.desumiMap[0][0][2][2], 0);
+    EXPECT_TRUE(prompter.asked().empty());
 }
 
 } // namespace
