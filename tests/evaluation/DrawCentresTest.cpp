@@ -139,6 +139,16 @@ TEST(DrawCentresTest, NoMassMarkerNoBoxAndNoSnowCaseWithoutSnowDepth) {
     EXPECT_TRUE(h.Draw().records().empty());
 }
 
+TEST(DrawCentresTest, ValuesFarOffTheSheetStayDefined) {
+    CentreHouse h;
+    h.Rigidity(0, 1e300, -1e300, 1e300, 1e300); // a radius of nearly no stiffness
+    const Metafile m = h.Draw();
+    ASSERT_EQ(m.records().size(), 7u);
+    const auto& box = m.records()[6].points;
+    EXPECT_LT(box[0].x, -1000000);
+    EXPECT_GT(box[1].y, 1000000);
+}
+
 TEST(DrawCentresTest, PlanViewDrawsTheCentresOnlyForTheEccentricityMethod) {
     CentreHouse h;
     auto reds = [&] {

@@ -227,6 +227,8 @@ TEST(MarkKaishuTest, ReinforcementNumbersRunThroughTheListsAndFloors) {
     const int same = h.AddWall(KAISHU1, 0, Wall(0, 4, 2, 4));
     const int weak = h.AddWall(KAISHU1, 0, Wall(0, 8, 2, 8), 0.0);
     const int yWall = h.AddWall(KAISHU1, 0, Wall(3, 0, 3, 2));
+    const int point = h.AddWall(KAISHU1, 0, Wall(9, 9, 9, 9)); // in neither list
+    h.s.kabeKeisan[KAISHU1][0][point][0].hokyouNo = 9;         // left by an earlier repaint
     // Second floor: a changed Y wall on X line 1, then an oblique wall that stands twice in the Y list.
     const int oblique = h.AddWall(KAISHU1, 1, Wall(5, 0, 6, 1));
     const int upper = h.AddWall(KAISHU1, 1, Wall(1, 0, 1, 2));
@@ -240,6 +242,7 @@ TEST(MarkKaishuTest, ReinforcementNumbersRunThroughTheListsAndFloors) {
     EXPECT_EQ(h.Rec(KAISHU1, 0, same).hokyouNo, 0);
     EXPECT_EQ(h.Rec(KAISHU1, 0, weak).hokyouNo, 0);
     EXPECT_EQ(h.Rec(KAISHU1, 0, weak).kaishuFlag, KAISHU_NEW);
+    EXPECT_EQ(h.Rec(KAISHU1, 0, point).hokyouNo, 0);
 
     // The current state on screen: nothing of it is changed, so nothing is numbered.
     h.doc->editor.curPlan = GENKYOU;
