@@ -16,9 +16,7 @@ namespace {
 constexpr Colour TOORISHIN_COLOUR[3] = {MakeColour(64, 64, 64), MakeColour(128, 192, 192), MakeColour(230, 230, 230)};
 constexpr Colour TOORISHIN_PEN = MakeColour(32, 32, 32);
 
-int Px(double metres) {
-    return static_cast<int>(metres);
-}
+int Px(double metres) { return static_cast<int>(metres); }
 
 Font GridFont(int height, int escapement) {
     Font f;
@@ -29,13 +27,9 @@ Font GridFont(int height, int escapement) {
     return f;
 }
 
-std::u16string Ascii(const std::string& s) {
-    return std::u16string(s.begin(), s.end());
-}
+std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-std::u16string Label(char axis, int n) {
-    return Ascii(std::string(1, axis) + std::to_string(n));
-}
+std::u16string Label(char axis, int n) { return Ascii(std::string(1, axis) + std::to_string(n)); }
 
 } // namespace
 
