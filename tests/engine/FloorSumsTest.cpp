@@ -155,4 +155,27 @@ TEST(FloorSumsTest, VariantsReadTheirOwnBlocks) {
     EXPECT_NE(r.qw[0][0][0][1], r.qw[0][0][0][2]);
 }
 
+// The line shares by distance from the centre of rigidity (bit 4 of tairyokuNashiHenshin): a floor of one wall has
+// no torsional stiffness, and every line then takes the factor 1.0 instead of a quotient by Kr = 0.
+TEST(FloorSumsTest, LineSharesByDistanceWithoutTorsionalStiffness) {
+    SquareHouse h;
+    h.doc->overview.tairyokuNashiHenshin = 1 + 4;
+    h.m.kabeCount[0][0] = 1; // the bottom side alone
+    h.Run();
+    const Floor f{h.doc->strength};
+    EXPECT_EQ(f.kr(), 0.0);
+    EXPECT_EQ(f.re(0), 99.99);
+    EXPECT_NEAR(f.lineQr(0, 1), h.doc->strength.qr[0][0], EPS);
+
+    // With torsional stiffness, a line on the far side of the centre of mass gets more than its share: the
+    // eccentric square (right side without wall), Y lines by their distance from xs: line 1 holds all of ΣLy and
+    // stands at xs, so its factor is 1.0.
+    SquareHouse e;
+    e.doc->overview.tairyokuNashiHenshin = 1 + 4;
+    e.m.kabe[0][0][3].tsuchi = 0;
+    e.Run();
+    const Floor g{e.doc->strength};
+    EXPECT_NEAR(g.lineQr(1, 1), e.doc->strength.qr[0][0], EPS);
+}
+
 } // namespace
