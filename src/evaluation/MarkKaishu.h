@@ -11,7 +11,7 @@ struct StrengthResults;
 
 // Bits of kaishuFlag: what differs from the matching wall of the current state.
 enum KaishuFlag {
-    KAISHU_SETSUGOU = 0x01, // joint specification 接合部仕様
+    KAISHU_SETSUGOU = 0x01, // joint class 接合部仕様
     KAISHU_SUJI = 0x02, // brace, its end fixing, one-way or cross, mud wall; or a one-way brace leaning the other way
     KAISHU_MENZAI1 = 0x04, // face material of the first face (左上)
     KAISHU_MENZAI2 = 0x08, // face material of the second face (右下)

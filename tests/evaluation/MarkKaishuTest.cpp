@@ -74,7 +74,7 @@ TEST(MarkKaishuTest, ChangeWordAgainstTheCurrentStateWallWithTheSameEnds) {
              w.tasuki = 1;
          },
          0}, // the current-state wall is a cross brace too (set below)
-        {"joint specification", [](KabeRec&, KabeKeisanRec& c) { c.setsugou = 2; }, KAISHU_SETSUGOU},
+        {"joint class", [](KabeRec&, KabeKeisanRec& c) { c.setsugou = 2; }, KAISHU_SETSUGOU},
         {"brace end fixing", [](KabeRec& w, KabeKeisanRec&) { w.tanbu = 2; }, KAISHU_SUJI},
         {"mud wall", [](KabeRec& w, KabeKeisanRec&) { w.tsuchi = 3; }, KAISHU_SUJI},
         {"first face", [](KabeRec& w, KabeKeisanRec&) { w.menzai1 = 4; }, KAISHU_MENZAI1},
