@@ -1,6 +1,7 @@
 // The layers of the plan view.
 #include "editor/PlanView.h"
 
+#include "evaluation/DrawCentres.h"
 #include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
@@ -159,4 +160,7 @@ void DrawToorishin(Canvas& c, const Document& doc) {
 void DrawPlan(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area) {
     DrawGridLines(c, doc, sheetWidth, sheetHeight, area);
     DrawToorishin(c, doc);
+    // Layers in the repaint's order, over the grid.
+    if (doc.overview.banHou == 0) // the box belongs to the eccentricity method, not the quarter method
+        DrawCentres(c, doc);
 }

@@ -9,6 +9,7 @@
 #include "evaluation/CalcEKfl.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/JudgeScores.h"
+#include "evaluation/MarkKaishu.h"
 #include "evaluation/SortHashira.h"
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
@@ -26,6 +27,7 @@ RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     CheckNchi(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
     CalcEKfl(doc);
     JudgeScores(doc, port);
+    MarkKaishu(doc.model, doc.overview, doc.editor, doc.eval, doc.strength);
     return status;
 }
 
