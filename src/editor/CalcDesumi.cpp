@@ -32,25 +32,49 @@ void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
             map[i][j] |= DESUMI_REGION;
 }
 
-// A node on the border counts, within a small tolerance of the products.
+// A node on the border counts, within a small tolerance of the products. Along one grid column each of the three
+// side tests is monotone in the row (the row's position enters it linearly, and rounding keeps that order), so the
+// column's nodes inside the triangle form one run; its ends are found by bisection rather than by testing every
+// node, with the same test, so the marked nodes are exactly those the node-by-node test marks.
 void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
     if (!OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) || !OnGrid(t.x3) || !OnGrid(t.y3))
         return;
-    const double x1 = GridX(m, t.x1), y1 = GridY(m, t.y1);
-    const double x2 = GridX(m, t.x2), y2 = GridY(m, t.y2);
-    const double x3 = GridX(m, t.x3), y3 = GridY(m, t.y3);
-    const double s12 = Side(x1, y1, x2, y2, x3, y3);
-    const double s23 = Side(x2, y2, x3, y3, x1, y1);
-    const double s31 = Side(x3, y3, x1, y1, x2, y2);
+    const double px[3] = {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)};
+    const double py[3] = {GridY(m, t.y1), GridY(m, t.y2), GridY(m, t.y3)};
+    double sign[3];
+    for (int k = 0; k < 3; ++k) {
+        const int a = k, b = (k + 1) % 3, c = (k + 2) % 3;
+        sign[k] = Side(px[a], py[a], px[b], py[b], px[c], py[c]);
+    }
     constexpr double TOL = -0.00001;
+    const int jMin = MinInt(t.y1, MinInt(t.y2, t.y3)), jMax = MaxInt(t.y1, MaxInt(t.y2, t.y3));
     for (int i = MinInt(t.x1, MinInt(t.x2, t.x3)); i <= MaxInt(t.x1, MaxInt(t.x2, t.x3)); ++i) {
         const double qx = GridX(m, i);
-        for (int j = MinInt(t.y1, MinInt(t.y2, t.y3)); j <= MaxInt(t.y1, MaxInt(t.y2, t.y3)); ++j) {
-            const double qy = GridY(m, j);
-            if (Side(x1, y1, x2, y2, qx, qy) * s12 >= TOL && Side(x2, y2, x3, y3, qx, qy) * s23 >= TOL &&
-                Side(x3, y3, x1, y1, qx, qy) * s31 >= TOL)
-                map[i][j] |= DESUMI_REGION;
+        int lo = jMin, hi = jMax;
+        for (int k = 0; k < 3 && lo <= hi; ++k) {
+            const int a = k, b = (k + 1) % 3;
+            auto holds = [&](int j) {
+                return Side(px[a], py[a], px[b], py[b], qx, GridY(m, j)) * sign[k] >= TOL;
+            };
+            const bool first = holds(jMin), last = holds(jMax);
+            if (first && last)
+                continue;
+            if (!first && !last) {
+                hi = lo - 1;
+                break;
+            }
+            int in = first ? jMin : jMax, out = first ? jMax : jMin; // holds(in), !holds(out)
+            while (in - out > 1 || out - in > 1) {
+                const int mid = in + (out - in) / 2;
+                (holds(mid) ? in : out) = mid;
+            }
+            if (first)
+                hi = MinInt(hi, in);
+            else
+                lo = MaxInt(lo, in);
         }
+        for (int j = lo; j <= hi; ++j)
+            map[i][j] |= DESUMI_REGION;
     }
 }
 

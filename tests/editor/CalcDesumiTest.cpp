@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/Toorishin.h"
 #include "engine/TestHouse.h"
 
@@ -155,6 +157,47 @@ TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
                                 emptyBox(minX, x, y, maxY, x, y) || emptyBox(x, maxX, y, maxY, x, y);
             EXPECT_EQ(map[x][y] < 0, corner) << x << "," << y;
         }
+}
+
+TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
+    // Uneven line spacing and triangles of every shape, slivers and right angles included: the marked nodes must be
+    // exactly those of the plain test at every node of the box.
+    auto doc = House();
+    Model& m = doc->model;
+    m.kaisuu[0] = 0;
+    unsigned seed = 11;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % n);
+    };
+    for (int i = 1; i < GRID_LINES; ++i) {
+        m.toorishinX[i] = m.toorishinX[i - 1] + 0.2 + 0.1 * next(10);
+        m.toorishinY[i] = m.toorishinY[i - 1] + 0.2 + 0.1 * next(10);
+    }
+    auto side = [](double ax, double ay, double bx, double by, double px, double py) {
+        return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
+    };
+    for (int n = 0; n < 60; ++n) {
+        YukaTriRec t{};
+        t.x1 = 10 + next(30), t.y1 = 10 + next(30), t.x2 = 10 + next(30), t.y2 = 10 + next(30);
+        t.x3 = n % 3 == 0 ? t.x1 : 10 + next(30), t.y3 = n % 3 == 1 ? t.y2 : 10 + next(30);
+        m.yukaTriCount[0][0] = 0;
+        AppendRecord(m.yukaTri[0][0], m.yukaTriCount[0][0], t);
+        Desumi(*doc);
+        const double x1 = m.toorishinX[t.x1], y1 = m.toorishinY[t.y1], x2 = m.toorishinX[t.x2],
+                     y2 = m.toorishinY[t.y2], x3 = m.toorishinX[t.x3], y3 = m.toorishinY[t.y3];
+        for (int i = 0; i < 60; ++i)
+            for (int j = 0; j < 60; ++j) {
+                const double qx = m.toorishinX[i], qy = m.toorishinY[j];
+                const bool in = side(x1, y1, x2, y2, qx, qy) * side(x1, y1, x2, y2, x3, y3) >= -0.00001 &&
+                                side(x2, y2, x3, y3, qx, qy) * side(x2, y2, x3, y3, x1, y1) >= -0.00001 &&
+                                side(x3, y3, x1, y1, qx, qy) * side(x3, y3, x1, y1, x2, y2) >= -0.00001 &&
+                                i >= std::min({t.x1, t.x2, t.x3}) && i <= std::max({t.x1, t.x2, t.x3}) &&
+                                j >= std::min({t.y1, t.y2, t.y3}) && j <= std::max({t.y1, t.y2, t.y3});
+                ASSERT_EQ((doc->editor.desumiMap[0][0][i][j] & 16) != 0, in) << "triangle " << n << " node " << i
+                                                                             << "," << j;
+            }
+    }
 }
 
 } // namespace
