@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "editor/Toorishin.h"
 #include "engine/RequiredStrength.h"
@@ -267,7 +268,8 @@ TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
         AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
     }
     stored->editor.curPlan = 1;
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "yota-retrofit-on-screen.kzm";
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("yota-retrofit-on-screen-" + std::to_string(::getpid()) + ".kzm");
     std::ofstream(path, std::ios::binary) << WriteDataFile(*stored);
 
     NullMainWindowPort port;

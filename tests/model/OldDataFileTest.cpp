@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <unistd.h>
 
 #include "TestDocument.h"
 #include "model/HouseFile.h"
@@ -43,7 +44,8 @@ protected:
 
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("olddatafile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("olddatafile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

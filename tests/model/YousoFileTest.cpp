@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <unistd.h>
 
 #include "TestDocument.h"
 #include "platform/Prompter.h"
@@ -57,7 +58,8 @@ protected:
     void SetUp() override {
         CopyLibraryToEdit(m, edit);
         dir = fs::temp_directory_path() /
-              ("yousofile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("yousofile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
