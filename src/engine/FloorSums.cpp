@@ -297,7 +297,6 @@ void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, int flo
             }
             r.lineQr[1][p][f][i][v] = r.lineStiffness[1][p][f][i][v] / r.sumL[1][p][f][v] * factor * q;
         }
-
 }
 
 void AddHashiraSums(const Model& m, const EditorState& e, int floor, StrengthResults& r, EvalResults& ev) {

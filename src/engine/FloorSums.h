@@ -35,5 +35,4 @@ void AddHashiraSums(const Model& m, const EditorState& e, int floor, StrengthRes
 // The columns' terms of torsionI about the centre of rigidity of variant v, which must be set; and the snow twin
 // about the snow centre of rigidity.
 void AddHashiraTorsion(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r, EvalResults& ev);
-void AddHashiraTorsionSnow(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r,
-                           EvalResults& ev);
+void AddHashiraTorsionSnow(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r, EvalResults& ev);

@@ -139,8 +139,7 @@ void ColumnValues(const Model& m, const Overview& o, int p, int f, HashiraKeisan
         const Pair pairs[4] = {
             {c.tareLenX, c.tareTairyokuX, h.danmenX, c.kabeTanX, HASHIRA_TARE, c.tareStrengthX, c.tareStiffnessX},
             {c.tareLenY, c.tareTairyokuY, SectionY(h), c.kabeTanY, HASHIRA_TARE, c.tareStrengthY, c.tareStiffnessY},
-            {c.koshiLenX, c.koshiTairyokuX, h.danmenX, c.kabeTanX, HASHIRA_KOSHI, c.koshiStrengthX,
-             c.koshiStiffnessX},
+            {c.koshiLenX, c.koshiTairyokuX, h.danmenX, c.kabeTanX, HASHIRA_KOSHI, c.koshiStrengthX, c.koshiStiffnessX},
             {c.koshiLenY, c.koshiTairyokuY, SectionY(h), c.kabeTanY, HASHIRA_KOSHI, c.koshiStrengthY,
              c.koshiStiffnessY},
         };
@@ -167,8 +166,8 @@ int HashiraStrengthClass(double sum) {
     return t >= HASHIRA_CLASSES - 1 ? HASHIRA_CLASSES - 1 : static_cast<int>(t);
 }
 
-void HashiraTableEntry(int shindanHou, HashiraOpeningKind kind, double width, int section, int classN,
-                       double& strength, double& stiffness, int& ore) {
+void HashiraTableEntry(int shindanHou, HashiraOpeningKind kind, double width, int section, int classN, double& strength,
+                       double& stiffness, int& ore) {
     if (section < 0 || section >= HASHIRA_SECTIONS || classN < 0 || classN >= HASHIRA_CLASSES)
         return;
     const bool wide = width >= WIDE_OPENING - BOUND_MARGIN;
@@ -193,12 +192,12 @@ void ClearHashiraStrength(const Model& m, int plan, EvalResults& ev) {
     for (int f = 0; f < MAX_FLOORS; ++f)
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
             HashiraKeisanRec& c = ev.hashiraKeisan[plan][f][k];
-            for (double* v : {&c.tareLenX,        &c.tareLenY,        &c.tareTairyokuX,   &c.tareTairyokuY,
-                              &c.tareGouseiX,     &c.tareGouseiY,     &c.koshiLenX,       &c.koshiLenY,
-                              &c.koshiTairyokuX,  &c.koshiTairyokuY,  &c.koshiGouseiX,    &c.koshiGouseiY,
-                              &c.tareStrengthX,   &c.tareStrengthY,   &c.tareStiffnessX,  &c.tareStiffnessY,
-                              &c.koshiStrengthX,  &c.koshiStrengthY,  &c.koshiStiffnessX, &c.koshiStiffnessY,
-                              &c.strengthX,       &c.strengthY,       &c.stiffnessX,      &c.stiffnessY})
+            for (double* v :
+                 {&c.tareLenX,       &c.tareLenY,       &c.tareTairyokuX,  &c.tareTairyokuY,   &c.tareGouseiX,
+                  &c.tareGouseiY,    &c.koshiLenX,      &c.koshiLenY,      &c.koshiTairyokuX,  &c.koshiTairyokuY,
+                  &c.koshiGouseiX,   &c.koshiGouseiY,   &c.tareStrengthX,  &c.tareStrengthY,   &c.tareStiffnessX,
+                  &c.tareStiffnessY, &c.koshiStrengthX, &c.koshiStrengthY, &c.koshiStiffnessX, &c.koshiStiffnessY,
+                  &c.strengthX,      &c.strengthY,      &c.stiffnessX,     &c.stiffnessY})
                 *v = 0.0;
             c.hashiraOre = c.kabeTanX = c.kabeTanY = 0;
         }

@@ -63,8 +63,8 @@ int HashiraStrengthClass(double sum);
 // Only the general method (shindanHou 2) has table values: the precise method's tables, chosen by wood species,
 // are not held, so it adds nothing, and neither does any other method. A section or class outside the tables adds
 // nothing.
-void HashiraTableEntry(int shindanHou, HashiraOpeningKind kind, double width, int section, int classN,
-                       double& strength, double& stiffness, int& ore);
+void HashiraTableEntry(int shindanHou, HashiraOpeningKind kind, double width, int section, int classN, double& strength,
+                       double& stiffness, int& ore);
 
 // Sets to 0 every field of the column records of the plan that the column strength writes, on all floors.
 void ClearHashiraStrength(const Model& m, int plan, EvalResults& ev);
