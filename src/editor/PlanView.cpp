@@ -1,6 +1,7 @@
 // The layers of the plan view.
 #include "editor/PlanView.h"
 
+#include "evaluation/DrawCentres.h"
 #include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
@@ -28,7 +29,12 @@ Font GridFont(int height, int escapement) {
 
 std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-std::u16string Label(char axis, int n) { return Ascii(std::string(1, axis) + std::to_string(n)); }
+std::u16string Label(char axis, int n) {
+    std::u16string label(1, static_cast<char16_t>(axis));
+    for (char digit : std::to_string(n))
+        label += static_cast<char16_t>(digit);
+    return label;
+}
 
 } // namespace
 
@@ -37,6 +43,12 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
     const double ppm = doc.editor.pixPerMetre;
     Pen pen{BLACK, 1, PenStyle::Dot, PenMode::Copy};
     pen.colour = TOORISHIN_COLOUR[0];
+    // The lines run across the whole sheet, but only their part in the area is drawn: a dotted line of 20,000
+    // pixels costs far more than the few hundred that show. The cut starts on a whole period of the dot pattern so
+    // that the dots stay where a full-length line puts them.
+    constexpr int DOT_PERIOD = 12;
+    const Point from{std::max(0, area.left - area.left % DOT_PERIOD), std::max(0, area.top - area.top % DOT_PERIOD)};
+    const Point to{area.left + area.width + 1, area.top + area.height + 1};
     for (int i = 0; i < m.toorishinXCount && i < GRID_LINES; ++i) {
         const int kind = m.toorishinXKind[i];
         if (kind >= 0 && kind < 3) // any other kind keeps the colour of the line before
@@ -45,7 +57,7 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
         if (x < area.left || x > area.left + area.width)
             continue;
         c.SetPen(pen);
-        c.Line(x, 0, x, sheetHeight);
+        c.Line(x, from.y, x, std::min(sheetHeight, to.y));
     }
     pen.colour = TOORISHIN_COLOUR[0];
     for (int j = 0; j < m.toorishinYCount && j < GRID_LINES; ++j) {
@@ -56,11 +68,11 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
         if (y < area.top || y > area.top + area.height)
             continue;
         c.SetPen(pen);
-        c.Line(0, y, sheetWidth, y);
+        c.Line(from.x, y, std::min(sheetWidth, to.x), y);
     }
 }
 
-void DrawToorishin(Canvas& c, const Document& doc) {
+void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
     const Model& m = doc.model;
     const EditorState& e = doc.editor;
     const int minX = std::max(e.dataRange[0], 0), maxX = std::min(e.dataRange[1], GRID_LINES - 1);
@@ -73,6 +85,12 @@ void DrawToorishin(Canvas& c, const Document& doc) {
     c.SetPen(Pen{TOORISHIN_PEN, 1, PenStyle::Solid, PenMode::Copy});
     c.SetBrushStyle(BrushStyle::Solid);
     auto half = [&c](const std::u16string& t) { return c.TextWidth(t) / 2; };
+    // Whether a box of annotations reaches the part of the sheet being drawn (with room for the widest text).
+    auto shown = [area](double left, double top, double right, double bottom) {
+        constexpr int ROOM = 60;
+        return !area || (right + ROOM >= area->left && left - ROOM <= area->left + area->width &&
+                         bottom + ROOM >= area->top && top - ROOM <= area->top + area->height);
+    };
 
     // X lines, left to right, with the circles 2 m below the lowest used Y line.
     const double yb = m.toorishinY[maxY];
@@ -84,6 +102,12 @@ void DrawToorishin(Canvas& c, const Document& doc) {
         const double x = m.toorishinX[i];
         if (k == 2)
             continue;
+        if (!shown((chain ? xp : x) * ppm, (yb + 1) * ppm, x * ppm, (yb + 2) * ppm)) {
+            cx += k == 0 ? 1 : 0;
+            chain = dims;
+            xp = x;
+            continue;
+        }
         c.Line(Px(x * ppm), Px((yb + 1) * ppm), Px(x * ppm), Px((yb + 2) * ppm - 15));
         if (k == 0) {
             const std::u16string label = Label('X', cx++);
@@ -122,6 +146,12 @@ void DrawToorishin(Canvas& c, const Document& doc) {
         const double y = m.toorishinY[i];
         if (k == 2)
             continue;
+        if (!shown((xl - 2) * ppm, y * ppm, (xl - 1) * ppm, (chain ? yp : y) * ppm)) {
+            cy += k == 0 ? 1 : 0;
+            chain = dims;
+            yp = y;
+            continue;
+        }
         c.Line(Px((xl - 1) * ppm), Px(y * ppm), Px((xl - 2) * ppm + 15), Px(y * ppm));
         if (k == 0) {
             const std::u16string label = Label('Y', cy++);
@@ -154,4 +184,7 @@ void DrawToorishin(Canvas& c, const Document& doc) {
 void DrawPlan(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area) {
     DrawGridLines(c, doc, sheetWidth, sheetHeight, area);
     DrawToorishin(c, doc);
+    // Layers in the repaint's order, over the grid.
+    if (doc.overview.banHou == 0) // the box belongs to the eccentricity method, not the quarter method
+        DrawCentres(c, doc);
 }

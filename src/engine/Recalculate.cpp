@@ -10,6 +10,7 @@
 #include "evaluation/CalcEKfl.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/JudgeScores.h"
+#include "evaluation/MarkKaishu.h"
 #include "evaluation/SortHashira.h"
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
@@ -34,6 +35,7 @@ RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     if (doc.overview.hitsuyouHou == 0)
         RecalcQrShares(doc.model, doc.overview, doc.editor, diagnosisCentre, doc.strength);
     JudgeScores(doc, port);
+    MarkKaishu(doc.model, doc.overview, doc.editor, doc.eval, doc.strength);
     return status;
 }
 

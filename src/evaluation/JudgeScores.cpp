@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/MinDouble.h"
+#include "evaluation/MarkKaishu.h"
 #include "evaluation/ResultLabels.h"
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
@@ -86,10 +87,6 @@ void CalcMinima(Document& doc, int p, int top) {
     }
 }
 
-// The retrofit cautions of the walls take their place here, between the minima and the labels, once the
-// retrofit marks exist.
-void SetKaishuCautions(Document&) {}
-
 // The case whose cut score is smallest among the searched ones; ties keep the earlier case.
 int ShownCase(const double (&scores)[SCORE_CASES], int limit, int sujikaiHoukou) {
     int shownCase = 0;
@@ -154,7 +151,7 @@ void JudgeScores(Document& doc, MainWindowPort& port) {
 
     CalcScores(doc, p, top);
     CalcMinima(doc, p, top);
-    SetKaishuCautions(doc);
+    SetKaishuCautions(doc.model, doc.editor, doc.strength);
     CalcFloorScoreCases(doc, p, top);
     ev.minScoreCase[p] = SmallestMinimumCase(ev.minScore[p], doc.overview.sujikaiHoukou);
     ev.minScoreCaseSnow[p] = SmallestMinimumCase(ev.minScoreSnow[p], doc.overview.sujikaiHoukou);

@@ -16,6 +16,7 @@ double CutScore(double score);
 // snow.
 double ShownScore(const EvalResults& ev, int dir, int p, int f, bool snow);
 
-// The evaluation step after the engine and the floor rigidity factor: edQu, score, the minima, the shown cases
-// and minScoreCase of the plan on screen, then the result labels put on the main window.
+// The evaluation step after the engine and the floor rigidity factor: edQu, score, the minima, the retrofit
+// cautions of the walls, the shown cases and minScoreCase of the plan on screen, then the result labels put on the
+// main window.
 void JudgeScores(Document& doc, MainWindowPort& port);

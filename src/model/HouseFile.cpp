@@ -123,13 +123,6 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return !in.bad();
 }
 
-std::string Substitute(const char* format, const std::string& value) {
-    std::string s = format;
-    std::size_t at = s.find("%s");
-    if (at != std::string::npos)
-        s.replace(at, 2, value);
-    return s;
-}
 
 } // namespace
 
@@ -181,7 +174,7 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
 
 int SaveHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path) {
     if (!SaveFileWithBackup(path, WriteDataFile(doc))) {
-        prompter.Ask(Substitute(SAVE_FAILED_TEXT, path), SAVE_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+        prompter.Ask(FormatTitle(SAVE_FAILED_TEXT, path), SAVE_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
         return 0;
     }
     doc.editor.filePath = path;

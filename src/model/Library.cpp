@@ -1,4 +1,4 @@
-// Compiled defaults of the element library and floor specification tables.
+// Compiled defaults of the element library and floor-spec tables.
 #include "model/Library.h"
 
 #include "model/Model.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestDocument.h"
 #include "platform/Metafile.h"
 
@@ -17,13 +19,14 @@ TEST(PlanViewTest, GridLinesSpanTheSheetInTheColourOfTheirKind) {
     DrawGridLines(m, *doc, 10000, 9000, SheetArea{0, 0, 150, 50});
     const auto lines = m.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[1].points, (std::vector<Point>{{48, 0}, {48, 9000}})); // trunc(0.91 × 53) = 48
+    // trunc(0.91 × 53) = 48; the line is drawn from the sheet's top down to the end of the area.
+    EXPECT_EQ(lines[1].points, (std::vector<Point>{{48, 0}, {48, 51}}));
     EXPECT_EQ(lines[0].pen.colour, MakeColour(64, 64, 64));
     EXPECT_EQ(lines[1].pen.colour, MakeColour(128, 192, 192));
     EXPECT_EQ(lines[2].pen.colour, MakeColour(128, 192, 192));
     EXPECT_EQ(lines[3].pen.colour, MakeColour(64, 64, 64));
     EXPECT_EQ(lines[0].pen.style, PenStyle::Dot);
-    EXPECT_EQ(lines[5].points, (std::vector<Point>{{0, 48}, {10000, 48}}));
+    EXPECT_EQ(lines[5].points, (std::vector<Point>{{0, 48}, {151, 48}}));
 }
 
 } // namespace
@@ -85,6 +88,32 @@ TEST(PlanViewTest, NoGridAnnotationsForAnExtentOfOneLineOrAtSmallScales) {
     EXPECT_EQ(texts[2].font.escapement, 900);
     EXPECT_EQ(texts[4].text, u"0.640");
     EXPECT_EQ(texts[4].font.escapement, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlanViewTest, GridAnnotationsOutsideTheDrawnAreaAreLeftOut) {
+    RecordingMainWindowPort port;
+    auto doc = StartedDocument(port);
+    EditorState& e = doc->editor;
+    e.dataRange[0] = 2, e.dataRange[1] = 40, e.dataRange[2] = 3, e.dataRange[3] = 30;
+    Metafile whole, all, part;
+    DrawToorishin(whole, *doc);
+    const SheetArea everything{0, 0, 5000, 5000};
+    DrawToorishin(all, *doc, &everything);
+    EXPECT_EQ(all.records(), whole.records());
+    // A view on the right end of the X row: only the last lines' annotations, with their own labels and values.
+    const double ppm = e.pixPerMetre;
+    const SheetArea rightEnd{static_cast<int>(doc->model.toorishinX[38] * ppm),
+                             static_cast<int>(doc->model.toorishinY[30] * ppm), 300, 300};
+    DrawToorishin(part, *doc, &rightEnd);
+    ASSERT_FALSE(part.records().empty());
+    EXPECT_LT(part.records().size(), whole.records().size() / 4);
+    const auto texts = part.Texts(); // X lines 2..40 are X0..X38: the labels keep counting past the left-out ones
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"X38"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), u"X0"), texts.end());
 }
 
 } // namespace

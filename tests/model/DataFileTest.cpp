@@ -48,7 +48,10 @@ std::string Difference(const std::string& a, const std::string& b) {
         ++i;
     auto around = [&](const std::string& s) {
         std::size_t from = i < 8 ? 0 : i - 8;
-        return "\"" + s.substr(from, 24) + "\"";
+        std::string quoted = "\"";
+        quoted += s.substr(from, 24);
+        quoted += '"';
+        return quoted;
     };
     return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at " +
            std::to_string(i) + ": " + around(a) + " vs " + around(b);
@@ -345,12 +348,12 @@ bool UseCommaLocale(const std::filesystem::path& dir) {
         if (std::system(cmd.c_str()) != 0)
             return false;
         setenv("LOCPATH", dir.c_str(), 1);
-        LocaleCall guard;
+        [[maybe_unused]] LocaleCall guard;
         if (!std::setlocale(LC_ALL, name))
             return false;
     }
     {
-        LocaleCall guard;
+        [[maybe_unused]] LocaleCall guard;
         std::locale::global(std::locale(name));
     }
     char buf[16];
@@ -371,7 +374,7 @@ TEST_F(DataFileTest, DecimalCommaLocaleChangesNoByte) {
         rewritten = WriteDataFile(*ReadBack(written));
     }
     {
-        LocaleCall guard;
+        [[maybe_unused]] LocaleCall guard;
         std::locale::global(std::locale::classic());
         std::setlocale(LC_ALL, "C");
     }

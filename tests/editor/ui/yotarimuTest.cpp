@@ -1,5 +1,6 @@
 #include "editor/ui/yotarimu.h"
 
+#include "evaluation/ResultLabels.h"
 #include "model/Undo.h"
 
 #include <QCoreApplication>
@@ -237,6 +238,21 @@ TEST_F(MainWindowTest, ClosingAModifiedHouseAsksAndAFailedSaveKeepsTheWindowOpen
     EXPECT_EQ(doc->editor.modified, 1);
     prompter.Answer(PromptAnswer::No);
     EXPECT_TRUE(form.close());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheScoresOfAnOpenedHouseReachTheResultLabels) {
+    prompter.Answer(PromptAnswer::No); // leave the data where they lie on the grid
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-walls.kzm")}));
+    Settle();
+    // The labels show what the evaluation made of the loaded house under the overview's forced settings.
+    const ResultLabels labels = MakeResultLabels(*doc);
+    EXPECT_NE(form.L1hyox->text(), QStringLiteral("99.99"));
+    EXPECT_EQ(form.L1hyox->text().toStdString(), labels.hyo[0][0].caption);
+    EXPECT_EQ(form.L1heny->text().toStdString(), labels.hen[0][1].caption);
 }
 
 } // namespace

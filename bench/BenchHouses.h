@@ -1,0 +1,110 @@
+// Houses for the benchmarks: the fullest house the tables allow (three floors of 300 walls and 300 columns each,
+// most walls in two long lines of window walls that every chain walk follows end to end, full region tables) and a
+// typical two-storey house.
+#pragma once
+
+#include <memory>
+
+#include "model/Document.h"
+#include "model/Reset.h"
+#include "platform/MainWindowPort.h"
+
+namespace bench {
+
+inline std::unique_ptr<Document> StartedHouse() {
+    NullMainWindowPort port;
+    auto doc = NewDocument();
+    ResetModel(*doc, port, RESET_STARTUP);
+    return doc;
+}
+
+inline void AddKabe(Model& m, int f, int x1, int y1, int x2, int y2, int shurui) {
+    KabeRec w{};
+    w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2;
+    w.shurui = shurui;
+    w.suji = 4;
+    w.tanbu = 3;
+    w.menzai1 = 2;
+    AppendRecord(m.kabe[0][f], m.kabeCount[0][f], w);
+}
+
+inline void AddColumn(Model& m, int f, int x, int y, int shurui) {
+    HashiraRec h{};
+    h.x = x, h.y = y, h.shurui = shurui, h.kanamono = 2;
+    AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], h);
+}
+
+inline std::unique_ptr<Document> FullHouse() {
+    auto doc = StartedHouse();
+    Model& m = doc->model;
+    m.kaisuu[0] = 2;
+    for (int f = 0; f < MAX_FLOORS; ++f) {
+        // Two lines of 150 walls, crossing at (100, 100): window walls with a solid wall at each end of the line.
+        for (int i = 0; i < 150; ++i) {
+            const int kind = i == 0 || i == 149 ? 0 : (i % 7 == 3 ? 2 : 1);
+            AddKabe(m, f, 25 + i, 100, 26 + i, 100, kind);
+            AddKabe(m, f, 100, 25 + i, 100, 26 + i, kind);
+        }
+        for (int i = 0; i <= 150 && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
+            AddColumn(m, f, 25 + i, 100, i % 10 == 0 ? 2 : 1);
+            if (25 + i != 100)
+                AddColumn(m, f, 100, 25 + i, 1);
+        }
+        for (int i = 0; i < MAX_YUKA_RECT; ++i) {
+            YukaRectRec r{};
+            r.x1 = 20 + i, r.y1 = 20 + i, r.x2 = 180 - i, r.y2 = 180 - i;
+            r.shiyou = f < 2 && i % 2 == 0 ? 0 : 3;
+            r.kaju = 600.0;
+            AppendRecord(m.yukaRect[0][f], m.yukaRectCount[0][f], r);
+        }
+        for (int i = 0; i < MAX_YUKA_TRI; ++i) {
+            YukaTriRec t{};
+            t.x1 = 10 + i, t.y1 = 10, t.x2 = 190 - i, t.y2 = 10 + i, t.x3 = 100, t.y3 = 190 - i;
+            t.shiyou = i % 2 == 0 ? 14 : 3;
+            AppendRecord(m.yukaTri[0][f], m.yukaTriCount[0][f], t);
+        }
+    }
+    return doc;
+}
+
+// Two storeys of 9.1 m × 7.28 m on the 0.91 m module: outer walls with windows and doors, a few inner walls,
+// columns at every wall end.
+inline std::unique_ptr<Document> TypicalHouse() {
+    auto doc = StartedHouse();
+    Model& m = doc->model;
+    m.kaisuu[0] = 1;
+    const int x0 = 100, y0 = 100, nx = 10, ny = 8;
+    for (int f = 0; f < 2; ++f) {
+        int k = 0;
+        auto kind = [&]() { return ++k % 4 == 0 ? 1 : (k % 9 == 0 ? 2 : 0); };
+        for (int i = 0; i < nx; ++i) {
+            AddKabe(m, f, x0 + i, y0, x0 + i + 1, y0, kind());
+            AddKabe(m, f, x0 + i, y0 + ny, x0 + i + 1, y0 + ny, kind());
+        }
+        for (int j = 0; j < ny; ++j) {
+            AddKabe(m, f, x0, y0 + j, x0, y0 + j + 1, kind());
+            AddKabe(m, f, x0 + nx, y0 + j, x0 + nx, y0 + j + 1, kind());
+            if (j < 4)
+                AddKabe(m, f, x0 + 5, y0 + j, x0 + 5, y0 + j + 1, 0);
+        }
+        for (int i = 0; i < 5; ++i)
+            AddKabe(m, f, x0 + i, y0 + 4, x0 + i + 1, y0 + 4, i == 2 ? 2 : 0);
+        for (int i = 0; i <= nx; i += (i == 0 || i == nx - 1 ? 1 : 2)) {
+            AddColumn(m, f, x0 + i, y0, i == 0 || i == nx ? 2 : 1);
+            AddColumn(m, f, x0 + i, y0 + ny, i == 0 || i == nx ? 2 : 1);
+        }
+        for (int j = 1; j < ny; ++j) {
+            AddColumn(m, f, x0, y0 + j, 1);
+            AddColumn(m, f, x0 + nx, y0 + j, 1);
+        }
+        YukaRectRec r{};
+        r.x1 = x0, r.y1 = y0, r.x2 = x0 + nx, r.y2 = y0 + ny;
+        r.shiyou = f == 0 ? 0 : 4;
+        AppendRecord(m.yukaRect[0][f], m.yukaRectCount[0][f], r);
+        r.shiyou = 3;
+        AppendRecord(m.yukaRect[0][f], m.yukaRectCount[0][f], r);
+    }
+    return doc;
+}
+
+} // namespace bench
