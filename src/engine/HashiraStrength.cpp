@@ -2,6 +2,7 @@
 #include "engine/HashiraStrength.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/EngineMath.h"
 #include "engine/KabeStrength.h"
@@ -59,15 +60,17 @@ void KeepSmallest(double& tairyoku, double& gousei, const ElementSums& e) {
     }
 }
 
-void AddOpeningWall(HashiraKeisanRec& c, bool to, const KabeKeisanRec& wall, const ElementSums& e) {
-    double& lenX = to ? c.tareLenX : c.koshiLenX;
-    double& lenY = to ? c.tareLenY : c.koshiLenY;
+// A 戸 wall counts on the hanging-wall side (tare), a 窓 wall on the waist-wall side (koshi); each column at its
+// ends takes half its projections as width.
+void AddOpeningWall(HashiraKeisanRec& c, bool door, const KabeKeisanRec& wall, const ElementSums& e) {
+    double& lenX = door ? c.tareLenX : c.koshiLenX;
+    double& lenY = door ? c.tareLenY : c.koshiLenY;
     lenX += wall.hashiraDx / 2;
     lenY += wall.hashiraDy / 2;
     if (wall.hashiraDx != 0.0)
-        KeepSmallest(to ? c.tareTairyokuX : c.koshiTairyokuX, to ? c.tareGouseiX : c.koshiGouseiX, e);
+        KeepSmallest(door ? c.tareTairyokuX : c.koshiTairyokuX, door ? c.tareGouseiX : c.koshiGouseiX, e);
     if (wall.hashiraDy != 0.0)
-        KeepSmallest(to ? c.tareTairyokuY : c.koshiTairyokuY, to ? c.tareGouseiY : c.koshiGouseiY, e);
+        KeepSmallest(door ? c.tareTairyokuY : c.koshiTairyokuY, door ? c.tareGouseiY : c.koshiGouseiY, e);
 }
 
 // Pass 1: bearing-wall ends, and the widths and element sums of the opening walls at each column.
@@ -80,6 +83,8 @@ void MarkWalls(const Model& m, int p, int f, const StrengthResults& r, const Has
             continue;
         const KabeKeisanRec& rec = r.kabeKeisan[p][f][i][KABE_CASE_BOTH];
         if (w.shurui == 0) {
+            // A bearing wall (its projection carries strength only between columns) marks the first column at
+            // each end.
             for (const auto& [x, y] : {std::pair{w.x1, w.y1}, std::pair{w.x2, w.y2}}) {
                 const int k = nodes.First(x, y);
                 if (k < 0)
