@@ -187,7 +187,7 @@ void HashiraTableEntry(int shindanHou, HashiraOpeningKind kind, double width, in
         stiffness += v;
         return;
     }
-    // The precise method (精密診断法1) would read tables 4..15 by wood species (0 杉, 1 檜, 2 欅) and their
+    // The precise method (精密診断法1) would read tables 4..15 by the wood, zaishu (0 杉, 1 檜, 2 欅), and their
     // stiffness twins 16..27. Their values are not held, so its columns add nothing rather than a guess.
 }
 

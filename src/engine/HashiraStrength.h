@@ -60,7 +60,7 @@ int HashiraStrengthClass(double sum);
 
 // Adds to strength and stiffness the table entry for a column of the given section and strength class beside an
 // opening of the given kind and width, under shindanHou; ore becomes 1 when the entry marks a breaking column.
-// Only the general method (shindanHou 2) has table values: the precise method's tables, chosen by wood species,
+// Only the general method (shindanHou 2) has table values: the precise method's tables, chosen by the wood,
 // are not held, so it adds nothing, and neither does any other method. A section or class outside the tables adds
 // nothing.
 void HashiraTableEntry(int shindanHou, HashiraOpeningKind kind, double width, int section, int classN, double& strength,
