@@ -11,6 +11,7 @@
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/FloorSums.h"
+#include "engine/HashiraStrength.h"
 #include "engine/KabeCaseStrength.h"
 #include "engine/KabeLists.h"
 #include "engine/KabeStrength.h"
@@ -512,10 +513,17 @@ void CalcDiagnosis(Document& doc) {
         MarkHasElements(m, plan, f, r);
         CalcKabeGeometry(m, o, e, plan, f, r);
     }
+    if (o.houhou == 1) {
+        ClearHashiraStrength(m, plan, doc.eval);
+        CalcHashiraStrength(m, o, plan, r, doc.eval);
+    }
     ClearFloorResults(plan, r);
 
-    // Every wall in its loading cases, then the floor's sums and what follows from them.
+    // Every wall in its loading cases, then the floor's sums and what follows from them. Under the column method
+    // the columns count first, on a floor without walls too.
     for (int f = 0; f < floors; ++f) {
+        if (o.houhou == 1)
+            AddHashiraSums(m, e, f, r, doc.eval);
         const int walls = UsedCount(m.kabeCount[plan][f], MAX_KABE);
         if (walls == 0)
             continue;
@@ -526,8 +534,34 @@ void CalcDiagnosis(Document& doc) {
             AddKabeSums(m, o, e, f, i, r);
         }
         for (int v = 0; v < LOAD_VARIANTS; ++v)
-            CalcFloorVariant(m, o, e, f, v, r);
+            CalcFloorVariant(m, o, e, f, v, r, doc.eval);
+        if (o.houhou == 1)
+            AddHashiraPw(m, o, e, f, doc.eval, r);
         AddQuarterStrips(m, o, e, f, r);
+    }
+    CalcRigidityRatio(m, o, e, r);
+}
+
+DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan) {
+    DiagnosisCentre c{};
+    if (!OnPlan(plan))
+        return c;
+    for (int d = 0; d < 2; ++d)
+        for (int f = 0; f < MAX_FLOORS; ++f)
+            c.g[d][f] = r.centreOfMass[d][plan][f];
+    return c;
+}
+
+void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const DiagnosisCentre& centre,
+                    StrengthResults& r) {
+    const int plan = e.curPlan;
+    if (!OnPlan(plan))
+        return;
+    for (int f = 0; f < StoreyCount(m, plan); ++f) {
+        if (UsedCount(m.kabeCount[plan][f], MAX_KABE) == 0)
+            continue; // a floor without walls has no line shares
+        for (int v = 0; v < LOAD_VARIANTS; ++v)
+            CalcLineQr(m, o, e, f, v, centre.g[0][f], centre.g[1][f], r);
     }
     CalcRigidityRatio(m, o, e, r);
 }

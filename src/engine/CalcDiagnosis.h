@@ -3,6 +3,8 @@
 // loading case, and the floor sums, eccentricity, quarter strips and rigidity ratio that follow.
 #pragma once
 
+#include "model/Model.h"
+
 struct Document;
 struct Model;
 struct Overview;
@@ -25,3 +27,16 @@ void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, S
 void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r);
 void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, int plan, int floor, StrengthResults& r);
 void ClearFloorResults(int plan, StrengthResults& r);
+
+// The centre of mass of each floor of a plan as the diagnosis measured the eccentricity against it (of the regions
+// alone), kept before the weight method replaces it.
+struct DiagnosisCentre {
+    double g[2][MAX_FLOORS];
+};
+DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan);
+
+// Under the weight method the required strength is known only after the diagnosis. These are the diagnosis's steps
+// that read it, taken again with it: the line shares of every floor with walls (against the centre of mass the
+// diagnosis used) and the rigidity ratio with Fs. Nothing else of the diagnosis depends on Qr.
+void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const DiagnosisCentre& centre,
+                    StrengthResults& r);

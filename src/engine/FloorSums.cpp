@@ -7,12 +7,46 @@
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/StrengthResults.h"
+#include "evaluation/EvalResults.h"
 #include "overview/Overview.h"
 
 namespace {
 
 bool KabeOnGrid(const KabeRec& w) {
     return OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
+}
+
+// Factor of a column's strength and stiffness in qw and sumL by its deterioration (0 劣化, 1 部分, 2 なし).
+constexpr double HASHIRA_REKKA[3] = {0.0, 0.5, 1.0};
+
+// Position of the first main lines, or of grid line 0 when they are off the grid.
+struct Origin {
+    double x0, y0;
+};
+Origin OriginOf(const Model& m, const EditorState& e) {
+    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    return {OnGrid(fx) ? GridX(m, fx) : 0.0, OnGrid(fy) ? GridY(m, fy) : 0.0};
+}
+
+// The column terms of one torsion sum about (xs, ys), written into the column's record of the same kind.
+template <class Rec>
+void ColumnTorsion(const Model& m, const EditorState& e, int floor, double xs, double ys, const EvalResults& ev,
+                   Rec* recs, double& ix, double& iy) {
+    const int p = e.curPlan;
+    const Origin o = OriginOf(m, e);
+    for (int k = 0; k < UsedCount(m.hashiraCount[p][floor], MAX_HASHIRA); ++k) {
+        const HashiraRec& h = m.hashira[p][floor][k];
+        if (!OnGrid(h.x) || !OnGrid(h.y))
+            continue;
+        const HashiraKeisanRec& c = ev.hashiraKeisan[p][floor][k];
+        Rec& rec = recs[k];
+        rec.centreDistX = GridX(m, h.x) - o.x0 - xs;
+        rec.centreDistY = o.y0 - GridY(m, h.y) - ys;
+        rec.lyXsq = c.stiffnessY * rec.centreDistX * rec.centreDistX;
+        rec.lxYsq = c.stiffnessX * rec.centreDistY * rec.centreDistY;
+        ix += rec.lyXsq;
+        iy += rec.lxYsq;
+    }
 }
 
 // Elastic radius sqrt(Kr / ΣL); 0 without stiffness. A negative quotient, which only odd library values can give,
@@ -138,7 +172,8 @@ void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, int fl
     }
 }
 
-void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, int floor, int v, StrengthResults& r) {
+void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, int floor, int v, StrengthResults& r,
+                      EvalResults& ev) {
     const int p = e.curPlan, f = floor;
     const int cx = VARIANT_X_CASE[v], cy = VARIANT_Y_CASE[v];
     const int walls = UsedCount(m.kabeCount[p][f], MAX_KABE);
@@ -153,7 +188,9 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
     r.eccentricity[0][p][f][v] = ex;
     r.eccentricity[1][p][f][v] = ey;
 
-    // Torsional stiffness about the centre of rigidity.
+    // Torsional stiffness about the centre of rigidity, the columns first.
+    if (o.houhou == 1)
+        AddHashiraTorsion(m, e, f, v, r, ev);
     double ix = r.torsionI[0][p][f][v], iy = r.torsionI[1][p][f][v];
     for (int i = 0; i < walls; ++i) {
         const KabeRec& w = m.kabe[p][f][i];
@@ -174,6 +211,44 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
     EccentricityRatio(ey, rex, o.tairyokuNashiHenshin, r.re[0][p][f][v], r.fep[0][p][f][v]);
     EccentricityRatio(ex, rey, o.tairyokuNashiHenshin, r.re[1][p][f][v], r.fep[1][p][f][v]);
 
+    CalcLineQr(m, o, e, f, v, gx, gy, r);
+
+    if (o.snowDepth == 0.0)
+        return;
+    const double xsS = SafeDiv(r.sumLMomentSnow[0][p][f][v], r.sumLSnow[1][p][f][v]);
+    const double ysS = SafeDiv(r.sumLMomentSnow[1][p][f][v], r.sumLSnow[0][p][f][v]);
+    r.rigidityCentreSnow[0][p][f][v] = xsS;
+    r.rigidityCentreSnow[1][p][f][v] = ysS;
+    const double exS = std::fabs(r.centreOfMassSnow[0][p][f] - xsS);
+    const double eyS = std::fabs(r.centreOfMassSnow[1][p][f] - ysS);
+    r.eccentricitySnow[0][p][f][v] = exS;
+    r.eccentricitySnow[1][p][f][v] = eyS;
+    if (o.houhou == 1)
+        AddHashiraTorsionSnow(m, e, f, v, r, ev);
+    double ixS = r.torsionISnow[0][p][f][v], iyS = r.torsionISnow[1][p][f][v];
+    for (int i = 0; i < walls; ++i) {
+        const KabeRec& w = m.kabe[p][f][i];
+        if (!KabeOnGrid(w))
+            continue;
+        const auto& s = r.kabeKeisanSnow[p][f][i];
+        Torsion(m, e, w, r.kabeKeisanSnow[p][f][i][v], {s[cx].stiffnessX, s[cy].stiffnessY}, xsS, ysS, ixS, iyS);
+    }
+    r.torsionISnow[0][p][f][v] = ixS;
+    r.torsionISnow[1][p][f][v] = iyS;
+    const double krS = ixS + iyS;
+    r.krSnow[p][f][v] = krS;
+    const double rexS = Radius(krS, r.sumLSnow[0][p][f][v]), reyS = Radius(krS, r.sumLSnow[1][p][f][v]);
+    r.elasticRadiusSnow[0][p][f][v] = rexS;
+    r.elasticRadiusSnow[1][p][f][v] = reyS;
+    EccentricityRatio(eyS, rexS, o.tairyokuNashiHenshin, r.reSnow[0][p][f][v], r.fepSnow[0][p][f][v]);
+    EccentricityRatio(exS, reyS, o.tairyokuNashiHenshin, r.reSnow[1][p][f][v], r.fepSnow[1][p][f][v]);
+}
+
+void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, int floor, int v, double gx, double gy,
+                StrengthResults& r) {
+    const int p = e.curPlan, f = floor;
+    const double xs = r.rigidityCentre[0][p][f][v], ys = r.rigidityCentre[1][p][f][v];
+    const double kr = r.kr[p][f][v];
     // Share of Qr on each grid line: by stiffness, raised for the eccentricity (rule A) or by the line's distance
     // from the centre of rigidity (rule B). The setting is also read as bits: rule and clamp mode.
     const int bits = o.tairyokuNashiHenshin > 0 ? o.tairyokuNashiHenshin : 0;
@@ -201,8 +276,7 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
         if ((mode == 0 || mode == 1) && r.re[1][p][f][v] < 0.15)
             c1 = 0.0;
     }
-    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
-    const double x0 = OnGrid(fx) ? GridX(m, fx) : 0.0, y0 = OnGrid(fy) ? GridY(m, fy) : 0.0;
+    const auto [x0, y0] = OriginOf(m, e);
     const int minX = MaxInt(e.floorRange[0][p][f], 0), maxX = MinInt(e.floorRange[1][p][f], GRID_LINES - 1);
     const int minY = MaxInt(e.floorRange[2][p][f], 0), maxY = MinInt(e.floorRange[3][p][f], GRID_LINES - 1);
     if (r.sumL[0][p][f][v] != 0.0)
@@ -223,32 +297,43 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
             }
             r.lineQr[1][p][f][i][v] = r.lineStiffness[1][p][f][i][v] / r.sumL[1][p][f][v] * factor * q;
         }
+}
 
-    if (o.snowDepth == 0.0)
-        return;
-    const double xsS = SafeDiv(r.sumLMomentSnow[0][p][f][v], r.sumLSnow[1][p][f][v]);
-    const double ysS = SafeDiv(r.sumLMomentSnow[1][p][f][v], r.sumLSnow[0][p][f][v]);
-    r.rigidityCentreSnow[0][p][f][v] = xsS;
-    r.rigidityCentreSnow[1][p][f][v] = ysS;
-    const double exS = std::fabs(r.centreOfMassSnow[0][p][f] - xsS);
-    const double eyS = std::fabs(r.centreOfMassSnow[1][p][f] - ysS);
-    r.eccentricitySnow[0][p][f][v] = exS;
-    r.eccentricitySnow[1][p][f][v] = eyS;
-    double ixS = r.torsionISnow[0][p][f][v], iyS = r.torsionISnow[1][p][f][v];
-    for (int i = 0; i < walls; ++i) {
-        const KabeRec& w = m.kabe[p][f][i];
-        if (!KabeOnGrid(w))
+void AddHashiraSums(const Model& m, const EditorState& e, int floor, StrengthResults& r, EvalResults& ev) {
+    const int p = e.curPlan;
+    const Origin origin = OriginOf(m, e);
+    for (int k = 0; k < UsedCount(m.hashiraCount[p][floor], MAX_HASHIRA); ++k) {
+        const HashiraRec& h = m.hashira[p][floor][k];
+        if (!OnGrid(h.x) || !OnGrid(h.y))
             continue;
-        const auto& s = r.kabeKeisanSnow[p][f][i];
-        Torsion(m, e, w, r.kabeKeisanSnow[p][f][i][v], {s[cx].stiffnessX, s[cy].stiffnessY}, xsS, ysS, ixS, iyS);
+        HashiraKeisanRec& c = ev.hashiraKeisan[p][floor][k];
+        const double rk = TableFactor(HASHIRA_REKKA, h.rekka);
+        c.endX = GridX(m, h.x) - origin.x0;
+        c.endY = origin.y0 - GridY(m, h.y);
+        c.lyX = c.stiffnessY * c.endX;
+        c.lxY = c.stiffnessX * c.endY;
+        for (int v = 0; v < LOAD_VARIANTS; ++v) {
+            r.qw[0][p][floor][v] += c.strengthX * rk;
+            r.qw[1][p][floor][v] += c.strengthY * rk;
+            r.sumL[0][p][floor][v] += c.stiffnessX * rk;
+            r.sumL[1][p][floor][v] += c.stiffnessY * rk;
+            r.lineStiffness[0][p][floor][h.y][v] += c.stiffnessX;
+            r.lineStiffness[1][p][floor][h.x][v] += c.stiffnessY;
+            r.sumLMoment[0][p][floor][v] += c.lyX;
+            r.sumLMoment[1][p][floor][v] += c.lxY;
+        }
     }
-    r.torsionISnow[0][p][f][v] = ixS;
-    r.torsionISnow[1][p][f][v] = iyS;
-    const double krS = ixS + iyS;
-    r.krSnow[p][f][v] = krS;
-    const double rexS = Radius(krS, r.sumLSnow[0][p][f][v]), reyS = Radius(krS, r.sumLSnow[1][p][f][v]);
-    r.elasticRadiusSnow[0][p][f][v] = rexS;
-    r.elasticRadiusSnow[1][p][f][v] = reyS;
-    EccentricityRatio(eyS, rexS, o.tairyokuNashiHenshin, r.reSnow[0][p][f][v], r.fepSnow[0][p][f][v]);
-    EccentricityRatio(exS, reyS, o.tairyokuNashiHenshin, r.reSnow[1][p][f][v], r.fepSnow[1][p][f][v]);
+}
+
+void AddHashiraTorsion(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r, EvalResults& ev) {
+    const int p = e.curPlan;
+    ColumnTorsion(m, e, floor, r.rigidityCentre[0][p][floor][v], r.rigidityCentre[1][p][floor][v], ev,
+                  ev.hashiraKeisan[p][floor], r.torsionI[0][p][floor][v], r.torsionI[1][p][floor][v]);
+}
+
+void AddHashiraTorsionSnow(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r,
+                           EvalResults& ev) {
+    const int p = e.curPlan;
+    ColumnTorsion(m, e, floor, r.rigidityCentreSnow[0][p][floor][v], r.rigidityCentreSnow[1][p][floor][v], ev,
+                  ev.hashiraKeisanSnow[p][floor], r.torsionISnow[0][p][floor][v], r.torsionISnow[1][p][floor][v]);
 }

@@ -44,6 +44,27 @@ SujiPick SujiRow(int suji, int tanbu) {
     }
 }
 
+double FurringStrength(double f, int doubuchi) {
+    if (doubuchi == 1) {
+        if (f > 4.0)
+            return 3.0;
+        if (f > 2.0)
+            return f * (1.25 - f / 8.0);
+        return f;
+    }
+    if (doubuchi == 2)
+        return f > 2.0 ? 1.5 : f * 0.75;
+    return f;
+}
+
+double FurringStiffness(double k, int doubuchi) {
+    if (doubuchi == 1)
+        return SafeDiv(k * 800.0, k + 800.0);
+    if (doubuchi == 2)
+        return SafeDiv(k * 500.0, k + 500.0);
+    return k;
+}
+
 namespace {
 
 enum class Column { Tairyoku, Gousei, KabeBairitsu };
@@ -83,29 +104,6 @@ double Slenderness(double b, double length, double sujiTakasa, double wallHeight
         return b;
     const double r = length * 3.5 / hb;
     return r < 1.0 ? b * r : b;
-}
-
-// Strength (and multiplier) of a face on furring: the fixing to the furring limits what the face can develop.
-double FurringStrength(double f, int doubuchi) {
-    if (doubuchi == 1) {
-        if (f > 4.0)
-            return 3.0;
-        if (f > 2.0)
-            return f * (1.25 - f / 8.0);
-        return f;
-    }
-    if (doubuchi == 2)
-        return f > 2.0 ? 1.5 : f * 0.75;
-    return f;
-}
-
-// Stiffness of a face on furring: the face and the furring as springs in series.
-double FurringStiffness(double k, int doubuchi) {
-    if (doubuchi == 1)
-        return SafeDiv(k * 800.0, k + 800.0);
-    if (doubuchi == 2)
-        return SafeDiv(k * 500.0, k + 500.0);
-    return k;
 }
 
 const YousoRec* BraceTable(const Model& m, const KabeYouso& a, bool directional) {

@@ -37,6 +37,11 @@ struct SujiPick {
 };
 SujiPick SujiRow(int suji, int tanbu);
 
+// Strength (and multiplier) of a face on furring (doubuchi 1 胴縁N75, 2 胴縁): the fixing to the furring limits
+// what the face can develop. Stiffness of a face on furring: the face and the furring as springs in series.
+double FurringStrength(double f, int doubuchi);
+double FurringStiffness(double k, int doubuchi);
+
 // kN per metre of wall, capped at 10.0 in the general method (shindanHou 2, 3) and 14.0 in the precise one.
 double CalcKabeStrength(const Model& m, const Overview& o, int curPlan, const KabeYouso& a);
 double CalcKabeStiffness(const Model& m, const Overview& o, int curPlan, const KabeYouso& a);

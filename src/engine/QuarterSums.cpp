@@ -4,6 +4,7 @@
 #include "editor/EditorState.h"
 #include "engine/EngineMath.h"
 #include "engine/StrengthResults.h"
+#include "evaluation/EvalResults.h"
 #include "overview/Overview.h"
 
 namespace {
@@ -82,6 +83,29 @@ void AddQuarterStrips(const Model& m, const Overview& o, const EditorState& e, i
     };
     add(0, r.kabeListX[p][f], r.kabeListXKey[p][f], r.kabeListXCount[p][f]);
     add(1, r.kabeListY[p][f], r.kabeListYKey[p][f], r.kabeListYCount[p][f]);
+}
+
+void AddHashiraPw(const Model& m, const Overview& o, const EditorState& e, int floor, const EvalResults& ev,
+                  StrengthResults& r) {
+    const int p = e.curPlan, f = floor;
+    const bool withSnow = o.snowDepth != 0.0;
+    for (int k = 0; k < UsedCount(m.hashiraCount[p][f], MAX_HASHIRA); ++k) {
+        const HashiraRec& h = m.hashira[p][f][k];
+        if (!OnGrid(h.x) || !OnGrid(h.y))
+            continue;
+        const HashiraKeisanRec& c = ev.hashiraKeisan[p][f][k];
+        const double x = m.toorishinX[h.x], y = m.toorishinY[h.y];
+        const bool in[QUARTER_SIDES] = {y <= r.quarterY[1][p][f] + STRIP_TOL, y >= r.quarterY[2][p][f] - STRIP_TOL,
+                                        x <= r.quarterX[1][p][f] + STRIP_TOL, x >= r.quarterX[2][p][f] - STRIP_TOL};
+        for (int s = 0; s < QUARTER_SIDES; ++s) {
+            if (!in[s])
+                continue;
+            const double strength = s < 2 ? c.strengthX : c.strengthY;
+            r.pw[s][p][f] += strength;
+            if (withSnow)
+                r.pwSnow[s][p][f] += strength;
+        }
+    }
 }
 
 void CalcRigidityRatio(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r) {

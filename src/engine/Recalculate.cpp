@@ -6,6 +6,7 @@
 #include "engine/CalcDiagnosis.h"
 #include "engine/KabeLists.h"
 #include "engine/RequiredStrength.h"
+#include "engine/SeismicShear.h"
 #include "evaluation/CalcEKfl.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/JudgeScores.h"
@@ -26,6 +27,13 @@ RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     CalcDiagnosis(doc);
     CheckNchi(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
     CalcEKfl(doc);
+    // The weight method's Qr comes from CalcAi, after the diagnosis: the diagnosis's steps that read Qr are taken
+    // again with it, against the centre of mass the diagnosis used, which CalcAi replaces.
+    const DiagnosisCentre diagnosisCentre = KeepDiagnosisCentre(doc.strength, doc.editor.curPlan);
+    if (CalcAi(doc.model, doc.overview, doc.editor, doc.strength))
+        status.storeyHeightZero = true;
+    if (doc.overview.hitsuyouHou == 0)
+        RecalcQrShares(doc.model, doc.overview, doc.editor, diagnosisCentre, doc.strength);
     JudgeScores(doc, port);
     MarkKaishu(doc.model, doc.overview, doc.editor, doc.eval, doc.strength);
     return status;

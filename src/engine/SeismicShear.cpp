@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "editor/EditorState.h"
 #include "engine/EngineMath.h"
 #include "engine/RequiredStrengthTable.h"
 #include "engine/StrengthResults.h"
@@ -35,7 +36,120 @@ double DistributionAi(double alpha, double t) {
     return 1 + (1 / std::sqrt(a) - a) * SafeDiv(2 * t, 1 + 3 * t);
 }
 
+// Adds a weight w (N) standing at (cx, cy) to a floor's weight and moments, with and without snow alike.
+void AddWeight(StrengthResults& r, int p, int f, double w, double cx, double cy) {
+    r.storeyWeight[p][f] += w;
+    r.storeyWeightSnow[p][f] += w;
+    r.storeyWeightMoment[0][p][f] += w * cx;
+    r.storeyWeightMoment[1][p][f] += w * cy;
+    r.storeyWeightMomentSnow[0][p][f] += w * cx;
+    r.storeyWeightMomentSnow[1][p][f] += w * cy;
+}
+
+// Unit weight of a wall, N/m²: its own value, or the table of exterior or interior walls by its class; a kind
+// outside the table weighs nothing.
+double KabeUnitWeight(const Model& m, const KabeRec& w, int kabeClass) {
+    if (w.omosa == 2)
+        return w.omosaValue;
+    return TableFactor(kabeClass < KABE_CLASS_NAIHEKI ? m.gaihekiUnitWeight : m.naihekiUnitWeight, w.omosa);
+}
+
+// Weight of a gable, N: its unit weight (its own value, or that of a light or heavy exterior wall) over its face.
+double YagiriWeight(const Model& m, const YagiriRec& g, double length) {
+    double u = 0.0;
+    if (g.omosa == 0)
+        u = g.omosaValue;
+    else if (g.omosa == 1)
+        u = m.gaihekiUnitWeight[0];
+    else if (g.omosa == 2)
+        u = m.gaihekiUnitWeight[1];
+    switch (g.katachi) {
+    case 0: // 片流れ: the triangle of one slope over the whole length, on a strip of the gable's height
+        return u * length * (length * g.koubai / 2 + g.takasa);
+    case 1: // 両流れ: a triangle rising to the middle, on the strip
+        return u * length * (length * g.koubai / 4 + g.takasa);
+    case 2: // パラペット
+        return u * length * g.takasa;
+    default:
+        return 0.0;
+    }
+}
+
+// Centre of mass of floor f with the floors above it from the weights and moments; 0 without weight.
+void CentreFromWeights(const PlanFloor& weight, const double (&moment)[2][PLAN_COUNT][MAX_FLOORS], int p, int f,
+                       double (&centre)[2][PLAN_COUNT][MAX_FLOORS]) {
+    double w = 0.0, mx = 0.0, my = 0.0;
+    for (int k = f; k < MAX_FLOORS; ++k) {
+        w += weight[p][k];
+        mx += moment[0][p][k];
+        my += moment[1][p][k];
+    }
+    centre[0][p][f] = SafeDiv(mx, w);
+    centre[1][p][f] = SafeDiv(my, w);
+}
+
 } // namespace
+
+bool CalcAi(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r) {
+    if (o.hitsuyouHou != 0)
+        return false;
+    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const double x0 = OnGrid(fx) ? m.toorishinX[fx] : 0.0, y0 = OnGrid(fy) ? m.toorishinY[fy] : 0.0;
+    auto onGrid = [](int x1, int y1, int x2, int y2) { return OnGrid(x1) && OnGrid(y1) && OnGrid(x2) && OnGrid(y2); };
+
+    // Walls and gables of every plan and floor. A plan not on screen reads the lengths and classes its last
+    // diagnosis left.
+    for (int p = 0; p < PLAN_COUNT; ++p) {
+        for (int f = 0; f < MAX_FLOORS; ++f) {
+            for (int i = 0; i < UsedCount(m.kabeCount[p][f], MAX_KABE); ++i) {
+                const KabeRec& w = m.kabe[p][f][i];
+                if (!onGrid(w.x1, w.y1, w.x2, w.y2))
+                    continue;
+                KabeKeisanRec& rec = r.kabeKeisan[p][f][i][KABE_CASE_BOTH];
+                const double h = w.takasa != 0.0 ? w.takasa : m.kaidaka[p][f];
+                const double weight = KabeUnitWeight(m, w, rec.kabeClass) * rec.length * h;
+                const double cx = (m.toorishinX[w.x1] + m.toorishinX[w.x2]) / 2 - x0;
+                const double cy = y0 - (m.toorishinY[w.y1] + m.toorishinY[w.y2]) / 2;
+                rec.weight = weight;
+                rec.centroidX = cx;
+                rec.centroidY = cy;
+                // Half of a wall hangs on the floor above it and half stands on the floor below; the ground takes
+                // the lower half of a ground-floor wall.
+                AddWeight(r, p, f, weight / 2, cx, cy);
+                if (f > 0)
+                    AddWeight(r, p, f - 1, weight / 2, cx, cy);
+            }
+            for (int i = 0; i < UsedCount(m.yagiriCount[p][f], MAX_YAGIRI); ++i) {
+                const YagiriRec& g = m.yagiri[p][f][i];
+                if (!onGrid(g.x1, g.y1, g.x2, g.y2))
+                    continue;
+                const double dx = m.toorishinX[g.x2] - m.toorishinX[g.x1];
+                const double dy = m.toorishinY[g.y2] - m.toorishinY[g.y1];
+                const double cx = (m.toorishinX[g.x1] + m.toorishinX[g.x2]) / 2 - x0;
+                const double cy = y0 - (m.toorishinY[g.y1] + m.toorishinY[g.y2]) / 2;
+                AddWeight(r, p, f, YagiriWeight(m, g, std::sqrt(dx * dx + dy * dy)), cx, cy);
+            }
+        }
+    }
+
+    // The centres of mass of every plan and floor from all weights.
+    for (int p = 0; p < PLAN_COUNT; ++p)
+        for (int f = 0; f < MAX_FLOORS; ++f) {
+            CentreFromWeights(r.storeyWeight, r.storeyWeightMoment, p, f, r.centreOfMass);
+            CentreFromWeights(r.storeyWeightSnow, r.storeyWeightMomentSnow, p, f, r.centreOfMassSnow);
+        }
+
+    // The weight each floor of the plan on screen carries, kN, then the chain to Qr.
+    const int cp = e.curPlan;
+    if (!OnPlan(cp))
+        return false;
+    const int storeys = StoreyCount(m, cp);
+    for (int f = storeys - 1; f >= 0; --f) {
+        r.sumW[cp][f] = r.storeyWeight[cp][f] / 1000 + (f < storeys - 1 ? r.sumW[cp][f + 1] : 0.0);
+        r.sumWSnow[cp][f] = r.storeyWeightSnow[cp][f] / 1000 + (f < storeys - 1 ? r.sumWSnow[cp][f + 1] : 0.0);
+    }
+    return CalcShearChain(m, o, cp, r);
+}
 
 bool CalcQrBySimpleWeights(const Model& m, const Overview& o, int cp, StrengthResults& r) {
     const int storeys = StoreyCount(m, cp);

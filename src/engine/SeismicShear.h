@@ -1,9 +1,11 @@
 // Required strength from the storey shear coefficient Ci = Z × Rt × Ai × 0.2 of the building standard (地震層せん断力
-// 係数) times the weight each floor carries; here with the weights of the simple weight table (簡易重量表).
+// 係数) times the weight each floor carries: with the weights of the simple weight table (簡易重量表), or with the
+// weights of the drawn regions, walls and gables.
 #pragma once
 
 struct Model;
 struct Overview;
+struct EditorState;
 struct StrengthResults;
 
 // Unit weights of the simple weight table, kN/m², [class][column]; columns 屋根, 外壁, 内壁, 床, 積載, each taking
@@ -26,3 +28,10 @@ bool CalcQrBySimpleWeights(const Model& m, const Overview& o, int cp, StrengthRe
 // From sumW and sumWSnow of plan cp to αi, H, T, Tc, Rt, Ai and Qr with their snow twins. Returns true when every
 // storey height of the plan is 0.
 bool CalcShearChain(const Model& m, const Overview& o, int cp, StrengthResults& r);
+
+// The weight method (hitsuyouHou 0; returns false at once under any other): the weight of every wall and gable of
+// every plan and floor added to the region weights of the same run, the centres of mass from them, then the weights
+// carried by the floors of the plan on screen and the shear chain. It adds to the region sums, so it runs once per
+// run, after the required-strength step and the diagnosis that needs the walls' lengths and classes. Returns true
+// when every storey height of the plan on screen is 0.
+bool CalcAi(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r);

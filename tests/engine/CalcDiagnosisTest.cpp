@@ -14,7 +14,9 @@
 #include "editor/Toorishin.h"
 #include "engine/KabeHouse.h"
 #include "engine/KabeLists.h"
+#include "engine/SeismicShear.h"
 #include "engine/StrengthJson.h"
+#include "evaluation/EvalResults.h"
 
 namespace {
 
@@ -316,7 +318,9 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
         o.nanameKabe = pick(0, 1);
         o.setsugouRefine = pick(0, 1);
         o.kisoKobetsu = pick(0, 1);
-        o.tairyokuNashiHenshin = pick(-1, 80);                        // rule and clamp bits too
+        o.tairyokuNashiHenshin = pick(-1, 80); // rule and clamp bits too
+        o.hashiraCombineMode = pick(-1, 3);
+        o.hitsuyouHou = 0;
         m.menzaiYouso[3].tairyoku = m.menzaiYouso[3].gousei = -800.0; // a library row edited to nonsense
         m.kaisuu[0] = pick(0, 2);
         for (int f = 0; f < MAX_FLOORS; ++f) {
@@ -332,13 +336,27 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
                 w.menzai2 = pick(0, 4);
                 w.rekka = pick(-1, 3);
                 w.takasa = pick(-1, 1) * 1.4;
+                w.tsuchi = pick(-1, 16);
+                w.luDoubuchi = pick(-1, 3);
+                w.rdDoubuchi = pick(-1, 3);
+                w.tairyokunashi = pick(0, 1);
+                w.omosa = pick(-1, 3);
+                w.omosaValue = pick(-1, 1) * 500.0;
                 AppendRecord(m.kabe[0][f], m.kabeCount[0][f], w);
             }
             for (int i = pick(0, 60); i > 0; --i) {
                 HashiraRec c{};
                 c.x = pick(0, 12), c.y = pick(0, 12), c.shurui = pick(-1, 4), c.kanamono = pick(-1, 3);
                 c.desumi = pick(0, 3);
+                c.danmenX = pick(-1, 7), c.danmenY = pick(-1, 8), c.zaishu = pick(-1, 3), c.rekka = pick(-1, 3);
                 AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], c);
+            }
+            for (int i = pick(0, 4); i > 0; --i) {
+                YagiriRec g{};
+                g.x1 = pick(0, 12), g.y1 = pick(0, 12), g.x2 = pick(0, 12), g.y2 = pick(0, 12);
+                g.omosa = pick(-1, 3), g.katachi = pick(-1, 3), g.koubai = pick(-1, 2) * 0.5;
+                g.takasa = pick(-1, 1) * 0.6, g.omosaValue = 700.0;
+                AppendRecord(m.yagiri[0][f], m.yagiriCount[0][f], g);
             }
             AddRect(*h.doc, 0, f, Rect(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), pick(-1, 21)));
             KisoRec k{};
@@ -353,6 +371,7 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
         h.doc->strength.qr[0][0] = pick(0, 1) * 30.0;
         BuildKabeLists(m, h.doc->editor, h.doc->strength);
         CalcDiagnosis(*h.doc);
+        CalcAi(m, o, h.doc->editor, h.doc->strength); // the weight method on the same walls
         std::ostringstream json;
         WriteStrengthJson(h.doc->strength, json);
         WriteKabeJson(h.doc->strength, m, h.doc->editor.desumiMap, json);
@@ -364,6 +383,13 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
                     ASSERT_TRUE(std::isfinite(v) && v >= 0.0) << "round " << round << " wall " << i;
                 ASSERT_GE(k.kabeClass, 0);
                 ASSERT_LE(k.kabeClass, 15);
+            }
+        for (int f = 0; f < MAX_FLOORS; ++f)
+            for (int i = 0; i < m.hashiraCount[0][f]; ++i) {
+                const HashiraKeisanRec& c = h.doc->eval.hashiraKeisan[0][f][i];
+                for (double v : {c.tareLenX, c.koshiLenY, c.tareTairyokuX, c.koshiGouseiY, c.strengthX, c.strengthY,
+                                 c.stiffnessX, c.stiffnessY, c.lyX, c.lxY, c.lyXsq, c.lxYsq})
+                    ASSERT_TRUE(std::isfinite(v)) << "round " << round << " column " << i;
             }
     }
 }

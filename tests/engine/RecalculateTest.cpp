@@ -284,4 +284,47 @@ TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
     EXPECT_TRUE(prompter.asked().empty());
 }
 
+// A one-storey house for `housetool calc` under the column method and the weight method, as only a file sets them:
+// a 1 m door wall and a 1 m window wall with mud T1 (2.4 kN/m) on Y line 1, a ≧120mm column at each node, no
+// regions. Written by our writer as house-columns.kzm (YOTA_WRITE_FIXTURES=1 writes it anew).
+// Columns (general method, section 1, n = trunc(2.4 − 1) = 1): 0.36 from the door, 0.36 (the smaller of 0.36 and
+// 0.90) between the two, 0.90 from the window: qw 1.62 kN along X. Weight: two exterior walls of 600 × 1 × 3.0 N,
+// half of each on the floor: 1.8 kN; one storey, T 0.09 s, Qr 0.2 × 1.8 = 0.36 kN. The single X line takes all of
+// Qr, raised by the largest factor 1.5 for want of torsional stiffness: 0.54 kN.
+TEST(RecalculateTest, FixtureHouseOfColumnsByTheWeightMethod) {
+    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-columns.kzm";
+    auto stored = House();
+    Model& m = stored->model;
+    m.kaisuu[0] = 0;
+    Overview& o = stored->overview;
+    o.shindanHou = 2, o.houhou = 1, o.hitsuyouHou = 0;
+    for (int x : {1, 2, 3}) {
+        HashiraRec h{};
+        h.x = x, h.y = 1, h.shurui = 1, h.danmenX = 1, h.rekka = 2;
+        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+    }
+    KabeRec door = Wall(1, 1, 2, 1), window = Wall(2, 1, 3, 1);
+    door.shurui = 2, window.shurui = 1;
+    door.tsuchi = window.tsuchi = 2;
+    for (const KabeRec& w : {door, window})
+        AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
+    const std::string bytes = WriteDataFile(*stored);
+    if (std::getenv("YOTA_WRITE_FIXTURES"))
+        std::ofstream(fixture, std::ios::binary) << bytes;
+    std::ifstream in(fixture, std::ios::binary);
+    ASSERT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the writer's output changed";
+
+    NullMainWindowPort port;
+    ScriptedPrompter prompter;
+    auto doc = StartedDocument(port);
+    ASSERT_EQ(OpenHouse(*doc, port, prompter, fixture.string()), 1);
+    Recalculate(*doc);
+    const StrengthResults& r = doc->strength;
+    EXPECT_NEAR(r.qw[0][0][0][0], 1.62, EPS);
+    EXPECT_NEAR(r.sumW[0][0], 1.8, EPS);
+    EXPECT_NEAR(r.qr[0][0], 0.36, EPS);
+    EXPECT_NEAR(r.lineQr[0][0][0][1][0], 0.54, EPS);
+    EXPECT_EQ(r.fs[0][0][0][0], 1.0);
+}
+
 } // namespace

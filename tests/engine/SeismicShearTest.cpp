@@ -1,9 +1,11 @@
 #include "engine/SeismicShear.h"
 
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/Recalculate.h"
 #include "engine/RequiredStrength.h"
 #include "engine/TestHouse.h"
 
@@ -157,6 +159,123 @@ TEST(SimpleWeightTest, AllStoreyHeightsZeroRaisesTheNotice) {
     doc->overview.hitsuyouHou = 1;
     EXPECT_TRUE(CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->strength).storeyHeightZero);
     EXPECT_NEAR(doc->strength.qr[0][0], 0.2 * doc->strength.sumW[0][0], EPS);
+}
+
+// The weight method on a two-storey house of walls and gables on a 1 m grid, worked by hand. Storey heights 3.0 and
+// 2.8 m, ordinary ground, Z 1.0.
+//   1F: an exterior wall (0,0)-(5,0), 重い: 1000 × 5 × 3.0 = 15000 N, half (7500) on the 1F, half into the ground;
+//       an interior wall (2,2)-(2,5) inside a weightless 吹抜部, 軽い: 350 × 3 × 3.0 = 3150 N, half (1575) on the 1F.
+//   2F: an exterior wall (0,0)-(4,0), 軽い, height from the storey: 600 × 4 × 2.8 = 6720 N, 3360 on each floor;
+//       a 両流れ gable of 6 m, slope 0.5, 0.3 m high, 重い: 1000 × 6 × (6 × 0.5 / 4 + 0.3) = 6300 N on the 2F.
+//   W2 = 9660 N, W1 = 7500 + 1575 + 3360 = 12435 N; ΣW2 = 9.66 kN, ΣW1 = 22.095 kN; α2 = 0.4372030.
+//   H 5.8 m, T 0.174 s < Tc 0.6 s: Rt 1. Ai2 = 1 + (1/√α2 − α2) × 0.348 / 1.522 = 1.2458335.
+//   Qr1 = 0.2 × 22.095 = 4.419 kN; Qr2 = 0.2 × 1.2458335 × 9.66 = 2.4069503 kN.
+// The walls carry a mud wall between columns, so that the floors have stiffness and line shares.
+struct WeightHouse {
+    std::unique_ptr<Document> doc = House();
+    Model& m = doc->model;
+
+    WeightHouse() {
+        m.kaisuu[0] = 1;
+        doc->overview.hitsuyouHou = 0;
+        doc->overview.shindanHou = 2;
+        AddRect(*doc, 0, 0, Rect(0, 0, 6, 6, FUKINUKE));
+        AddKabe(0, 0, 0, 5, 0, 1);
+        AddKabe(0, 2, 2, 2, 5, 0);
+        AddKabe(1, 0, 0, 4, 0, 0);
+        YagiriRec g{};
+        g.x1 = 0, g.y1 = 4, g.x2 = 6, g.y2 = 4;
+        g.katachi = 1, g.koubai = 0.5, g.takasa = 0.3, g.omosa = 2;
+        AppendRecord(m.yagiri[0][1], m.yagiriCount[0][1], g);
+    }
+    void AddKabe(int f, int x1, int y1, int x2, int y2, int omosa) {
+        KabeRec w = Wall(x1, y1, x2, y2);
+        w.omosa = omosa;
+        w.tsuchi = 2;
+        AppendRecord(m.kabe[0][f], m.kabeCount[0][f], w);
+        for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+            HashiraRec h{};
+            h.x = x, h.y = y, h.shurui = 1;
+            AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], h);
+        }
+    }
+};
+
+TEST(WeightMethodTest, WallAndGableWeightsThroughTheAiChain) {
+    WeightHouse h;
+    // Gables alone on a floor of another plan: a 片流れ of 2 m, slope 0.5, at its own 800 N/m²:
+    // 800 × 2 × (2 × 0.5 / 2) = 800 N; a パラペット of 3 m, 0.5 m high, 軽い: 600 × 3 × 0.5 = 900 N.
+    YagiriRec g{};
+    g.x1 = 0, g.y1 = 0, g.x2 = 2, g.y2 = 0, g.katachi = 0, g.koubai = 0.5, g.omosa = 0, g.omosaValue = 800.0;
+    AppendRecord(h.m.yagiri[1][0], h.m.yagiriCount[1][0], g);
+    g.x1 = 0, g.y1 = 1, g.x2 = 3, g.y2 = 1, g.katachi = 2, g.takasa = 0.5, g.omosa = 1;
+    AppendRecord(h.m.yagiri[1][0], h.m.yagiriCount[1][0], g);
+    const RecalcStatus status = Recalculate(*h.doc);
+    EXPECT_FALSE(status.storeyHeightZero);
+
+    const StrengthResults& r = h.doc->strength;
+    EXPECT_NEAR(r.kabeKeisan[0][0][0][0].weight, 15000.0, 1e-6);
+    EXPECT_NEAR(r.kabeKeisan[0][0][1][0].weight, 3150.0, 1e-6); // interior: class 8 or more
+    EXPECT_GE(r.kabeKeisan[0][0][1][0].kabeClass, 8);
+    EXPECT_NEAR(r.kabeKeisan[0][1][0][0].weight, 6720.0, 1e-6);
+    EXPECT_NEAR(r.storeyWeight[0][1], 9660.0, 1e-6);
+    EXPECT_NEAR(r.storeyWeight[0][0], 12435.0, 1e-6);
+    EXPECT_NEAR(r.storeyWeight[1][0], 800.0 + 900.0, 1e-6);
+    EXPECT_NEAR(r.sumW[0][1], 9.66, EPS);
+    EXPECT_NEAR(r.sumW[0][0], 22.095, EPS);
+    EXPECT_NEAR(r.alpha[0][1], 9.66 / 22.095, EPS);
+    EXPECT_EQ(r.rt[0], 1.0);
+    EXPECT_NEAR(r.ai[0][1], 1.2458335, 1e-7);
+    EXPECT_NEAR(r.qr[0][0], 4.419, EPS);
+    EXPECT_NEAR(r.qr[0][1], 2.4069503, 1e-7);
+    // Without snow the twins are the same.
+    EXPECT_EQ(r.storeyWeightSnow[0][0], r.storeyWeight[0][0]);
+    EXPECT_EQ(r.qrSnow[0][1], r.qr[0][1]);
+
+    // The centre of mass of the 2F from its wall half at (2, 0) and its gable at (3, 4), measured from the first
+    // main lines; the wall's own centroid is stored with it.
+    const double x0 = h.m.toorishinX[h.doc->editor.firstMainLine[0]];
+    const double y0 = h.m.toorishinY[h.doc->editor.firstMainLine[1]];
+    EXPECT_NEAR(r.kabeKeisan[0][1][0][0].centroidX, 2.0 - x0, EPS);
+    EXPECT_NEAR(r.kabeKeisan[0][1][0][0].centroidY, y0, EPS);
+    EXPECT_NEAR(r.centreOfMass[0][0][1], (3360 * (2 - x0) + 6300 * (3 - x0)) / 9660, EPS);
+    EXPECT_NEAR(r.centreOfMass[1][0][1], (3360 * y0 + 6300 * (y0 - 4)) / 9660, EPS);
+    EXPECT_NEAR(r.centreOfMassSnow[1][0][1], r.centreOfMass[1][0][1], EPS);
+
+    // All storey heights 0: the notice, and the chain goes on with T 0 (the walls of storey height weigh nothing).
+    h.m.kaidaka[0][0] = h.m.kaidaka[0][1] = 0.0;
+    EXPECT_TRUE(Recalculate(*h.doc).storeyHeightZero);
+    EXPECT_EQ(r.ai[0][1], 1.0);
+}
+
+// The line shares and Fs of the diagnosis read the Qr of this run, not of the run before; a second run changes
+// nothing, and no weight is counted twice.
+TEST(WeightMethodTest, OneRunGivesTheSettledSharesAndFs) {
+    WeightHouse h;
+    Recalculate(*h.doc);
+    const StrengthResults& r = h.doc->strength;
+    const double qr1 = r.qr[0][1];
+    ASSERT_NEAR(qr1, 2.4069503, 1e-7);
+    // The 2F's one X wall has no torsional radius: Re 99.99 raises its share of Qr to the 1.5 cap.
+    EXPECT_NEAR(r.lineQr[0][0][1][0][0], 1.5 * qr1, EPS);
+    EXPECT_NEAR(r.lQr[0][0][1][0], r.sumL[0][0][1][0] / qr1, EPS);
+
+    const auto kept = std::make_unique<StrengthResults>(r);
+    const StrengthResults& first = *kept;
+    Recalculate(*h.doc);
+    EXPECT_EQ(r.storeyWeight[0][0], first.storeyWeight[0][0]);
+    EXPECT_EQ(r.storeyWeight[0][1], first.storeyWeight[0][1]);
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(r.qr[0][f], first.qr[0][f]);
+        for (int d = 0; d < 2; ++d) {
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(r.lineQr[d][0][f][j][0], first.lineQr[d][0][f][j][0]) << d << f << j;
+            for (int k = 0; k < SCORE_CASES; ++k)
+                EXPECT_EQ(r.fs[d][0][f][k], first.fs[d][0][f][k]);
+        }
+        // The eccentricity keeps the centre of mass of the regions alone, which the diagnosis used.
+        EXPECT_EQ(r.eccentricity[0][0][f][0], first.eccentricity[0][0][f][0]);
+    }
 }
 
 } // namespace

@@ -72,4 +72,15 @@ endif()
 foreach(key centreOfMass rigidityCentre eccentricity re)
     string(JSON value GET "${out}" ${key} 0 0 0)
 endforeach()
+# The column fixture, by the column method and the weight method: the columns beside the door and the window carry
+# 1.62 kN along X, the two walls weigh 1.8 kN, Qr is 0.36 kN and the X line takes 1.5 × Qr.
+run(calc ${DATA}/house-columns.kzm)
+string(JSON qwx GET "${out}" qw 0 0 0 0)
+string(JSON sumw GET "${out}" sumW 0 0)
+string(JSON qr GET "${out}" qr 0 0)
+string(JSON line GET "${out}" lineQr 0 0 0 1 0)
+if(NOT (qwx GREATER 1.6199 AND qwx LESS 1.6201 AND sumw GREATER 1.7999 AND sumw LESS 1.8001
+        AND qr GREATER 0.3599 AND qr LESS 0.3601 AND line GREATER 0.5399 AND line LESS 0.5401))
+    message(FATAL_ERROR "calc gives qw ${qwx} kN, ΣW ${sumw} kN, Qr ${qr} kN and a line share of ${line} kN")
+endif()
 file(REMOVE_RECURSE ${WORK})
