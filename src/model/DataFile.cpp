@@ -266,43 +266,30 @@ template <class... T> bool InGrid(int first, T... rest) {
 }
 
 // A library symbol keeps at most four characters, and a blank in the fourth and then in the third place ends it.
-void StoreSymbol(char16_t (&kigou)[8], std::string_view field) {
+std::u16string CurrentSymbol(std::string_view field) {
     std::u16string s = FieldText(field, 4);
     if (s.size() > 3 && s[3] == u' ')
         s.resize(3);
     if (s.size() > 2 && s[2] == u' ')
         s.resize(2);
-    CopyText(kigou, s);
+    return s;
 }
 
-template <class Row> void ReadLibraryHead(ByteReader& in, Row& r) {
-    StoreSymbol(r.kigou, in.Take(SYMBOL_WIDTH));
+std::u16string CurrentName(std::string_view field) {
+    return FieldText(field, NAME_KEPT);
+}
+
+const LibraryTexts CURRENT_LIBRARY_TEXTS{SYMBOL_WIDTH, NAME_WIDTH, CurrentSymbol, CurrentName};
+
+template <class Row> void ReadLibraryHead(ByteReader& in, Row& r, const LibraryTexts& texts) {
+    CopyText(r.kigou, texts.symbol(in.Take(texts.symbolWidth)));
     r.tairyoku = FieldReal(in.Take(8)) / 1000.0;
     r.gousei = FieldReal(in.Take(8)) / 1000.0;
     r.kabeBairitsu = FieldReal(in.Take(4)) / 10.0;
 }
 
-template <class Row> void ReadLibraryName(ByteReader& in, Row& r) {
-    CopyText(r.meishou, FieldText(in.Take(NAME_WIDTH), NAME_KEPT));
-}
-
-ReadStatus ReadLibrary(Model& m, ByteReader& in) {
-    for (int i = 0; i < STORED_TSUCHI_ROWS; ++i) {
-        ReadLibraryHead(in, m.tsuchiYouso[i]);
-        ReadLibraryName(in, m.tsuchiYouso[i]);
-    }
-    for (int i = 0; i < STORED_SUJI_ROWS; ++i) {
-        ReadLibraryHead(in, m.sujiYouso[i]);
-        m.sujiYouso[i].shindanSenyou = FieldInt(in.Take(2));
-        ReadLibraryName(in, m.sujiYouso[i]);
-    }
-    for (int i = 0; i < STORED_MENZAI_ROWS; ++i) {
-        ReadLibraryHead(in, m.menzaiYouso[i]);
-        m.menzaiYouso[i].shindanSenyou = FieldInt(in.Take(2));
-        m.menzaiYouso[i].hyouji = FieldInt(in.Take(2));
-        ReadLibraryName(in, m.menzaiYouso[i]);
-    }
-    return in.ok() ? ReadStatus{} : ReadStatus::Fail("file ends inside the element library rows");
+template <class Row> void ReadLibraryName(ByteReader& in, Row& r, const LibraryTexts& texts) {
+    CopyText(r.meishou, texts.name(in.Take(texts.nameWidth)));
 }
 
 bool ReadLine(ByteReader& in, HashiraRec& r) {
@@ -478,6 +465,25 @@ const SettingsDialect CURRENT_DIALECT{INT32_MAX, ReadCurrentText, CurrentHasNul,
 
 } // namespace
 
+ReadStatus ReadLibrarySection(Model& m, ByteReader& in, const LibraryTexts& texts) {
+    for (int i = 0; i < STORED_TSUCHI_ROWS; ++i) {
+        ReadLibraryHead(in, m.tsuchiYouso[i], texts);
+        ReadLibraryName(in, m.tsuchiYouso[i], texts);
+    }
+    for (int i = 0; i < STORED_SUJI_ROWS; ++i) {
+        ReadLibraryHead(in, m.sujiYouso[i], texts);
+        m.sujiYouso[i].shindanSenyou = FieldInt(in.Take(2));
+        ReadLibraryName(in, m.sujiYouso[i], texts);
+    }
+    for (int i = 0; i < STORED_MENZAI_ROWS; ++i) {
+        ReadLibraryHead(in, m.menzaiYouso[i], texts);
+        m.menzaiYouso[i].shindanSenyou = FieldInt(in.Take(2));
+        m.menzaiYouso[i].hyouji = FieldInt(in.Take(2));
+        ReadLibraryName(in, m.menzaiYouso[i], texts);
+    }
+    return in.ok() ? ReadStatus{} : ReadStatus::Fail("file ends inside the element library rows");
+}
+
 ReadStatus ReadSettingsRows(Document& doc, ByteReader& in, const SettingsDialect& dialect) {
     for (const SettingRow& row : SETTINGS_ROWS) {
         if (row.row >= dialect.endRow)
@@ -626,7 +632,7 @@ ReadStatus ReadRecordSection(Model& m, ByteReader& in, MojiLineReader readMoji) 
 }
 
 ReadStatus ReadDataFile(Document& doc, ByteReader& in) {
-    ReadStatus status = ReadLibrary(doc.model, in);
+    ReadStatus status = ReadLibrarySection(doc.model, in, CURRENT_LIBRARY_TEXTS);
     if (status.ok)
         status = ReadGridSection(doc.model, in);
     if (status.ok)

@@ -44,6 +44,18 @@ ReadStatus ReadRecordSection(Model& m, ByteReader& in, MojiLineReader readMoji);
 // The current format's text record: five "%5i" fields and the name in 41 UTF-16 code units.
 bool ReadMojiLine(ByteReader& in, MojiRec& rec);
 
+// How one format writes the texts of the element library rows: the field widths and the decoding of a symbol (with
+// the rule that ends it at a blank) and of a name.
+struct LibraryTexts {
+    std::size_t symbolWidth;
+    std::size_t nameWidth;
+    std::u16string (*symbol)(std::string_view field);
+    std::u16string (*name)(std::string_view field);
+};
+
+// The stored rows of the element library (mud rows 0..5, brace rows 0..12, face rows 0..43), in one format's texts.
+ReadStatus ReadLibrarySection(Model& m, ByteReader& in, const LibraryTexts& texts);
+
 // How one format lays out the rows of the settings section that both formats share.
 struct SettingsDialect {
     int endRow; // rows from this number on are not in the file

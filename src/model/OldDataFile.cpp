@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int STORED_TSUCHI_ROWS = 6;  // mud rows 0..5
-constexpr int STORED_SUJI_ROWS = 13;   // brace rows 0..12
-constexpr int STORED_MENZAI_ROWS = 44; // face rows 0..43
 constexpr std::size_t SYMBOL_WIDTH = 5;
 constexpr std::size_t SYMBOL_KEPT = 4;
 constexpr std::size_t NAME_WIDTH = 33;
@@ -35,45 +32,21 @@ std::string_view UpToNul(std::string_view field) {
 
 // ---- library rows
 
-// At most four bytes; a blank in the fourth and then in the third ends the symbol, as in the current format.
-void StoreSymbol(char16_t (&kigou)[8], std::string_view field) {
+// At most four bytes; a blank in the fourth and then in the third byte ends the symbol, as in the current format.
+std::u16string OldSymbol(std::string_view field) {
     std::string_view s = UpToNul(field.substr(0, SYMBOL_KEPT));
     if (s.size() > 3 && s[3] == ' ')
         s = s.substr(0, 3);
     if (s.size() > 2 && s[2] == ' ')
         s = s.substr(0, 2);
-    CopyText(kigou, FromCp932(s));
+    return FromCp932(s);
 }
 
-template <class Row> void ReadLibraryHead(ByteReader& in, Row& r) {
-    StoreSymbol(r.kigou, in.Take(SYMBOL_WIDTH));
-    r.tairyoku = FieldReal(in.Take(8)) / 1000.0;
-    r.gousei = FieldReal(in.Take(8)) / 1000.0;
-    r.kabeBairitsu = FieldReal(in.Take(4)) / 10.0;
+std::u16string OldName(std::string_view field) {
+    return FromCp932(UpToNul(field.substr(0, NAME_KEPT)));
 }
 
-template <class Row> void ReadLibraryName(ByteReader& in, Row& r) {
-    CopyText(r.meishou, FromCp932(UpToNul(in.Take(NAME_WIDTH).substr(0, NAME_KEPT))));
-}
-
-ReadStatus ReadLibrary(Model& m, ByteReader& in) {
-    for (int i = 0; i < STORED_TSUCHI_ROWS; ++i) {
-        ReadLibraryHead(in, m.tsuchiYouso[i]);
-        ReadLibraryName(in, m.tsuchiYouso[i]);
-    }
-    for (int i = 0; i < STORED_SUJI_ROWS; ++i) {
-        ReadLibraryHead(in, m.sujiYouso[i]);
-        m.sujiYouso[i].shindanSenyou = FieldInt(in.Take(2));
-        ReadLibraryName(in, m.sujiYouso[i]);
-    }
-    for (int i = 0; i < STORED_MENZAI_ROWS; ++i) {
-        ReadLibraryHead(in, m.menzaiYouso[i]);
-        m.menzaiYouso[i].shindanSenyou = FieldInt(in.Take(2));
-        m.menzaiYouso[i].hyouji = FieldInt(in.Take(2));
-        ReadLibraryName(in, m.menzaiYouso[i]);
-    }
-    return in.ok() ? ReadStatus{} : ReadStatus::Fail("file ends inside the element library rows");
-}
+const LibraryTexts OLD_LIBRARY_TEXTS{SYMBOL_WIDTH, NAME_WIDTH, OldSymbol, OldName};
 
 // ---- the text record
 
@@ -192,7 +165,7 @@ void ClearPlanCounts(Model& m) {
 } // namespace
 
 ReadStatus ReadOldDataFile(Document& doc, ByteReader& in) {
-    ReadStatus status = ReadLibrary(doc.model, in);
+    ReadStatus status = ReadLibrarySection(doc.model, in, OLD_LIBRARY_TEXTS);
     if (status.ok)
         status = ReadGridSection(doc.model, in);
     if (status.ok)
