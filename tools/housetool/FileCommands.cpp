@@ -15,10 +15,10 @@ int New(const std::vector<std::string>& args) {
     return SaveHouseFile(*doc, args[0]) ? 0 : 1;
 }
 
-// Reads a house and writes it again: a file our writer made comes back byte for byte.
-int Roundtrip(const std::vector<std::string>& args) {
+// Opens a house as the program opens it and saves it in the current format.
+int OpenAndSave(const std::vector<std::string>& args, const char* usage) {
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: housetool roundtrip IN.kzm OUT.kzm\n");
+        std::fprintf(stderr, "usage: housetool %s\n", usage);
         return 2;
     }
     auto doc = StartedHouse();
@@ -27,7 +27,14 @@ int Roundtrip(const std::vector<std::string>& args) {
     return SaveHouseFile(*doc, args[1]) ? 0 : 1;
 }
 
+// Reads a house and writes it again: a file our writer made comes back byte for byte.
+int Roundtrip(const std::vector<std::string>& args) { return OpenAndSave(args, "roundtrip IN.kzm OUT.kzm"); }
+
+// A house of the previous format saved in the current one.
+int Convert(const std::vector<std::string>& args) { return OpenAndSave(args, "convert IN.kz3 OUT.kzm"); }
+
 } // namespace
 
 HOUSETOOL_COMMAND("new", "OUT.kzm", New)
 HOUSETOOL_COMMAND("roundtrip", "IN.kzm OUT.kzm", Roundtrip)
+HOUSETOOL_COMMAND("convert", "IN.kz3 OUT.kzm", Convert)
