@@ -631,17 +631,22 @@ ReadStatus ReadRecordSection(Model& m, ByteReader& in, MojiLineReader readMoji) 
     return status;
 }
 
-ReadStatus ReadDataFile(Document& doc, ByteReader& in) {
-    ReadStatus status = ReadLibrarySection(doc.model, in, CURRENT_LIBRARY_TEXTS);
+ReadStatus ReadHouseBody(Document& doc, ByteReader& in, const HouseFormat& format) {
+    ReadStatus status = ReadLibrarySection(doc.model, in, format.library);
     if (status.ok)
         status = ReadGridSection(doc.model, in);
     if (status.ok)
         status = ReadCountsSection(doc.model, in);
     if (status.ok)
-        status = ReadRecordSection(doc.model, in, ReadMojiLine);
+        status = ReadRecordSection(doc.model, in, format.readMoji);
     if (status.ok)
-        status = ReadSettingsRows(doc, in, CURRENT_DIALECT);
+        status = ReadSettingsRows(doc, in, format.settings);
     if (!status.ok)
         ClearPlanCounts(doc.model);
     return status;
+}
+
+ReadStatus ReadDataFile(Document& doc, ByteReader& in) {
+    static const HouseFormat CURRENT{CURRENT_LIBRARY_TEXTS, ReadMojiLine, CURRENT_DIALECT};
+    return ReadHouseBody(doc, in, CURRENT);
 }

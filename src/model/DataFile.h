@@ -72,3 +72,12 @@ struct SettingsDialect {
 // Walks the shared settings-row table in the dialect's widths, with the reading rules of the rows, and checks the
 // values the rest of the program indexes by (curPlan, the storeys).
 ReadStatus ReadSettingsRows(Document& doc, ByteReader& in, const SettingsDialect& dialect);
+
+// Everything of a house file behind the signature in one format: library rows, grid, counts, records and settings.
+// A refusal leaves no element count claiming a record that was not read.
+struct HouseFormat {
+    LibraryTexts library;
+    MojiLineReader readMoji;
+    SettingsDialect settings;
+};
+ReadStatus ReadHouseBody(Document& doc, ByteReader& in, const HouseFormat& format);

@@ -154,27 +154,9 @@ std::u16string ReadOldText(ByteReader& in, const SettingRow& row, int width) {
 // without elements keep the file's values: the previous program used them.
 const SettingsDialect OLD_DIALECT{FIRST_CURRENT_ONLY_ROW, ReadOldText, OldRowHasNuls, ReadPerRecordRow, false};
 
-void ClearPlanCounts(Model& m) {
-    ForEachKind(m, [](auto kind) {
-        for (int p = 0; p < PLAN_COUNT; ++p)
-            for (int& c : kind.count[p])
-                c = 0;
-    });
-}
-
 } // namespace
 
 ReadStatus ReadOldDataFile(Document& doc, ByteReader& in) {
-    ReadStatus status = ReadLibrarySection(doc.model, in, OLD_LIBRARY_TEXTS);
-    if (status.ok)
-        status = ReadGridSection(doc.model, in);
-    if (status.ok)
-        status = ReadCountsSection(doc.model, in);
-    if (status.ok)
-        status = ReadRecordSection(doc.model, in, ReadOldMojiLine);
-    if (status.ok)
-        status = ReadSettingsRows(doc, in, OLD_DIALECT);
-    if (!status.ok)
-        ClearPlanCounts(doc.model);
-    return status;
+    static const HouseFormat OLD{OLD_LIBRARY_TEXTS, ReadOldMojiLine, OLD_DIALECT};
+    return ReadHouseBody(doc, in, OLD);
 }
