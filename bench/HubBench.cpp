@@ -7,7 +7,7 @@
 
 #include "BenchHouses.h"
 #include "editor/PlanView.h"
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHouses.h"
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "evaluation/EvalResults.h"
 
 namespace {

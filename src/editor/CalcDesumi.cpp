@@ -1,12 +1,13 @@
 // The corner-column map: column codes, the floor-region flag and the corner test by quadrant counts.
 #include "editor/CalcDesumi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
-#include "engine/EngineMath.h"
+#include "model/ModelIndex.h"
 #include "engine/StrengthResults.h"
 
 namespace {
@@ -27,8 +28,8 @@ double Side(double ax, double ay, double bx, double by, double px, double py) {
 void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return;
-    for (int i = MinInt(y.x1, y.x2); i <= MaxInt(y.x1, y.x2); ++i)
-        for (int j = MinInt(y.y1, y.y2); j <= MaxInt(y.y1, y.y2); ++j)
+    for (int i = std::min(y.x1, y.x2); i <= std::max(y.x1, y.x2); ++i)
+        for (int j = std::min(y.y1, y.y2); j <= std::max(y.y1, y.y2); ++j)
             map[i][j] |= DESUMI_REGION;
 }
 
@@ -47,8 +48,8 @@ void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
         sign[k] = Side(px[a], py[a], px[b], py[b], px[c], py[c]);
     }
     constexpr double TOL = -0.00001;
-    const int jMin = MinInt(t.y1, MinInt(t.y2, t.y3)), jMax = MaxInt(t.y1, MaxInt(t.y2, t.y3));
-    for (int i = MinInt(t.x1, MinInt(t.x2, t.x3)); i <= MaxInt(t.x1, MaxInt(t.x2, t.x3)); ++i) {
+    const int jMin = std::min(t.y1, std::min(t.y2, t.y3)), jMax = std::max(t.y1, std::max(t.y2, t.y3));
+    for (int i = std::min(t.x1, std::min(t.x2, t.x3)); i <= std::max(t.x1, std::max(t.x2, t.x3)); ++i) {
         const double qx = GridX(m, i);
         int lo = jMin, hi = jMax;
         for (int k = 0; k < 3 && lo <= hi; ++k) {
@@ -69,9 +70,9 @@ void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
                 (holds(mid) ? in : out) = mid;
             }
             if (first)
-                hi = MinInt(hi, in);
+                hi = std::min(hi, in);
             else
-                lo = MaxInt(lo, in);
+                lo = std::max(lo, in);
         }
         for (int j = lo; j <= hi; ++j)
             map[i][j] |= DESUMI_REGION;
@@ -108,8 +109,8 @@ private:
 };
 
 void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], ColumnCounts& counts) {
-    const int minX = MaxInt(e.floorRange[0][plan][f], 0), maxX = MinInt(e.floorRange[1][plan][f], GRID_LINES - 1);
-    const int minY = MaxInt(e.floorRange[2][plan][f], 0), maxY = MinInt(e.floorRange[3][plan][f], GRID_LINES - 1);
+    const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
+    const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)
         return;
     // The set of column nodes does not change in the scan (a negated code is still a column), so the counts hold.

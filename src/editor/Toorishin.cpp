@@ -1,6 +1,7 @@
 // Grid check, used extents, names and first main lines.
 #include "editor/Toorishin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,14 +26,14 @@ void ClearRange(int (&r)[4]) {
 }
 
 void Widen(int (&r)[4], int x, int y) {
-    r[MIN_X] = MinInt(r[MIN_X], x);
-    r[MAX_X] = MaxInt(r[MAX_X], x);
-    r[MIN_Y] = MinInt(r[MIN_Y], y);
-    r[MAX_Y] = MaxInt(r[MAX_Y], y);
+    r[MIN_X] = std::min(r[MIN_X], x);
+    r[MAX_X] = std::max(r[MAX_X], x);
+    r[MIN_Y] = std::min(r[MIN_Y], y);
+    r[MAX_Y] = std::max(r[MAX_Y], y);
 }
 
 template <class Rec, int Cap> int Count(const Rec (&)[Cap], int count) {
-    return count < 0 ? 0 : MinInt(count, Cap);
+    return count < 0 ? 0 : std::min(count, Cap);
 }
 
 // Lines i and i + 1 are broken when not strictly increasing (a position that is no finite number counts as
@@ -151,10 +152,10 @@ ToorishinCheck CalcDataRange(Model& m, EditorState& e) {
                 }
             for (int c = 0; c < 4; ++c)
                 e.floorRange[c][p][f] = r[c];
-            e.dataRange[MIN_X] = MinInt(e.dataRange[MIN_X], r[MIN_X]);
-            e.dataRange[MAX_X] = MaxInt(e.dataRange[MAX_X], r[MAX_X]);
-            e.dataRange[MIN_Y] = MinInt(e.dataRange[MIN_Y], r[MIN_Y]);
-            e.dataRange[MAX_Y] = MaxInt(e.dataRange[MAX_Y], r[MAX_Y]);
+            e.dataRange[MIN_X] = std::min(e.dataRange[MIN_X], r[MIN_X]);
+            e.dataRange[MAX_X] = std::max(e.dataRange[MAX_X], r[MAX_X]);
+            e.dataRange[MIN_Y] = std::min(e.dataRange[MIN_Y], r[MIN_Y]);
+            e.dataRange[MAX_Y] = std::max(e.dataRange[MAX_Y], r[MAX_Y]);
         }
     }
     return check;
@@ -167,8 +168,8 @@ std::string UpdateToorishinNames(Model& m, EditorState& e) {
         SetName(m.toorishinYName[i], "");
     }
     // The range comes from element records; keep it on the grid whatever it holds.
-    const int minX = MaxInt(e.dataRange[MIN_X], 0), maxX = MinInt(e.dataRange[MAX_X], GRID_LINES - 1);
-    const int minY = MaxInt(e.dataRange[MIN_Y], 0), maxY = MinInt(e.dataRange[MAX_Y], GRID_LINES - 1);
+    const int minX = std::max(e.dataRange[MIN_X], 0), maxX = std::min(e.dataRange[MAX_X], GRID_LINES - 1);
+    const int minY = std::max(e.dataRange[MIN_Y], 0), maxY = std::min(e.dataRange[MAX_Y], GRID_LINES - 1);
     if (!(minX < maxX && minY < maxY))
         return {};
 

@@ -7,13 +7,6 @@
 struct Model;
 struct EditorState;
 
-inline int MinInt(int a, int b) {
-    return a < b ? a : b;
-}
-inline int MaxInt(int a, int b) {
-    return a > b ? a : b;
-}
-
 enum ToorishinCheckKind {
     TOORISHIN_OK = 0,
     TOORISHIN_BROKEN = 1, // positions not strictly increasing in some direction

@@ -43,8 +43,8 @@ bool OnLine(const Model& m, int px1, int py1, int px2, int py2, int qx, int qy) 
 }
 
 bool Within(int v1, int v2, int s1, int s2) {
-    const int lo = MinInt(s1, s2), hi = MaxInt(s1, s2);
-    return MinInt(v1, v2) >= lo && MaxInt(v1, v2) <= hi;
+    const int lo = std::min(s1, s2), hi = std::max(s1, s2);
+    return std::min(v1, v2) >= lo && std::max(v1, v2) <= hi;
 }
 
 // Whether wall (x1, y1)-(x2, y2) lies along outline segment s.
@@ -291,8 +291,8 @@ void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, S
         const KabeRec& w = m.kabe[plan][floor][i];
         if (!KabeOnGrid(w))
             continue;
-        const int ix1 = MinInt(w.x1, w.x2), ix2 = MaxInt(w.x1, w.x2);
-        const int iy1 = MinInt(w.y1, w.y2), iy2 = MaxInt(w.y1, w.y2);
+        const int ix1 = std::min(w.x1, w.x2), ix2 = std::max(w.x1, w.x2);
+        const int iy1 = std::min(w.y1, w.y2), iy2 = std::max(w.y1, w.y2);
         auto mark = [&](int lowSide, int highSide, int from, int to, int lo, int hi) {
             for (int c = from; c < to; ++c) {
                 if (lo <= index[lowSide][plan][floor][c]) {
@@ -312,7 +312,7 @@ void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, S
     }
     auto sum = [&](int side, int from, int to, const double* grid) {
         double covered = 0.0, solid = 0.0;
-        for (int c = MaxInt(from, 0); c < MinInt(to, GRID_LINES - 1); ++c) {
+        for (int c = std::max(from, 0); c < std::min(to, GRID_LINES - 1); ++c) {
             const int k = kind[side][plan][floor][c];
             if (k == -1)
                 continue;

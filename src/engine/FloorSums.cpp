@@ -1,6 +1,7 @@
 // Floor sums, centre of rigidity, eccentricity and torsion.
 #include "engine/FloorSums.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/EditorState.h"
@@ -277,8 +278,8 @@ void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, int flo
             c1 = 0.0;
     }
     const auto [x0, y0] = OriginOf(m, e);
-    const int minX = MaxInt(e.floorRange[0][p][f], 0), maxX = MinInt(e.floorRange[1][p][f], GRID_LINES - 1);
-    const int minY = MaxInt(e.floorRange[2][p][f], 0), maxY = MinInt(e.floorRange[3][p][f], GRID_LINES - 1);
+    const int minX = std::max(e.floorRange[0][p][f], 0), maxX = std::min(e.floorRange[1][p][f], GRID_LINES - 1);
+    const int minY = std::max(e.floorRange[2][p][f], 0), maxY = std::min(e.floorRange[3][p][f], GRID_LINES - 1);
     if (r.sumL[0][p][f][v] != 0.0)
         for (int j = minY; j <= maxY; ++j) {
             double factor = factorX;

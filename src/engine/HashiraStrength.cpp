@@ -10,7 +10,7 @@
 #include "engine/RegionWeights.h"
 #include "engine/StrengthResults.h"
 #include "evaluation/EvalResults.h"
-#include "evaluation/HashiraNodes.h"
+#include "engine/HashiraNodes.h"
 #include "overview/Overview.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The per-wall phase of the diagnosis.
 #include "engine/KabeCaseStrength.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -55,20 +56,20 @@ int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const 
     if (!OnGrid(w.x1) || !OnGrid(w.y1) || !OnGrid(w.x2) || !OnGrid(w.y2))
         return 3;
     const auto& map = e.desumiMap[kf.plan][kf.floor];
-    const int setsugou = 2 - MinInt(Hardware(map[w.x1][w.y1]), Hardware(map[w.x2][w.y2]));
+    const int setsugou = 2 - std::min(Hardware(map[w.x1][w.y1]), Hardware(map[w.x2][w.y2]));
     if (setsugou != 2)
         return setsugou;
     const int p = kf.plan, f = kf.floor;
-    const int minX = MaxInt(e.floorRange[0][p][f], 0), maxX = MinInt(e.floorRange[1][p][f], GRID_LINES - 1);
-    const int minY = MaxInt(e.floorRange[2][p][f], 0), maxY = MinInt(e.floorRange[3][p][f], GRID_LINES - 1);
+    const int minX = std::max(e.floorRange[0][p][f], 0), maxX = std::min(e.floorRange[1][p][f], GRID_LINES - 1);
+    const int minY = std::max(e.floorRange[2][p][f], 0), maxY = std::min(e.floorRange[3][p][f], GRID_LINES - 1);
     bool a = false, b = false;
     if (w.y1 == w.y2) {
-        const int x1 = MinInt(w.x1, w.x2), x2 = MaxInt(w.x1, w.x2);
+        const int x1 = std::min(w.x1, w.x2), x2 = std::max(w.x1, w.x2);
         auto at = [&](int x) { return map[x][w.y1]; };
         a = x1 >= minX && ThroughColumnBeyond(o, x1, minX, at);
         b = x2 <= maxX && ThroughColumnBeyond(o, x2, maxX, at);
     } else if (w.x1 == w.x2) {
-        const int y1 = MinInt(w.y1, w.y2), y2 = MaxInt(w.y1, w.y2);
+        const int y1 = std::min(w.y1, w.y2), y2 = std::max(w.y1, w.y2);
         auto at = [&](int y) { return map[w.x1][y]; };
         a = y1 >= minY && ThroughColumnBeyond(o, y1, minY, at);
         b = y2 <= maxY && ThroughColumnBeyond(o, y2, maxY, at);

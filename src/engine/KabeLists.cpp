@@ -76,7 +76,7 @@ void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, b
             const KabeRec& wa = walls[list[a]];
             const KabeRec& wb = walls[list[b]];
             const bool swap =
-                alongX ? MinInt(wb.x1, wb.x2) < MaxInt(wa.x1, wa.x2) : MinInt(wa.y1, wa.y2) < MaxInt(wb.y1, wb.y2);
+                alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2) : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2);
             if (swap) {
                 std::swap(list[a], list[b]);
                 std::swap(key[a], key[b]);

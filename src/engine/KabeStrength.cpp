@@ -245,8 +245,8 @@ int TestSegmentOverlap(const Model& m, int x1, int y1, int x2, int y2, int x3, i
         if (y3 == y4) {
             if (y3 != y1)
                 return 0;
-            const int lo = MinInt(x1, x2), hi = MaxInt(x1, x2);
-            return MinInt(x3, x4) < hi && MaxInt(x3, x4) > lo ? 1 : 0;
+            const int lo = std::min(x1, x2), hi = std::max(x1, x2);
+            return std::min(x3, x4) < hi && std::max(x3, x4) > lo ? 1 : 0;
         }
         if (x3 == x4)
             return (x1 - x3) * (x2 - x3) < 0 && (y3 - y1) * (y4 - y1) < 0 ? 1 : 0;
@@ -254,8 +254,8 @@ int TestSegmentOverlap(const Model& m, int x1, int y1, int x2, int y2, int x3, i
         if (x3 == x4) {
             if (x3 != x1)
                 return 0;
-            const int lo = MinInt(y1, y2), hi = MaxInt(y1, y2);
-            return MinInt(y3, y4) < hi && MaxInt(y3, y4) > lo ? 1 : 0;
+            const int lo = std::min(y1, y2), hi = std::max(y1, y2);
+            return std::min(y3, y4) < hi && std::max(y3, y4) > lo ? 1 : 0;
         }
         if (y3 == y4)
             return (y1 - y3) * (y2 - y3) < 0 && (x3 - x1) * (x4 - x1) < 0 ? 1 : 0;

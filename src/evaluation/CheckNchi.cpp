@@ -8,7 +8,7 @@
 #include "editor/EditorState.h"
 #include "engine/StrengthResults.h"
 #include "evaluation/EvalResults.h"
-#include "evaluation/HashiraNodes.h"
+#include "engine/HashiraNodes.h"
 #include "evaluation/NchiTransfer.h"
 #include "model/Library.h"
 #include "overview/Overview.h"

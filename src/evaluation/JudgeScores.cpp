@@ -6,9 +6,12 @@
 
 #include "engine/MinDouble.h"
 #include "evaluation/MarkKaishu.h"
-#include "evaluation/ResultLabels.h"
-#include "model/Document.h"
-#include "platform/MainWindowPort.h"
+#include "evaluation/ShownScore.h"
+#include "evaluation/EvalResults.h"
+#include "editor/EditorState.h"
+#include "engine/StrengthResults.h"
+#include "model/Model.h"
+#include "overview/Overview.h"
 
 namespace {
 
@@ -46,10 +49,7 @@ void RetainedStrength(double qr, double pe, double qw, double eKfl, double d, do
     score = qr != 0.0 ? edQu / qr : 0.0;
 }
 
-void CalcScores(Document& doc, int p, int top) {
-    const StrengthResults& s = doc.strength;
-    EvalResults& ev = doc.eval;
-    const Overview& o = doc.overview;
+void CalcScores(const Overview& o, const StrengthResults& s, EvalResults& ev, int p, int top) {
     double d = DeteriorationFactor(o, p);
     bool withFs = o.shindanHou != 2 && o.shindanHou != 3;
     for (int k = 0; k < SCORE_CASES; ++k) {
@@ -69,13 +69,12 @@ void CalcScores(Document& doc, int p, int top) {
 
 // With a mixed structure (混構造) a lower floor enters the minima only when all four of its scores of the case
 // are above 0; the top floor always does.
-void CalcMinima(Document& doc, int p, int top) {
-    EvalResults& ev = doc.eval;
+void CalcMinima(const Overview& o, EvalResults& ev, int p, int top) {
     for (int k = 0; k < SCORE_CASES; ++k) {
         ev.minScore[p][k] = NO_MINIMUM;
         ev.minScoreSnow[p][k] = NO_MINIMUM;
         for (int f = top; f >= 0; --f) {
-            bool counts = f == top || doc.overview.kongouKouzou == 0 ||
+            bool counts = f == top || o.kongouKouzou == 0 ||
                           (ev.score[0][p][f][k] > 0.0 && ev.score[1][p][f][k] > 0.0 && ev.scoreSnow[0][p][f][k] > 0.0 &&
                            ev.scoreSnow[1][p][f][k] > 0.0);
             if (!counts)
@@ -104,9 +103,8 @@ int ShownCase(const double (&scores)[SCORE_CASES], int limit, int sujikaiHoukou)
 }
 
 // All six positions on every pass, the floors above the top included (they show what their arrays hold).
-void CalcFloorScoreCases(Document& doc, int p, int top) {
-    EvalResults& ev = doc.eval;
-    int suji = doc.overview.sujikaiHoukou;
+void CalcFloorScoreCases(const Overview& o, EvalResults& ev, int p, int top) {
+    int suji = o.sujikaiHoukou;
     for (int f = 0; f < MAX_FLOORS; ++f) {
         for (int dir = 0; dir < 2; ++dir) {
             ev.floorScoreCase[dir][p][f] = ShownCase(ev.score[dir][p][f], CASE_LIMIT[f][top], suji);
@@ -132,28 +130,16 @@ int SmallestMinimumCase(const double (&minima)[SCORE_CASES], int sujikaiHoukou) 
 
 } // namespace
 
-double CutScore(double score) {
-    return std::floor(score * 100.0 + SCORE_CUT_ALLOWANCE) / 100.0;
-}
-
-double ShownScore(const EvalResults& ev, int dir, int p, int f, bool snow) {
-    int c = snow ? ev.floorScoreCaseSnow[dir][p][f] : ev.floorScoreCase[dir][p][f];
-    c = std::clamp(c, 0, SCORE_CASES - 1);
-    return CutScore(snow ? ev.scoreSnow[dir][p][f][c] : ev.score[dir][p][f][c]);
-}
-
-void JudgeScores(Document& doc, MainWindowPort& port) {
-    int p = doc.editor.curPlan;
+void JudgeScores(const Model& m, const Overview& o, const EditorState& e, StrengthResults& s, EvalResults& ev) {
+    int p = e.curPlan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
-    int top = std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
-    EvalResults& ev = doc.eval;
+    int top = std::clamp(m.kaisuu[p], 0, MAX_FLOORS - 1);
 
-    CalcScores(doc, p, top);
-    CalcMinima(doc, p, top);
-    SetKaishuCautions(doc.model, doc.editor, doc.strength);
-    CalcFloorScoreCases(doc, p, top);
-    ev.minScoreCase[p] = SmallestMinimumCase(ev.minScore[p], doc.overview.sujikaiHoukou);
-    ev.minScoreCaseSnow[p] = SmallestMinimumCase(ev.minScoreSnow[p], doc.overview.sujikaiHoukou);
-    port.ShowResultLabels(MakeResultLabels(doc));
+    CalcScores(o, s, ev, p, top);
+    CalcMinima(o, ev, p, top);
+    SetKaishuCautions(m, e, s);
+    CalcFloorScoreCases(o, ev, p, top);
+    ev.minScoreCase[p] = SmallestMinimumCase(ev.minScore[p], o.sujikaiHoukou);
+    ev.minScoreCaseSnow[p] = SmallestMinimumCase(ev.minScoreSnow[p], o.sujikaiHoukou);
 }

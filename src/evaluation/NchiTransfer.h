@@ -1,7 +1,7 @@
 // Handing the column sums of the upper floors down to the columns below, a step of the N-value check.
 #pragma once
 
-#include "evaluation/HashiraNodes.h"
+#include "engine/HashiraNodes.h"
 
 struct EditorState;
 struct EvalResults;

@@ -1,7 +1,7 @@
 // Captions and colours of the result labels of the main window.
 #include "evaluation/ResultLabels.h"
 
-#include "evaluation/JudgeScores.h"
+#include "evaluation/ShownScore.h"
 #include "model/Document.h"
 #include "platform/Number.h"
 

@@ -5,22 +5,6 @@
 #include "overview/Overview.h"
 #include "platform/MainWindowPort.h"
 
-namespace {
-constexpr double DK_MIN = 0.7;
-}
-
-void CalcDK(Overview& o) {
-    int s = 0;
-    int d = 0;
-    for (int k = 0; k < REKKA_KOUMOKU_COUNT; ++k) {
-        s += o.sonzaiTensuu[k];
-        d += o.rekkaTensuu[k];
-    }
-    o.dK = s > 0 ? 1.0 - static_cast<double>(d) / s : 0.0;
-    if (o.dK < DK_MIN)
-        o.dK = DK_MIN;
-}
-
 void CommitOverviewSettings(Document& doc, MainWindowPort& port) {
     Overview& o = doc.overview;
     EditorState& e = doc.editor;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "engine/TestHouse.h"
 
 struct KabeHouse {

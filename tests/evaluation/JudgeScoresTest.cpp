@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDocument.h"
+#include "evaluation/ShownScore.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
             (snow ? ev.eKflSnow : ev.eKfl)[d][p][f][k] = scores[k];
         }
     }
-    void Run() { JudgeScores(*doc, port); }
+    void Run() { JudgeScores(doc->model, doc->overview, doc->editor, doc->strength, doc->eval); }
 };
 
 // The deterioration factor by method: 1.0 with Fs for methods 0 and 1; dK, dKKaishu on a retrofit plan, or
@@ -256,7 +257,7 @@ TEST_F(JudgeScoresTest, MinScoreCase) {
     EXPECT_EQ(ev.minScoreCaseSnow[0], 0);
 }
 
-// A pass writes the plan on screen, floors 0..top, and leaves the others; the labels go to the window once.
+// A pass writes the plan on screen, floors 0..top, and leaves the others.
 TEST_F(JudgeScoresTest, WritesOnlyThePlanOnScreen) {
     doc->editor.curPlan = 2;
     ev.score[0][0][0][0] = ev.score[0][2][1][0] = 7.0;
@@ -266,7 +267,6 @@ TEST_F(JudgeScoresTest, WritesOnlyThePlanOnScreen) {
     EXPECT_EQ(ev.score[0][2][1][0], 7.0);
     EXPECT_EQ(ev.minScore[1][0], 7.0);
     EXPECT_NEAR(ev.score[0][2][0][0], 1.35, 1e-12);
-    EXPECT_EQ(port.resultLabelCalls, 1);
 }
 
 } // namespace

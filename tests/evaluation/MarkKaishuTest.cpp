@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/KabeLists.h"
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "engine/TestHouse.h"
 
 namespace {

@@ -137,8 +137,8 @@ TEST_F(ResultLabelsTest, SnowCaseNeedsSnowDepth) {
     EXPECT_EQ(Labels().hyo[0][0].caption, "  1.20");
 }
 
-// The labels reach the window through JudgeScores, computed from the strength results.
-TEST_F(ResultLabelsTest, JudgeScoresPutsTheLabelsOnTheWindow) {
+// The labels of the scores that JudgeScores computes from the strength results.
+TEST_F(ResultLabelsTest, LabelsOfJudgedScores) {
     doc->model.kaisuu[0] = 0;
     o.shindanHou = 2;
     o.dK = 1.0;
@@ -148,10 +148,10 @@ TEST_F(ResultLabelsTest, JudgeScoresPutsTheLabelsOnTheWindow) {
         for (double& k : ev.eKfl[d][0][0])
             k = 1.0;
     }
-    JudgeScores(*doc, port);
-    EXPECT_EQ(port.resultLabelCalls, 1);
-    EXPECT_EQ(port.resultLabels.hyo[0][0], (LabelState{"  0.57", {183, 0, 0}})); // 0.57 × 100 is 56.99… in binary
-    EXPECT_EQ(port.resultLabels.henTitle[2], "偏心率");
+    JudgeScores(doc->model, doc->overview, doc->editor, doc->strength, doc->eval);
+    const ResultLabels labels = MakeResultLabels(*doc);
+    EXPECT_EQ(labels.hyo[0][0], (LabelState{"  0.57", {183, 0, 0}})); // 0.57 × 100 is 56.99… in binary
+    EXPECT_EQ(labels.henTitle[2], "偏心率");
 }
 
 } // namespace

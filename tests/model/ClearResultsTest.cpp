@@ -7,6 +7,7 @@
 #include "TestDocument.h"
 #include "evaluation/CalcEKfl.h"
 #include "evaluation/JudgeScores.h"
+#include "evaluation/ResultLabels.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void Calculate(Document& doc, MainWindowPort& port, int p, double house) {
     doc.editor.curPlan = p;
     FillStrength(doc, p, house);
     CalcEKfl(doc);
-    JudgeScores(doc, port);
+    JudgeScores(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
+    port.ShowResultLabels(MakeResultLabels(doc));
 }
 
 // House A: three storeys in every plan, quarter method with snow, each plan calculated once.

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "TestDocument.h"
-#include "model/HouseFile.h"
+#include "editor/HouseFile.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "HouseTool.h"
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "engine/StrengthJson.h"
 #include "evaluation/EvalJson.h"
 #include "platform/Prompter.h"

@@ -9,7 +9,7 @@
 #include "HouseTool.h"
 #include "editor/PlanView.h"
 #include "editor/Scale.h"
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
 

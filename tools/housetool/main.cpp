@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "HouseTool.h"
-#include "model/HouseFile.h"
+#include "editor/HouseFile.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"

@@ -1,4 +1,4 @@
-#include "model/HouseFile.h"
+#include "editor/HouseFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "RichHouse.h"
+#include "model/RichHouse.h"
 #include "model/DataFile.h"
 #include "platform/Prompter.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +15,7 @@
 #include "engine/StrengthJson.h"
 #include "engine/TestHouse.h"
 #include "model/DataFile.h"
-#include "model/HouseFile.h"
+#include "editor/HouseFile.h"
 #include "platform/Prompter.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The calculation chain of a repaint.
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 
 #include "editor/CalcDesumi.h"
 #include "editor/Toorishin.h"
@@ -11,6 +11,7 @@
 #include "evaluation/CheckNchi.h"
 #include "evaluation/JudgeScores.h"
 #include "evaluation/MarkKaishu.h"
+#include "evaluation/ResultLabels.h"
 #include "evaluation/SortHashira.h"
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
@@ -34,8 +35,9 @@ RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
         status.storeyHeightZero = true;
     if (doc.overview.hitsuyouHou == 0)
         RecalcQrShares(doc.model, doc.overview, doc.editor, diagnosisCentre, doc.strength);
-    JudgeScores(doc, port);
+    JudgeScores(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
     MarkKaishu(doc.model, doc.overview, doc.editor, doc.eval, doc.strength);
+    port.ShowResultLabels(MakeResultLabels(doc));
     return status;
 }
 

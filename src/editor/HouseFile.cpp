@@ -1,6 +1,6 @@
 // Opening and saving house files. Nothing here may lose a house: a refused file leaves the open house as it was,
 // and a save never reports success unless the new file is whole on disk.
-#include "model/HouseFile.h"
+#include "editor/HouseFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "editor/Toorishin.h"
-#include "engine/Recalculate.h"
+#include "editor/Recalculate.h"
 #include "model/DataFile.h"
 #include "model/Document.h"
 #include "model/OldDataFile.h"
 #include "model/Reset.h"
-#include "overview/gaiyou2.h"
+#include "engine/CalcDK.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "platform/SaveFile.h"
