@@ -75,7 +75,7 @@ public:
     void SetSusumuEnabled(bool e) override {
         calls_.push_back([e](MainWindowPort& p) { p.SetSusumuEnabled(e); });
     }
-    void SetPlanRadioColours(const std::array<Rgb, 3>& c) override {
+    void SetPlanRadioColours(const std::array<Colour, 3>& c) override {
         calls_.push_back([c](MainWindowPort& p) { p.SetPlanRadioColours(c); });
     }
     void SelectPlanRadio(int plan) override {

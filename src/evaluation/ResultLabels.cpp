@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Rgb BLACK{0, 0, 0};
 
 // The eccentricity ratio shown for a floor and direction: variant 0, or the largest of the five variants when
 // the brace senses are considered.

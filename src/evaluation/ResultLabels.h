@@ -13,10 +13,13 @@ int RankScore(double score);
 int RankRe(double re);
 
 // Font colours by band: the row of the floor on screen takes the full colours, the other rows the dim ones.
-inline constexpr Rgb SCORE_LABEL_COLOURS[4] = {{0, 0, 183}, {0, 183, 0}, {183, 165, 0}, {183, 0, 0}};
-inline constexpr Rgb SCORE_LABEL_COLOURS_DIM[4] = {{74, 74, 108}, {74, 108, 74}, {106, 103, 77}, {106, 77, 77}};
-inline constexpr Rgb RE_LABEL_COLOURS[3] = {{0, 183, 0}, {183, 165, 0}, {183, 0, 0}};
-inline constexpr Rgb RE_LABEL_COLOURS_DIM[3] = {{74, 108, 74}, {106, 103, 77}, {106, 77, 77}};
+inline constexpr Colour SCORE_LABEL_COLOURS[4] = {MakeColour(0, 0, 183), MakeColour(0, 183, 0), MakeColour(183, 165, 0),
+                                                  MakeColour(183, 0, 0)};
+inline constexpr Colour SCORE_LABEL_COLOURS_DIM[4] = {MakeColour(74, 74, 108), MakeColour(74, 108, 74),
+                                                      MakeColour(106, 103, 77), MakeColour(106, 77, 77)};
+inline constexpr Colour RE_LABEL_COLOURS[3] = {MakeColour(0, 183, 0), MakeColour(183, 165, 0), MakeColour(183, 0, 0)};
+inline constexpr Colour RE_LABEL_COLOURS_DIM[3] = {MakeColour(74, 108, 74), MakeColour(106, 103, 77),
+                                                   MakeColour(106, 77, 77)};
 
 // The labels for the plan on screen from the scores and shown cases of the last calculation.
 ResultLabels MakeResultLabels(const Document& doc);

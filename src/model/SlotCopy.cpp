@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr Rgb juuryouKubunColor[3] = {{208, 255, 255}, {208, 255, 208}, {255, 208, 208}};
+constexpr Colour juuryouKubunColor[3] = {MakeColour(208, 255, 255), MakeColour(208, 255, 208),
+                                         MakeColour(255, 208, 208)};
 
 template <class F> void ForEachPlanValue(Model& m, F&& f) {
     f(m.kaisuu);
@@ -29,7 +30,7 @@ template <class F> void ForEachPlanValue(Model& m, F&& f) {
 }
 
 void RecolourPlanRadios(const Model& m, MainWindowPort& port) {
-    std::array<Rgb, 3> colours{};
+    std::array<Colour, 3> colours{};
     for (int p = 0; p < PLAN_COUNT; ++p) {
         int k = m.juuryouKubun[p];
         // A weight class outside the table (from a damaged file) shows as 軽い rather than reading past it.
@@ -38,7 +39,9 @@ void RecolourPlanRadios(const Model& m, MainWindowPort& port) {
     port.SetPlanRadioColours(colours);
 }
 
-bool ValidSlot(int s) { return s >= 0 && s < PLAN_SLOTS; }
+bool ValidSlot(int s) {
+    return s >= 0 && s < PLAN_SLOTS;
+}
 
 } // namespace
 

@@ -3,21 +3,11 @@
 // and a Metafile records it for tests.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A colour as 0x00BBGGRR, the form the house file stores.
-using Colour = std::uint32_t;
-constexpr Colour MakeColour(int r, int g, int b) {
-    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int ColourR(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int ColourG(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int ColourB(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr Colour BLACK = MakeColour(0, 0, 0);
-constexpr Colour WHITE = MakeColour(255, 255, 255);
+#include "platform/Colour.h"
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 // How a stroke or fill combines with what is there: copy, XOR, inverse of the destination, AND (mask).
@@ -43,9 +33,9 @@ enum class FontFace { Gothic, Mincho, PGothic, Ui };
 
 struct Font {
     FontFace face = FontFace::Gothic;
-    int height = 12;     // cell height, device units
-    int width = 0;       // half-width cell width, device units; 0 = half the height
-    int weight = 400;    // 400, 600, 800
+    int height = 12;  // cell height, device units
+    int width = 0;    // half-width cell width, device units; 0 = half the height
+    int weight = 400; // 400, 600, 800
     bool italic = false;
     bool underline = false;
     int escapement = 0;    // tenths of a degree, counter-clockwise

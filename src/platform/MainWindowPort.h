@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
+#include "platform/Colour.h"
 
 // One value label of the main window: its caption and font colour.
 struct LabelState {
     std::string caption;
-    Rgb colour{};
+    Colour colour = BLACK;
     bool operator==(const LabelState&) const = default;
 };
 
@@ -32,7 +29,7 @@ public:
     virtual void SetModoruEnabled(bool enabled) = 0; // 戻る
     virtual void SetSusumuEnabled(bool enabled) = 0; // 進む
     // Colours of the plan radios 現況, 改修案１, 改修案２.
-    virtual void SetPlanRadioColours(const std::array<Rgb, 3>& colours) = 0;
+    virtual void SetPlanRadioColours(const std::array<Colour, 3>& colours) = 0;
     virtual void SelectPlanRadio(int plan) = 0;
     virtual void SelectFloorRadio(int floor) = 0;
     virtual void SetFloorRadioEnabled(int floor, bool enabled) = 0;
@@ -49,7 +46,7 @@ class NullMainWindowPort : public MainWindowPort {
 public:
     void SetModoruEnabled(bool) override {}
     void SetSusumuEnabled(bool) override {}
-    void SetPlanRadioColours(const std::array<Rgb, 3>&) override {}
+    void SetPlanRadioColours(const std::array<Colour, 3>&) override {}
     void SelectPlanRadio(int) override {}
     void SelectFloorRadio(int) override {}
     void SetFloorRadioEnabled(int, bool) override {}
@@ -64,7 +61,7 @@ class RecordingMainWindowPort : public MainWindowPort {
 public:
     bool modoruEnabled = true;
     bool susumuEnabled = true;
-    std::array<Rgb, 3> planColours{};
+    std::array<Colour, 3> planColours{};
     int planColourCalls = 0;
     int selectedPlan = -1;
     int selectedFloor = -1;
@@ -75,7 +72,7 @@ public:
 
     void SetModoruEnabled(bool e) override { modoruEnabled = e; }
     void SetSusumuEnabled(bool e) override { susumuEnabled = e; }
-    void SetPlanRadioColours(const std::array<Rgb, 3>& c) override {
+    void SetPlanRadioColours(const std::array<Colour, 3>& c) override {
         planColours = c;
         ++planColourCalls;
     }

@@ -57,19 +57,19 @@ TEST_F(ResultLabelsTest, ScoreCaptionsAndColours) {
     ev.score[0][0][2][0] = 100.0;
     ev.score[1][0][2][0] = 1.5;
     ResultLabels l = Labels();
-    EXPECT_EQ(l.hyo[0][0], (LabelState{"  0.99", {183, 165, 0}}));
-    EXPECT_EQ(l.hyo[0][1], (LabelState{"  0.57", {183, 0, 0}}));
-    EXPECT_EQ(l.hyo[1][0], (LabelState{"  0.69", {106, 77, 77}}));
-    EXPECT_EQ(l.hyo[1][1], (LabelState{"  1.23", {74, 108, 74}}));
-    EXPECT_EQ(l.hyo[2][0], (LabelState{"100.00", {74, 74, 108}}));
-    EXPECT_EQ(l.hyo[2][1], (LabelState{"  1.50", {74, 74, 108}}));
+    EXPECT_EQ(l.hyo[0][0], (LabelState{"  0.99", MakeColour(183, 165, 0)}));
+    EXPECT_EQ(l.hyo[0][1], (LabelState{"  0.57", MakeColour(183, 0, 0)}));
+    EXPECT_EQ(l.hyo[1][0], (LabelState{"  0.69", MakeColour(106, 77, 77)}));
+    EXPECT_EQ(l.hyo[1][1], (LabelState{"  1.23", MakeColour(74, 108, 74)}));
+    EXPECT_EQ(l.hyo[2][0], (LabelState{"100.00", MakeColour(74, 74, 108)}));
+    EXPECT_EQ(l.hyo[2][1], (LabelState{"  1.50", MakeColour(74, 74, 108)}));
 
     e.curFloor = 1;
     l = Labels();
-    EXPECT_EQ(l.hyo[0][0].colour, (Rgb{106, 103, 77}));
-    EXPECT_EQ(l.hyo[1][0].colour, (Rgb{183, 0, 0}));
-    EXPECT_EQ(l.hyo[1][1].colour, (Rgb{0, 183, 0}));
-    EXPECT_EQ(l.hyo[2][1].colour, (Rgb{74, 74, 108}));
+    EXPECT_EQ(l.hyo[0][0].colour, MakeColour(106, 103, 77));
+    EXPECT_EQ(l.hyo[1][0].colour, MakeColour(183, 0, 0));
+    EXPECT_EQ(l.hyo[1][1].colour, MakeColour(0, 183, 0));
+    EXPECT_EQ(l.hyo[2][1].colour, MakeColour(74, 74, 108));
 }
 
 // The score label shows the case that the calculation chose for the floor and direction.
@@ -77,7 +77,7 @@ TEST_F(ResultLabelsTest, ScoreOfTheShownCase) {
     ev.score[0][0][0][0] = 1.2;
     ev.score[0][0][0][3] = 0.75;
     ev.floorScoreCase[0][0][0] = 3;
-    EXPECT_EQ(Labels().hyo[0][0], (LabelState{"  0.75", {183, 165, 0}}));
+    EXPECT_EQ(Labels().hyo[0][0], (LabelState{"  0.75", MakeColour(183, 165, 0)}));
 }
 
 // Re is rounded, not cut, and the band takes the exact value; with the brace senses the largest variant shows.
@@ -88,15 +88,15 @@ TEST_F(ResultLabelsTest, EccentricityCaptionsAndColours) {
     s.re[1][0][0][0] = 0.1500001;
     s.re[1][0][2][0] = 0.156;
     ResultLabels l = Labels();
-    EXPECT_EQ(l.hen[0][0], (LabelState{"  0.10", {0, 183, 0}}));
-    EXPECT_EQ(l.hen[0][1], (LabelState{"  0.15", {183, 165, 0}}));
-    EXPECT_EQ(l.hen[2][1], (LabelState{"  0.16", {106, 103, 77}}));
-    EXPECT_EQ(l.hen[1][0], (LabelState{"  0.00", {74, 108, 74}}));
+    EXPECT_EQ(l.hen[0][0], (LabelState{"  0.10", MakeColour(0, 183, 0)}));
+    EXPECT_EQ(l.hen[0][1], (LabelState{"  0.15", MakeColour(183, 165, 0)}));
+    EXPECT_EQ(l.hen[2][1], (LabelState{"  0.16", MakeColour(106, 103, 77)}));
+    EXPECT_EQ(l.hen[1][0], (LabelState{"  0.00", MakeColour(74, 108, 74)}));
     for (const std::string& title : l.henTitle)
         EXPECT_EQ(title, "偏心率");
 
     o.sujikaiHoukou = 1;
-    EXPECT_EQ(Labels().hen[0][0], (LabelState{"  0.31", {183, 0, 0}}));
+    EXPECT_EQ(Labels().hen[0][0], (LabelState{"  0.31", MakeColour(183, 0, 0)}));
 }
 
 // ４分割法: every eccentricity label is a black dash and every row title says so; the scores stay.
@@ -108,9 +108,9 @@ TEST_F(ResultLabelsTest, QuarterMethodShowsDashes) {
     for (int f = 0; f < 3; ++f) {
         EXPECT_EQ(l.henTitle[f], "４分割法");
         for (int d = 0; d < 2; ++d)
-            EXPECT_EQ(l.hen[f][d], (LabelState{"  -.--", {0, 0, 0}}));
+            EXPECT_EQ(l.hen[f][d], (LabelState{"  -.--", MakeColour(0, 0, 0)}));
     }
-    EXPECT_EQ(l.hyo[0][0], (LabelState{"  1.00", {0, 183, 0}}));
+    EXPECT_EQ(l.hyo[0][0], (LabelState{"  1.00", MakeColour(0, 183, 0)}));
 }
 
 // The snow case shows only for a house with a snow depth: the engine computes no snow results without one.
@@ -129,9 +129,9 @@ TEST_F(ResultLabelsTest, SnowCaseNeedsSnowDepth) {
 
     o.snowDepth = 1.0;
     l = Labels();
-    EXPECT_EQ(l.hyo[0][0], (LabelState{"  0.80", {183, 165, 0}}));
-    EXPECT_EQ(l.hyo[1][1], (LabelState{"  0.30", {106, 77, 77}}));
-    EXPECT_EQ(l.hen[0][0], (LabelState{"  0.50", {183, 0, 0}}));
+    EXPECT_EQ(l.hyo[0][0], (LabelState{"  0.80", MakeColour(183, 165, 0)}));
+    EXPECT_EQ(l.hyo[1][1], (LabelState{"  0.30", MakeColour(106, 77, 77)}));
+    EXPECT_EQ(l.hen[0][0], (LabelState{"  0.50", MakeColour(183, 0, 0)}));
 
     e.dispSnow = 0;
     EXPECT_EQ(Labels().hyo[0][0].caption, "  1.20");
@@ -150,7 +150,7 @@ TEST_F(ResultLabelsTest, LabelsOfJudgedScores) {
     }
     JudgeScores(doc->model, doc->overview, doc->editor, doc->strength, doc->eval);
     const ResultLabels labels = MakeResultLabels(*doc);
-    EXPECT_EQ(labels.hyo[0][0], (LabelState{"  0.57", {183, 0, 0}})); // 0.57 × 100 is 56.99… in binary
+    EXPECT_EQ(labels.hyo[0][0], (LabelState{"  0.57", MakeColour(183, 0, 0)})); // 0.57 × 100 is 56.99… in binary
     EXPECT_EQ(labels.henTitle[2], "偏心率");
 }
 

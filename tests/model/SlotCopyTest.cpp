@@ -48,7 +48,8 @@ TEST_F(SlotCopyTest, CopyWithPlanValuesFromGenkyouToKaishu1) {
     EXPECT_EQ(m.kisoCount[1][2], 1);
     EXPECT_EQ(m.kabeCount[0][0], 3); // the source is unchanged
     EXPECT_EQ(m.kaisuu[0], 2);
-    const std::array<Rgb, 3> colours{Rgb{208, 255, 208}, Rgb{208, 255, 208}, Rgb{208, 255, 255}};
+    const std::array<Colour, 3> colours{MakeColour(208, 255, 208), MakeColour(208, 255, 208),
+                                        MakeColour(208, 255, 255)};
     EXPECT_EQ(port.planColours, colours);
 }
 
@@ -85,7 +86,8 @@ TEST_F(SlotCopyTest, SwapExchangesPlanValuesAndTheMaskedFloorsWholeCapacity) {
     EXPECT_EQ(m.kabe[0][0][5].yobi, 999);
     EXPECT_EQ(m.kabeCount[0][1], 2); // floor 2 not in the mask
     EXPECT_EQ(m.kabeCount[2][1], 0);
-    const std::array<Rgb, 3> colours{Rgb{255, 208, 208}, Rgb{208, 255, 255}, Rgb{208, 255, 255}};
+    const std::array<Colour, 3> colours{MakeColour(255, 208, 208), MakeColour(208, 255, 255),
+                                        MakeColour(208, 255, 255)};
     EXPECT_EQ(port.planColours, colours);
 }
 

@@ -831,11 +831,11 @@ void TyotarimuForm::H2Click() {
 void TyotarimuForm::SetModoruEnabled(bool enabled) { Bmodoru->setEnabled(enabled); }
 void TyotarimuForm::SetSusumuEnabled(bool enabled) { Bsusumu->setEnabled(enabled); }
 
-void TyotarimuForm::SetPlanRadioColours(const std::array<Rgb, 3>& colours) {
+void TyotarimuForm::SetPlanRadioColours(const std::array<Colour, 3>& colours) {
     QRadioButton* radios[] = {Rgenkyou, Rkaishu1, Rkaishu2};
     for (int i = 0; i < 3; ++i) {
         QPalette pal = radios[i]->palette();
-        pal.setColor(QPalette::Window, QColor(colours[i].r, colours[i].g, colours[i].b));
+        pal.setColor(QPalette::Window, QColor(ColourR(colours[i]), ColourG(colours[i]), ColourB(colours[i])));
         radios[i]->setAutoFillBackground(true);
         radios[i]->setPalette(pal);
     }
@@ -875,7 +875,7 @@ void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
     auto apply = [](QLabel* label, const LabelState& state) {
         label->setText(QString::fromStdString(state.caption));
         QPalette pal = label->palette();
-        QColor c(state.colour.r, state.colour.g, state.colour.b);
+        QColor c(ColourR(state.colour), ColourG(state.colour), ColourB(state.colour));
         pal.setColor(QPalette::Active, QPalette::WindowText, c);
         pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
         label->setPalette(pal);

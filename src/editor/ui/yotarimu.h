@@ -53,7 +53,7 @@ public:
     // MainWindowPort
     void SetModoruEnabled(bool enabled) override;
     void SetSusumuEnabled(bool enabled) override;
-    void SetPlanRadioColours(const std::array<Rgb, 3>& colours) override;
+    void SetPlanRadioColours(const std::array<Colour, 3>& colours) override;
     void SelectPlanRadio(int plan) override;
     void SelectFloorRadio(int floor) override;
     void SetFloorRadioEnabled(int floor, bool enabled) override;

@@ -126,12 +126,12 @@ TEST_F(MainWindowTest, ResultLabelsShowCaptionsAndColours) {
     ResultLabels labels;
     for (int f = 0; f < 3; ++f) {
         for (int d = 0; d < 2; ++d) {
-            labels.hyo[f][d] = {"  0.99", {183, 165, 0}};
-            labels.hen[f][d] = {"  -.--", {0, 0, 0}};
+            labels.hyo[f][d] = {"  0.99", MakeColour(183, 165, 0)};
+            labels.hen[f][d] = {"  -.--", MakeColour(0, 0, 0)};
         }
         labels.henTitle[f] = "４分割法";
     }
-    labels.hyo[2][1] = {"  1.50", {74, 74, 108}};
+    labels.hyo[2][1] = {"  1.50", MakeColour(74, 74, 108)};
     form.ShowResultLabels(labels);
     EXPECT_EQ(form.L1hyox->text(), QStringLiteral("  0.99"));
     EXPECT_EQ(form.L1hyox->palette().color(QPalette::Active, QPalette::WindowText), QColor(183, 165, 0));
