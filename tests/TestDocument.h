@@ -5,12 +5,6 @@
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 
-inline std::unique_ptr<Document> StartedDocument(MainWindowPort& port) {
-    auto doc = NewDocument();
-    ResetModel(*doc, port, RESET_STARTUP);
-    return doc;
-}
-
 inline KabeRec Wall(int x1, int y1, int x2, int y2, int yobi = 0) {
     KabeRec k{};
     k.yobi = yobi;
