@@ -7,16 +7,8 @@
 
 #include "model/Document.h"
 #include "model/Reset.h"
-#include "platform/MainWindowPort.h"
 
 namespace bench {
-
-inline std::unique_ptr<Document> StartedHouse() {
-    NullMainWindowPort port;
-    auto doc = NewDocument();
-    ResetModel(*doc, port, RESET_STARTUP);
-    return doc;
-}
 
 inline void AddKabe(Model& m, int f, int x1, int y1, int x2, int y2, int shurui) {
     KabeRec w{};
@@ -35,7 +27,7 @@ inline void AddColumn(Model& m, int f, int x, int y, int shurui) {
 }
 
 inline std::unique_ptr<Document> FullHouse() {
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     Model& m = doc->model;
     m.kaisuu[0] = 2;
     for (int f = 0; f < MAX_FLOORS; ++f) {
@@ -70,7 +62,7 @@ inline std::unique_ptr<Document> FullHouse() {
 // Two storeys of 9.1 m × 7.28 m on the 0.91 m module: outer walls with windows and doors, a few inner walls,
 // columns at every wall end.
 inline std::unique_ptr<Document> TypicalHouse() {
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     Model& m = doc->model;
     m.kaisuu[0] = 1;
     const int x0 = 100, y0 = 100, nx = 10, ny = 8;

@@ -8,16 +8,13 @@
 #include "evaluation/SortHashira.h"
 #include "model/Document.h"
 #include "model/Reset.h"
-#include "platform/MainWindowPort.h"
 
 namespace {
 
 constexpr int COLS = 20, ROWS = 15; // 300 columns a floor, two grid lines apart
 
 std::unique_ptr<Document> FullHouse() {
-    NullMainWindowPort port;
-    auto doc = NewDocument();
-    ResetModel(*doc, port, RESET_STARTUP);
+    auto doc = StartedDocument();
     Model& m = doc->model;
     EditorState& e = doc->editor;
     m.kaisuu[0] = 2;

@@ -7,16 +7,13 @@
 #include "evaluation/MarkKaishu.h"
 #include "model/Document.h"
 #include "model/Reset.h"
-#include "platform/MainWindowPort.h"
 
 namespace {
 
 constexpr int COLS = 20, ROWS = 15; // 300 nodes a floor, two grid lines apart
 
 std::unique_ptr<Document> FullHouse() {
-    NullMainWindowPort port;
-    auto doc = NewDocument();
-    ResetModel(*doc, port, RESET_STARTUP);
+    auto doc = StartedDocument();
     Model& m = doc->model;
     for (int p = 0; p < PLAN_COUNT; ++p) {
         m.kaisuu[p] = 2;

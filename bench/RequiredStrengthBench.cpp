@@ -5,14 +5,11 @@
 #include "engine/RequiredStrength.h"
 #include "model/Document.h"
 #include "model/Reset.h"
-#include "platform/MainWindowPort.h"
 
 namespace {
 
 std::unique_ptr<Document> FullHouse(int hitsuyouHou) {
-    NullMainWindowPort port;
-    auto doc = NewDocument();
-    ResetModel(*doc, port, RESET_STARTUP);
+    auto doc = StartedDocument();
     Model& m = doc->model;
     doc->overview.hitsuyouHou = hitsuyouHou;
     doc->overview.snowDepth = 1.0;

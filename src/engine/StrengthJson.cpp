@@ -1,64 +1,23 @@
 // JSON members of the strength results.
 #include "engine/StrengthJson.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstddef>
 #include <ostream>
 #include <string>
 
 #include "engine/StrengthResults.h"
+#include "platform/JsonWriter.h"
 
 namespace {
 
-// Shortest text that reads back as the same double, whatever the locale. No result should ever be NaN or
-// infinite; if one were, JSON has no number for it and it prints as null.
-void Put(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
-}
-
-void Put(std::string& out, int v) {
-    out += std::to_string(v);
-}
-
-template <class T, std::size_t N> void Put(std::string& out, const T (&a)[N]) {
-    out += '[';
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0)
-            out += ',';
-        Put(out, a[i]);
-    }
-    out += ']';
-}
-
-class Writer {
-public:
-    explicit Writer(std::ostream& out) : out_(out) {}
-    template <class T> void Key(const char* name, const T& value) {
-        std::string line = first_ ? "  \"" : ",\n  \"";
-        first_ = false;
-        line += name;
-        line += "\": ";
-        Put(line, value);
-        out_ << line;
-    }
-
-private:
-    std::ostream& out_;
-    bool first_ = true;
-};
+// Arrays of the results, their items separated by a comma alone.
+constexpr const char* SEPARATOR = ",";
 
 } // namespace
 
 void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
-    Writer w(out);
-#define KEY(name) w.Key(#name, r.name)
+    std::string text;
+    JsonMembers w(text, JsonLayout::Lines);
+#define KEY(name) PutJsonValue(w.Key(#name), r.name, SEPARATOR)
     // Region weights and areas.
     KEY(rectArea);
     KEY(triArea);
@@ -172,19 +131,15 @@ void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
     KEY(fs);
     KEY(fsSnow);
 #undef KEY
+    out << text;
 }
 
 namespace {
 
 void PutRec(std::string& out, const KabeKeisanRec& k) {
-    bool first = true;
-    auto field = [&](const char* name, auto v) {
-        out += first ? "{\"" : ",\"";
-        first = false;
-        out += name;
-        out += "\":";
-        Put(out, v);
-    };
+    out += '{';
+    JsonMembers members(out, JsonLayout::Inline);
+    auto field = [&](const char* name, auto v) { PutJsonNumber(members.Key(name), v); };
 #define F(name) field(#name, k.name)
     F(kaishuFlag), F(kaishuChuui), F(hokyouNo), F(classTop), F(classLower), F(endsUnderFloor), F(kabeClass);
     F(setsugou), F(kiso), F(hasElements), F(strengthDx), F(strengthDy), F(length), F(effectiveLength);
@@ -199,14 +154,9 @@ void PutRec(std::string& out, const KabeKeisanRec& k) {
 }
 
 void PutRec(std::string& out, const KabeKeisanSnowRec& k) {
-    bool first = true;
-    auto field = [&](const char* name, double v) {
-        out += first ? "{\"" : ",\"";
-        first = false;
-        out += name;
-        out += "\":";
-        Put(out, v);
-    };
+    out += '{';
+    JsonMembers members(out, JsonLayout::Inline);
+    auto field = [&](const char* name, double v) { PutJsonNumber(members.Key(name), v); };
 #define F(name) field(#name, k.name)
     F(reductionFactor), F(reducedStrength), F(reducedStiffness), F(appliedFactor), F(strengthX), F(strengthY);
     F(stiffnessX), F(stiffnessY), F(endX1), F(endY1), F(endX2), F(endY2), F(lyX1), F(lxY1), F(lyX2), F(lxY2);
@@ -219,67 +169,51 @@ void PutRec(std::string& out, const KabeKeisanSnowRec& k) {
 // [plan][floor][wall][case], walls below the count of the plan and floor only: the records beyond it are stale.
 template <class Rec>
 void PutWalls(std::string& out, const Rec (&recs)[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS], const Model& m) {
-    out += '[';
+    JsonList plans(out, SEPARATOR);
     for (int p = 0; p < PLAN_COUNT; ++p) {
-        out += p ? ",[" : "[";
+        JsonList floors(plans.Item(), SEPARATOR);
         for (int f = 0; f < MAX_FLOORS; ++f) {
-            out += f ? ",[" : "[";
+            JsonList walls(floors.Item(), SEPARATOR);
             const int n = m.kabeCount[p][f] < 0 ? 0 : (m.kabeCount[p][f] > MAX_KABE ? MAX_KABE : m.kabeCount[p][f]);
             for (int i = 0; i < n; ++i) {
-                out += i ? ",[" : "[";
-                for (int c = 0; c < LOAD_VARIANTS; ++c) {
-                    if (c)
-                        out += ',';
-                    PutRec(out, recs[p][f][i][c]);
-                }
-                out += ']';
+                JsonList cases(walls.Item(), SEPARATOR);
+                for (int c = 0; c < LOAD_VARIANTS; ++c)
+                    PutRec(cases.Item(), recs[p][f][i][c]);
             }
-            out += ']';
         }
-        out += ']';
     }
-    out += ']';
 }
 
 } // namespace
 
 void WriteKabeJson(const StrengthResults& r, const Model& m, const int (&desumiMap)[3][3][300][300],
                    std::ostream& out) {
-    std::string line = "  \"kabeKeisan\": ";
-    PutWalls(line, r.kabeKeisan, m);
-    line += ",\n  \"kabeKeisanSnow\": ";
-    PutWalls(line, r.kabeKeisanSnow, m);
-    line += ",\n  \"kabeTanbu\": [";
-    bool first = true;
-    for (int p = 0; p < PLAN_COUNT; ++p)
-        for (int f = 0; f < MAX_FLOORS; ++f)
-            for (int x = 0; x < NODE_MAP_SIZE; ++x)
-                for (int y = 0; y < NODE_MAP_SIZE; ++y)
-                    for (int s = 0; s < 4; ++s)
-                        if (const int code = r.kabeTanbu[p][f][x][y][s]) {
-                            line += first ? "[" : ",[";
-                            first = false;
-                            for (int v : {p, f, x, y, s, code}) {
-                                Put(line, v);
-                                line += ',';
+    std::string text;
+    JsonMembers w(text, JsonLayout::Lines);
+    PutWalls(w.Key("kabeKeisan"), r.kabeKeisan, m);
+    PutWalls(w.Key("kabeKeisanSnow"), r.kabeKeisanSnow, m);
+    {
+        JsonList entries(w.Key("kabeTanbu"), SEPARATOR);
+        for (int p = 0; p < PLAN_COUNT; ++p)
+            for (int f = 0; f < MAX_FLOORS; ++f)
+                for (int x = 0; x < NODE_MAP_SIZE; ++x)
+                    for (int y = 0; y < NODE_MAP_SIZE; ++y)
+                        for (int s = 0; s < 4; ++s)
+                            if (const int code = r.kabeTanbu[p][f][x][y][s]) {
+                                const int entry[] = {p, f, x, y, s, code};
+                                PutJsonValue(entries.Item(), entry, SEPARATOR);
                             }
-                            line.back() = ']';
+    }
+    {
+        JsonList entries(w.Key("desumiMap"), SEPARATOR);
+        for (int p = 0; p < PLAN_COUNT; ++p)
+            for (int f = 0; f < MAX_FLOORS; ++f)
+                for (int x = 0; x < NODE_MAP_SIZE; ++x)
+                    for (int y = 0; y < NODE_MAP_SIZE; ++y)
+                        if (const int code = desumiMap[p][f][x][y]) {
+                            const int entry[] = {p, f, x, y, code};
+                            PutJsonValue(entries.Item(), entry, SEPARATOR);
                         }
-    line += "],\n  \"desumiMap\": [";
-    first = true;
-    for (int p = 0; p < PLAN_COUNT; ++p)
-        for (int f = 0; f < MAX_FLOORS; ++f)
-            for (int x = 0; x < NODE_MAP_SIZE; ++x)
-                for (int y = 0; y < NODE_MAP_SIZE; ++y)
-                    if (const int code = desumiMap[p][f][x][y]) {
-                        line += first ? "[" : ",[";
-                        first = false;
-                        for (int v : {p, f, x, y, code}) {
-                            Put(line, v);
-                            line += ',';
-                        }
-                        line.back() = ']';
-                    }
-    line += ']';
-    out << line;
+    }
+    out << text;
 }

@@ -143,3 +143,18 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
     // Nothing of the previous house's calculation may show in the next one.
     ClearResults(doc);
 }
+
+void StartDocument(Document& doc, MainWindowPort& port) {
+    ResetModel(doc, port, RESET_STARTUP);
+}
+
+std::unique_ptr<Document> StartedDocument(MainWindowPort& port) {
+    auto doc = NewDocument();
+    StartDocument(*doc, port);
+    return doc;
+}
+
+std::unique_ptr<Document> StartedDocument() {
+    NullMainWindowPort port;
+    return StartedDocument(port);
+}

@@ -15,7 +15,9 @@ std::string_view SkipBlanks(std::string_view text) {
     return text.substr(i);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the decimal number at the start of s (sign, digits, point, exponent), 0 when there is none.
 std::size_t NumberLength(std::string_view s, bool allowFraction) {
@@ -76,6 +78,12 @@ long long ParseInt(std::string_view text) {
     auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
     (void)end;
     return ec == std::errc() ? value : 0;
+}
+
+std::string FormatShortest(double value) {
+    char buf[32]; // the longest shortest double, "-2.2250738585072014e-308", takes 24
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
 std::string FormatFixed(double value, int width, int decimals) {

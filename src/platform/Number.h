@@ -11,6 +11,9 @@ double ParseDouble(std::string_view text);
 // The same for a base-10 integer; a fraction is cut off ("12.7" reads 12).
 long long ParseInt(std::string_view text);
 
+// The shortest text that reads back as the same double, always with '.'; NaN and the infinities as "nan", "inf"
+// and "-inf".
+std::string FormatShortest(double value);
 // "%*.*f": right-aligned in at least width characters, with the given decimals, always with '.'.
 std::string FormatFixed(double value, int width, int decimals);
 // "%*lli": right-aligned in at least width characters.

@@ -4,28 +4,14 @@
 
 #include <algorithm>
 
+#include "TestHouse.h"
 #include "editor/Toorishin.h"
-#include "engine/TestHouse.h"
 
 namespace {
 
 struct ColumnAt {
     int x, y;
 };
-
-HashiraRec Column(int x, int y, int shurui = 1, int kanamono = 0, int desumi = 0) {
-    HashiraRec h{};
-    h.x = x;
-    h.y = y;
-    h.shurui = shurui;
-    h.kanamono = kanamono;
-    h.desumi = desumi;
-    return h;
-}
-
-void AddColumn(Document& doc, int floor, const HashiraRec& h) {
-    AppendRecord(doc.model.hashira[0][floor], doc.model.hashiraCount[0][floor], h);
-}
 
 void Desumi(Document& doc) {
     CalcDataRange(doc.model, doc.editor);
@@ -41,11 +27,11 @@ TEST(CalcDesumiTest, CornerColumnsOfRectangularAndLShapedFloors) {
     auto doc = House();
     doc->model.kaisuu[0] = 0;
     for (int x = 10; x <= 14; ++x) {
-        AddColumn(*doc, 0, Column(x, 10));
-        AddColumn(*doc, 0, Column(x, 13));
+        Add(*doc, 0, 0, Column(x, 10));
+        Add(*doc, 0, 0, Column(x, 13));
     }
-    AddColumn(*doc, 0, Column(10, 12));
-    AddColumn(*doc, 0, Column(14, 11));
+    Add(*doc, 0, 0, Column(10, 12));
+    Add(*doc, 0, 0, Column(14, 11));
     Desumi(*doc);
     for (int x = 10; x <= 14; ++x)
         for (int y : {10, 13}) {
@@ -60,8 +46,8 @@ TEST(CalcDesumiTest, CornerColumnsOfRectangularAndLShapedFloors) {
     l->model.kaisuu[0] = 0;
     const ColumnAt outer[] = {{20, 20}, {24, 20}, {24, 22}, {22, 24}, {20, 24}};
     for (const ColumnAt& c : outer)
-        AddColumn(*l, 0, Column(c.x, c.y));
-    AddColumn(*l, 0, Column(22, 22));
+        Add(*l, 0, 0, Column(c.x, c.y));
+    Add(*l, 0, 0, Column(22, 22));
     Desumi(*l);
     for (const ColumnAt& c : outer)
         EXPECT_LT(Code(*l, 0, c.x, c.y), 0) << c.x << "," << c.y;
@@ -72,17 +58,17 @@ TEST(CalcDesumiTest, CodesRegionFlagAndTheColumnsOwnRule) {
     auto doc = House();
     Model& m = doc->model;
     m.kaisuu[0] = 0;
-    AddColumn(*doc, 0, Column(80, 5)); // alone in its corner of the range
+    Add(*doc, 0, 0, Column(80, 5)); // alone in its corner of the range
     // 通し柱(1-2) with 告示 hardware under a 重い床: 2 + 8 + 16, negated as a corner column.
-    AddColumn(*doc, 0, Column(30, 30, 2, 2));
-    AddRect(*doc, 0, 0, Rect(30, 30, 40, 40, OMOI_YUKA));
-    AddColumn(*doc, 0, Column(35, 35, 1, 1)); // inside the region, columns all round
-    AddColumn(*doc, 0, Column(40, 40));
-    AddColumn(*doc, 0, Column(30, 40));
-    AddColumn(*doc, 0, Column(40, 30));
-    AddColumn(*doc, 0, Column(35, 30, 1, 0, 1));         // 出隅柱 by its rule in the middle of a side
-    AddColumn(*doc, 0, Column(30, 35, 1, 0, 2));         // 一般柱 by its rule: stays positive
-    AddRect(*doc, 0, 0, Rect(50, 50, 52, 52, FUKINUKE)); // no storey above a void
+    Add(*doc, 0, 0, Column(30, 30, 2, 2));
+    Add(*doc, 0, 0, Rect(30, 30, 40, 40, OMOI_YUKA));
+    Add(*doc, 0, 0, Column(35, 35, 1, 1)); // inside the region, columns all round
+    Add(*doc, 0, 0, Column(40, 40));
+    Add(*doc, 0, 0, Column(30, 40));
+    Add(*doc, 0, 0, Column(40, 30));
+    Add(*doc, 0, 0, Column(35, 30, 1, 0, 1));        // 出隅柱 by its rule in the middle of a side
+    Add(*doc, 0, 0, Column(30, 35, 1, 0, 2));        // 一般柱 by its rule: stays positive
+    Add(*doc, 0, 0, Rect(50, 50, 52, 52, FUKINUKE)); // no storey above a void
     Desumi(*doc);
     EXPECT_EQ(Code(*doc, 0, 80, 5), -1);
     EXPECT_EQ(Code(*doc, 0, 30, 30), -26);
@@ -101,9 +87,9 @@ TEST(CalcDesumiTest, CodesRegionFlagAndTheColumnsOwnRule) {
 TEST(CalcDesumiTest, TriangleBorderWithinToleranceAndOddValuesStayOutOfTheFlag) {
     auto doc = House(0.91);
     doc->model.kaisuu[0] = 0;
-    AddTri(*doc, 0, 0, Tri(10, 10, 20, 10, 10, 20, 16)); // 個別荷重の床
+    Add(*doc, 0, 0, Tri(10, 10, 20, 10, 10, 20, 16)); // 個別荷重の床
     // A column whose hardware value no dialog gives: it adds nothing to the code.
-    AddColumn(*doc, 0, Column(60, 60, 1, 4));
+    Add(*doc, 0, 0, Column(60, 60, 1, 4));
     Desumi(*doc);
     EXPECT_EQ(Code(*doc, 0, 15, 15), 16); // on the hypotenuse
     EXPECT_EQ(Code(*doc, 0, 12, 12), 16);
@@ -119,7 +105,7 @@ TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
     doc->editor.desumiMap[1][0][3][3] = 7;
     doc->strength.kabeTanbu[0][0][4][4][2] = 9;
     doc->strength.kabeTanbu[0][1][4][4][2] = 9;
-    AddColumn(*doc, 0, Column(3, 3));
+    Add(*doc, 0, 0, Column(3, 3));
     Desumi(*doc);
     EXPECT_EQ(Code(*doc, 0, 3, 3), -1);
     EXPECT_EQ(doc->editor.desumiMap[0][1][3][3], 7); // floor 2 of a one-storey plan keeps its entries
@@ -135,7 +121,7 @@ TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
     unsigned seed = 7;
     for (int k = 0; k < 120; ++k) {
         seed = seed * 1103515245u + 12345u;
-        AddColumn(*doc, 0, Column(20 + (seed >> 8) % 40, 30 + (seed >> 20) % 25));
+        Add(*doc, 0, 0, Column(20 + (seed >> 8) % 40, 30 + (seed >> 20) % 25));
     }
     Desumi(*doc);
     const auto& map = doc->editor.desumiMap[0][0];
@@ -182,10 +168,10 @@ TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
         t.x1 = 10 + next(30), t.y1 = 10 + next(30), t.x2 = 10 + next(30), t.y2 = 10 + next(30);
         t.x3 = n % 3 == 0 ? t.x1 : 10 + next(30), t.y3 = n % 3 == 1 ? t.y2 : 10 + next(30);
         m.yukaTriCount[0][0] = 0;
-        AppendRecord(m.yukaTri[0][0], m.yukaTriCount[0][0], t);
+        Add(m, 0, 0, t);
         Desumi(*doc);
-        const double x1 = m.toorishinX[t.x1], y1 = m.toorishinY[t.y1], x2 = m.toorishinX[t.x2],
-                     y2 = m.toorishinY[t.y2], x3 = m.toorishinX[t.x3], y3 = m.toorishinY[t.y3];
+        const double x1 = m.toorishinX[t.x1], y1 = m.toorishinY[t.y1], x2 = m.toorishinX[t.x2], y2 = m.toorishinY[t.y2],
+                     x3 = m.toorishinX[t.x3], y3 = m.toorishinY[t.y3];
         for (int i = 0; i < 60; ++i)
             for (int j = 0; j < 60; ++j) {
                 const double qx = m.toorishinX[i], qy = m.toorishinY[j];
@@ -194,8 +180,8 @@ TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
                                 side(x3, y3, x1, y1, qx, qy) * side(x3, y3, x1, y1, x2, y2) >= -0.00001 &&
                                 i >= std::min({t.x1, t.x2, t.x3}) && i <= std::max({t.x1, t.x2, t.x3}) &&
                                 j >= std::min({t.y1, t.y2, t.y3}) && j <= std::max({t.y1, t.y2, t.y3});
-                ASSERT_EQ((doc->editor.desumiMap[0][0][i][j] & 16) != 0, in) << "triangle " << n << " node " << i
-                                                                             << "," << j;
+                ASSERT_EQ((doc->editor.desumiMap[0][0][i][j] & 16) != 0, in)
+                    << "triangle " << n << " node " << i << "," << j;
             }
     }
 }

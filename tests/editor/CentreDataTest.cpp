@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -26,8 +26,8 @@ TEST_F(CentreDataTest, DataNearTheMiddleAreLeftAlone) {
 }
 
 TEST_F(CentreDataTest, DataOffTheMiddleMoveByWholeLinesWithTheirElements) {
-    AppendRecord(m.kabe[0][1], m.kabeCount[0][1], Wall(2, 3, 6, 3));
-    AppendRecord(m.kabe[4][0], m.kabeCount[4][0], Wall(2, 3, 6, 3)); // an undo snapshot keeps its indices
+    Add(m, 0, 1, Wall(2, 3, 6, 3));
+    Add(m, 4, 0, Wall(2, 3, 6, 3)); // an undo snapshot keeps its indices
     const int range[4] = {2, 6, 3, 3};
     // X middle 3.64 m, grid middle 90.545 m: dx = 86.905 m covers lines 0..95 (95 × 0.91 = 86.45), so sx = 96;
     // Y middle 2.73 m: dy = 87.815 covers lines 0..96 (96 × 0.91 = 87.36), so sy = 97.
@@ -50,7 +50,7 @@ TEST_F(CentreDataTest, NoMovesNothingAndAShiftOffTheGridIsRefused) {
     // A text near the far edge would leave the grid.
     MojiRec t{};
     t.x1 = t.x2 = 150;
-    AppendRecord(m.moji[0][0], m.mojiCount[0][0], t);
+    Add(m, 0, 0, t);
     prompter.Answer(PromptAnswer::Yes);
     EXPECT_EQ(CentreData(*doc, prompter, range), 0);
     EXPECT_EQ(prompter.asked().back().caption, "データ移動不可");

@@ -10,17 +10,40 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "TestHouse.h"
+#include "editor/HouseFile.h"
 #include "editor/Toorishin.h"
 #include "engine/RequiredStrength.h"
 #include "engine/StrengthJson.h"
-#include "engine/TestHouse.h"
 #include "model/DataFile.h"
-#include "editor/HouseFile.h"
 #include "platform/Prompter.h"
 
 namespace {
 
 constexpr double EPS = 1e-9;
+
+// A fixture house of tests/data for `housetool calc`, which must hold what our writer makes of stored
+// (YOTA_WRITE_FIXTURES=1 writes it anew), opened and calculated; what the open asks goes to prompter. Null, after a
+// failure, when the file is not that house or is refused.
+std::unique_ptr<Document> OpenedFixture(const Document& stored, const char* name, ScriptedPrompter& prompter) {
+    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / name;
+    const std::string bytes = WriteDataFile(stored);
+    if (std::getenv("YOTA_WRITE_FIXTURES"))
+        std::ofstream(fixture, std::ios::binary) << bytes;
+    std::ifstream in(fixture, std::ios::binary);
+    if (std::string(std::istreambuf_iterator<char>(in), {}) != bytes) {
+        ADD_FAILURE() << name << ": the writer's output changed";
+        return nullptr;
+    }
+    NullMainWindowPort port;
+    auto doc = StartedDocument(port);
+    if (OpenHouse(*doc, port, prompter, fixture.string()) != 1) {
+        ADD_FAILURE() << name << ": refused";
+        return nullptr;
+    }
+    Recalculate(*doc);
+    return doc;
+}
 
 // Two storeys of 8 m × 8 m on a 1 m grid whose X lines 0 and 1 are sub lines: the first main lines are X 2 and
 // the bottom Y line of the drawing, 8.
@@ -29,8 +52,8 @@ std::unique_ptr<Document> TwoStoreys() {
     Model& m = doc->model;
     m.kaisuu[0] = 1;
     m.toorishinXKind[0] = m.toorishinXKind[1] = 1;
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
-    AddRect(*doc, 0, 1, Rect(0, 0, 8, 8, KARUI_YANE));
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    Add(*doc, 0, 1, Rect(0, 0, 8, 8, KARUI_YANE));
     return doc;
 }
 
@@ -111,12 +134,8 @@ TEST(RecalculateTest, PlanOnScreenOutsideThePlansComputesNoRequiredStrength) {
 TEST(RecalculateTest, ColumnOrderAndJointCheck) {
     auto doc = House();
     Model& m = doc->model;
-    for (int x : {3, 1, 2}) {
-        HashiraRec h{};
-        h.shurui = 1;
-        h.x = x;
-        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
-    }
+    for (int x : {3, 1, 2})
+        Add(m, 0, 0, Column(x, 0));
     Recalculate(*doc);
     const EvalResults& ev = doc->eval;
     EXPECT_EQ(ev.hashiraJunX[0][0][0], 1);
@@ -158,12 +177,12 @@ TEST(RecalculateTest, HostileHousesGiveFiniteResults) {
             for (int f = 0; f < MAX_FLOORS; ++f) {
                 m.kaidaka[p][f] = pick(-1, 3) * 1.5;
                 for (int i = pick(0, 6); i > 0; --i) {
-                    AddRect(*doc, p, f,
-                            Rect(pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(-1, 21), pick(0, 2) * 300.0,
-                                 pick(-2, 2) * 1500.0));
-                    AddTri(*doc, p, f,
-                           Tri(pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14),
-                               pick(-1, 21)));
+                    Add(*doc, p, f,
+                        Rect(pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(-1, 21), pick(0, 2) * 300.0,
+                             pick(-2, 2) * 1500.0));
+                    Add(*doc, p, f,
+                        Tri(pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14), pick(0, 14),
+                            pick(-1, 21)));
                 }
             }
         }
@@ -179,26 +198,17 @@ TEST(RecalculateTest, HostileHousesGiveFiniteResults) {
 // screen, so that the calculation must take the plan the file names. The committed fixture is this house as our
 // writer writes it; set YOTA_WRITE_FIXTURES=1 to write it anew after a deliberate change of the writer's output.
 TEST(RecalculateTest, FixtureHouseCalculatesThePlanItStoresAsCurrent) {
-    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-calc.kzm";
     auto stored = House();
     Model& m = stored->model;
     m.kaisuu[1] = 1;
     m.toorishinXKind[0] = m.toorishinXKind[1] = 1;
-    AddRect(*stored, 1, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
-    AddRect(*stored, 1, 1, Rect(0, 0, 8, 8, KARUI_YANE));
+    Add(*stored, 1, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    Add(*stored, 1, 1, Rect(0, 0, 8, 8, KARUI_YANE));
     stored->editor.curPlan = 1;
-    const std::string bytes = WriteDataFile(*stored);
-    if (std::getenv("YOTA_WRITE_FIXTURES"))
-        std::ofstream(fixture, std::ios::binary) << bytes;
-    std::ifstream in(fixture, std::ios::binary);
-    ASSERT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the writer's output changed";
-
-    NullMainWindowPort port;
     ScriptedPrompter prompter;
-    auto doc = StartedDocument(port);
-    ASSERT_EQ(OpenHouse(*doc, port, prompter, fixture.string()), 1);
+    auto doc = OpenedFixture(*stored, "house-calc.kzm", prompter);
+    ASSERT_TRUE(doc);
     EXPECT_EQ(doc->editor.curPlan, 1);
-    Recalculate(*doc);
     // Floor-area method, wc 0, A1 = A2 = 64 m²: Rf1 1, Kfl1 1.0 and Kfl2 1.37.
     EXPECT_NEAR(doc->strength.qr[1][0], 0.72 * 1.0 * 64, EPS);
     EXPECT_NEAR(doc->strength.qr[1][1], 0.28 * 1.37 * 64, EPS);
@@ -210,34 +220,20 @@ TEST(RecalculateTest, FixtureHouseCalculatesThePlanItStoresAsCurrent) {
 // wall with a 90x90 brace and a 1 m window wall that it closes, and a wall inside whose far end has no column.
 // Written by our writer as house-walls.kzm (YOTA_WRITE_FIXTURES=1 writes it anew).
 TEST(RecalculateTest, FixtureHouseOfWallsRunsTheWallPhases) {
-    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-walls.kzm";
     auto stored = House();
     Model& m = stored->model;
     m.kaisuu[0] = 0;
-    AddRect(*stored, 0, 0, Rect(2, 2, 8, 8, KARUI_YANE));
-    for (int x : {2, 4, 5}) {
-        HashiraRec h{};
-        h.x = x;
-        h.y = 8;
-        h.shurui = 1;
-        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
-    }
+    Add(*stored, 0, 0, Rect(2, 2, 8, 8, KARUI_YANE));
+    for (int x : {2, 4, 5})
+        Add(m, 0, 0, Column(x, 8));
     KabeRec solid = Wall(2, 8, 4, 8), window = Wall(4, 8, 5, 8), open = Wall(5, 8, 5, 6);
     solid.suji = 6, solid.tanbu = 3;
     window.shurui = 1;
     for (const KabeRec& w : {solid, window, open})
-        AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
-    const std::string bytes = WriteDataFile(*stored);
-    if (std::getenv("YOTA_WRITE_FIXTURES"))
-        std::ofstream(fixture, std::ios::binary) << bytes;
-    std::ifstream in(fixture, std::ios::binary);
-    ASSERT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the writer's output changed";
-
-    NullMainWindowPort port;
+        Add(m, 0, 0, w);
     ScriptedPrompter prompter;
-    auto doc = StartedDocument(port);
-    ASSERT_EQ(OpenHouse(*doc, port, prompter, fixture.string()), 1);
-    Recalculate(*doc);
+    auto doc = OpenedFixture(*stored, "house-walls.kzm", prompter);
+    ASSERT_TRUE(doc);
     const auto& k = doc->strength.kabeKeisan[0][0];
     EXPECT_EQ(k[1][0].kabeClass, 1);
     EXPECT_NEAR(k[1][0].joinedLength, 1.0, EPS);
@@ -261,12 +257,9 @@ TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
     m.kaisuu[0] = m.kaisuu[1] = 0;
     KabeRec w = Wall(2, 2, 4, 2);
     w.tsuchi = 2;
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
-    for (int x : {2, 4}) {
-        HashiraRec h{};
-        h.x = x, h.y = 2, h.shurui = 1;
-        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
-    }
+    Add(m, 0, 0, w);
+    for (int x : {2, 4})
+        Add(m, 0, 0, Column(x, 2));
     stored->editor.curPlan = 1;
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("yota-retrofit-on-screen-" + std::to_string(::getpid()) + ".kzm");
@@ -292,33 +285,24 @@ TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
 // half of each on the floor: 1.8 kN; one storey, T 0.09 s, Qr 0.2 × 1.8 = 0.36 kN. The single X line takes all of
 // Qr, raised by the largest factor 1.5 for want of torsional stiffness: 0.54 kN.
 TEST(RecalculateTest, FixtureHouseOfColumnsByTheWeightMethod) {
-    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / "house-columns.kzm";
     auto stored = House();
     Model& m = stored->model;
     m.kaisuu[0] = 0;
     Overview& o = stored->overview;
     o.shindanHou = 2, o.houhou = 1, o.hitsuyouHou = 0;
     for (int x : {1, 2, 3}) {
-        HashiraRec h{};
-        h.x = x, h.y = 1, h.shurui = 1, h.danmenX = 1, h.rekka = 2;
-        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+        HashiraRec h = Column(x, 1);
+        h.danmenX = 1, h.rekka = 2;
+        Add(m, 0, 0, h);
     }
     KabeRec door = Wall(1, 1, 2, 1), window = Wall(2, 1, 3, 1);
     door.shurui = 2, window.shurui = 1;
     door.tsuchi = window.tsuchi = 2;
     for (const KabeRec& w : {door, window})
-        AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
-    const std::string bytes = WriteDataFile(*stored);
-    if (std::getenv("YOTA_WRITE_FIXTURES"))
-        std::ofstream(fixture, std::ios::binary) << bytes;
-    std::ifstream in(fixture, std::ios::binary);
-    ASSERT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "the writer's output changed";
-
-    NullMainWindowPort port;
+        Add(m, 0, 0, w);
     ScriptedPrompter prompter;
-    auto doc = StartedDocument(port);
-    ASSERT_EQ(OpenHouse(*doc, port, prompter, fixture.string()), 1);
-    Recalculate(*doc);
+    auto doc = OpenedFixture(*stored, "house-columns.kzm", prompter);
+    ASSERT_TRUE(doc);
     const StrengthResults& r = doc->strength;
     EXPECT_NEAR(r.qw[0][0][0][0], 1.62, EPS);
     EXPECT_NEAR(r.sumW[0][0], 1.8, EPS);

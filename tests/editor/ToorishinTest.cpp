@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 #include "platform/Text.h"
 
 namespace {
@@ -99,28 +99,17 @@ TEST(ToorishinTest, DataRangeTakesTheCountedElementsOfEveryPlanAndFloor) {
         EXPECT_EQ(e.floorRange[c][1][2], empty[c]);
     }
 
-    HashiraRec h{};
-    h.x = 5;
-    h.y = 6;
-    AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
-    AppendRecord(m.kabe[1][2], m.kabeCount[1][2], Wall(3, 4, 9, 4));
-    KisoRec k{};
-    k.x1 = k.x2 = 2;
-    k.y1 = 20;
-    k.y2 = 25;
-    AppendRecord(m.kiso[2][0], m.kisoCount[2][0], k);
-    YukaTriRec t{};
-    t.x1 = 30, t.y1 = 3, t.x2 = 31, t.y2 = 3, t.x3 = 30, t.y3 = 2;
-    AppendRecord(m.yukaTri[2][0], m.yukaTriCount[2][0], t);
-    YagiriRec g{}; // gables never count
-    g.x2 = g.y2 = 150;
-    AppendRecord(m.yagiri[0][0], m.yagiriCount[0][0], g);
+    Add(m, 0, 0, Column(5, 6, 0));
+    Add(m, 1, 2, Wall(3, 4, 9, 4));
+    Add(m, 2, 0, Kiso(2, 20, 2, 25));
+    Add(m, 2, 0, Tri(30, 3, 31, 3, 30, 2, 0));
+    Add(m, 0, 0, Gable(0, 0, 150, 150)); // gables never count
     MojiRec text{};
     text.x1 = 1, text.y1 = 1, text.x2 = 180, text.y2 = 1;
-    AppendRecord(m.moji[0][1], m.mojiCount[0][1], text);
+    Add(m, 0, 1, text);
     SenRec line{};
     line.x1 = 0, line.y1 = 190, line.x2 = 0, line.y2 = 190;
-    AppendRecord(m.sen[1][0], m.senCount[1][0], line);
+    Add(m, 1, 0, line);
 
     CalcDataRange(m, e);
     const int all[4] = {2, 31, 2, 25};
@@ -148,8 +137,8 @@ TEST(ToorishinTest, DataRangeTakesTheCountedElementsOfEveryPlanAndFloor) {
 std::unique_ptr<Document> NamedGrid() {
     auto doc = Grid();
     Model& m = doc->model;
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], Wall(10, 20, 14, 20));
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], Wall(10, 22, 10, 20));
+    Add(m, 0, 0, Wall(10, 20, 14, 20));
+    Add(m, 0, 0, Wall(10, 22, 10, 20));
     m.toorishinXKind[11] = 1;
     m.toorishinXKind[13] = 2;
     m.toorishinYKind[21] = 1;
@@ -201,7 +190,7 @@ TEST(ToorishinTest, TooSmallExtentLeavesNamesEmptyAndTheOriginAsItWas) {
     auto doc = Grid();
     Model& m = doc->model;
     EditorState& e = doc->editor;
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], Wall(5, 1, 5, 9)); // one X line only
+    Add(m, 0, 0, Wall(5, 1, 5, 9)); // one X line only
     CopyText(m.toorishinXName[5], u"old");
     e.firstMainLine[0] = 7;
     e.firstMainLine[1] = 8;

@@ -37,13 +37,13 @@ std::set<Seg> Outline(const Document& doc) {
 
 TEST(CalcDiagnosisTest, OutlineOfRegionsMergedAndClosedByOutsideWalls) {
     KabeHouse h;
-    AddRect(*h.doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
-    AddRect(*h.doc, 0, 0, Rect(5, 2, 7, 4, KARUI_YANE)); // meets the middle of the first one's right edge
-    AddRect(*h.doc, 0, 0, Rect(1, 5, 3, 9, HANEDASHI_BALCONY));
+    Add(*h.doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
+    Add(*h.doc, 0, 0, Rect(5, 2, 7, 4, KARUI_YANE)); // meets the middle of the first one's right edge
+    Add(*h.doc, 0, 0, Rect(1, 5, 3, 9, HANEDASHI_BALCONY));
     YukaRectRec open = Rect(20, 20, 24, 24, KARUI_YANE);
     open.gaishu = 1; // 外周壁に囲まれない部分
-    AddRect(*h.doc, 0, 0, open);
-    AddTri(*h.doc, 0, 0, Tri(30, 30, 34, 30, 30, 34, KARUI_NOKI));
+    Add(*h.doc, 0, 0, open);
+    Add(*h.doc, 0, 0, Tri(30, 30, 34, 30, 30, 34, KARUI_NOKI));
     h.AddKabe(7, 4, 9, 4);     // one end outside every region: closes the outline
     h.AddKabe(1, 1, 3, 1);     // along an edge already there
     h.AddKabe(2, 2, 6, 3);     // both ends inside, in two regions
@@ -65,7 +65,7 @@ TEST(CalcDiagnosisTest, OutlineOfRegionsMergedAndClosedByOutsideWalls) {
 
 TEST(CalcDiagnosisTest, ClassesByKindInsideAndOutside) {
     KabeHouse h;
-    AddRect(*h.doc, 0, 0, Rect(1, 1, 9, 9, KARUI_YANE));
+    Add(*h.doc, 0, 0, Rect(1, 1, 9, 9, KARUI_YANE));
     for (int kind = 0; kind < 4; ++kind) {
         h.AddKabe(1 + 2 * kind, 1, 2 + 2 * kind, 1, kind); // on the outline, 1 m each
         h.AddKabe(1 + 2 * kind, 5, 2 + 2 * kind, 5, kind); // inside
@@ -81,7 +81,7 @@ TEST(CalcDiagnosisTest, ClassesByKindInsideAndOutside) {
 // A house drawn from grid line 0 keeps its outer edges there, and its walls on them are outer walls.
 TEST(CalcDiagnosisTest, HouseOnGridLineZero) {
     KabeHouse h;
-    AddRect(*h.doc, 0, 0, Rect(0, 0, 4, 4, KARUI_YANE));
+    Add(*h.doc, 0, 0, Rect(0, 0, 4, 4, KARUI_YANE));
     h.AddKabe(0, 0, 0, 4);
     h.AddKabe(0, 0, 4, 0, MADO);
     h.Run();
@@ -155,7 +155,7 @@ TEST(CalcDiagnosisTest, JoinedLengthsClassesAndTheCap) {
 TEST(CalcDiagnosisTest, EndColumnsAndFloorRegions) {
     KabeHouse h;
     h.m.kaisuu[0] = 1;
-    AddRect(*h.doc, 0, 0, Rect(1, 1, 3, 5, NIKAI_YUKA));
+    Add(*h.doc, 0, 0, Rect(1, 1, 3, 5, NIKAI_YUKA));
     h.AddKabe(1, 1, 3, 1); // columns at both ends, both under the floor region
     h.AddKabe(3, 1, 6, 1); // its far end outside the region
     h.AddKabe(6, 1, 8, 1); // no column at its far end
@@ -342,27 +342,25 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
                 w.tairyokunashi = pick(0, 1);
                 w.omosa = pick(-1, 3);
                 w.omosaValue = pick(-1, 1) * 500.0;
-                AppendRecord(m.kabe[0][f], m.kabeCount[0][f], w);
+                Add(m, 0, f, w);
             }
             for (int i = pick(0, 60); i > 0; --i) {
                 HashiraRec c{};
                 c.x = pick(0, 12), c.y = pick(0, 12), c.shurui = pick(-1, 4), c.kanamono = pick(-1, 3);
                 c.desumi = pick(0, 3);
                 c.danmenX = pick(-1, 7), c.danmenY = pick(-1, 8), c.zaishu = pick(-1, 3), c.rekka = pick(-1, 3);
-                AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], c);
+                Add(m, 0, f, c);
             }
             for (int i = pick(0, 4); i > 0; --i) {
                 YagiriRec g{};
                 g.x1 = pick(0, 12), g.y1 = pick(0, 12), g.x2 = pick(0, 12), g.y2 = pick(0, 12);
                 g.omosa = pick(-1, 3), g.katachi = pick(-1, 3), g.koubai = pick(-1, 2) * 0.5;
                 g.takasa = pick(-1, 1) * 0.6, g.omosaValue = 700.0;
-                AppendRecord(m.yagiri[0][f], m.yagiriCount[0][f], g);
+                Add(m, 0, f, g);
             }
-            AddRect(*h.doc, 0, f, Rect(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), pick(-1, 21)));
-            KisoRec k{};
-            k.x1 = pick(0, 12), k.y1 = pick(0, 12), k.x2 = pick(0, 12), k.y2 = pick(0, 12), k.shurui = pick(-1, 3);
-            AppendRecord(m.kiso[0][f], m.kisoCount[0][f], k);
-            AddTri(*h.doc, 0, f, Tri(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), 3, 3, pick(-1, 21)));
+            Add(*h.doc, 0, f, Rect(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), pick(-1, 21)));
+            Add(m, 0, f, Kiso(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), pick(-1, 3)));
+            Add(*h.doc, 0, f, Tri(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), 3, 3, pick(-1, 21)));
         }
         CalcDataRange(m, h.doc->editor);
         CalcDesumi(m, h.doc->editor, h.doc->strength);

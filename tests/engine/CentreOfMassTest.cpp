@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestHouse.h"
 #include "engine/RegionWeights.h"
-#include "engine/TestHouse.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ struct EngineRun {
 TEST(CentreOfMassTest, RegionWeightsIncludeTheFloorsAbove) {
     EngineRun run;
     // ２階床 of 10 m² centred at x 2 on floor 0, 軽い屋根 of 10 m² centred at x 6 on floor 1.
-    AddRect(*run.doc, 0, 0, Rect(1, 0, 3, 5, NIKAI_YUKA));
-    AddRect(*run.doc, 0, 1, Rect(5, 0, 7, 5, KARUI_YANE));
+    Add(*run.doc, 0, 0, Rect(1, 0, 3, 5, NIKAI_YUKA));
+    Add(*run.doc, 0, 1, Rect(5, 0, 7, 5, KARUI_YANE));
     for (int mode : {1, 2}) {
         run.doc->overview.juushinMode = mode;
         run.Calc();
@@ -43,15 +43,15 @@ TEST(CentreOfMassTest, WeightTableModeWeightsAreasForCalculationByStoreys) {
     run.doc->model.juuryouKubun[0] = 0;
     // Plan 0, two storeys: 10 m² at x 2 on floor 0 (weight 2.15) and 10 m² at x 6 on floor 1 (roof value 1.43).
     run.doc->model.kaisuu[0] = 1;
-    AddRect(*run.doc, 0, 0, Rect(1, 0, 3, 5, NIKAI_YUKA));
-    AddRect(*run.doc, 0, 1, Rect(5, 0, 7, 5, KARUI_YANE));
+    Add(*run.doc, 0, 0, Rect(1, 0, 3, 5, NIKAI_YUKA));
+    Add(*run.doc, 0, 1, Rect(5, 0, 7, 5, KARUI_YANE));
     // Plan 1, one storey: the roof value weights its only floor, so the centre is that of its areas for calculation
     // (a 跳出バルコニー counts 0.4 of its 10 m²).
     run.doc->model.kaisuu[1] = 0;
-    AddRect(*run.doc, 1, 0, Rect(0, 0, 2, 5, NIKAI_YUKA));
-    AddRect(*run.doc, 1, 0, Rect(8, 0, 10, 5, HANEDASHI_BALCONY));
+    Add(*run.doc, 1, 0, Rect(0, 0, 2, 5, NIKAI_YUKA));
+    Add(*run.doc, 1, 0, Rect(8, 0, 10, 5, HANEDASHI_BALCONY));
     // A region above plan 1's top floor weighs nothing in this mode.
-    AddRect(*run.doc, 1, 1, Rect(20, 0, 22, 5, NIKAI_YUKA));
+    Add(*run.doc, 1, 1, Rect(20, 0, 22, 5, NIKAI_YUKA));
     run.Calc();
     const StrengthResults& r = run.doc->strength;
     EXPECT_NEAR(r.centreOfMass[0][0][0], (2.15 * 10 * 2 + 1.43 * 10 * 6) / (2.15 * 10 + 1.43 * 10), EPS);
@@ -63,7 +63,7 @@ TEST(CentreOfMassTest, UnknownModeKeepsTheLastCentre) {
     EngineRun run;
     run.doc->overview.juushinMode = 3;
     run.doc->strength.centreOfMass[0][0][0] = 7.5;
-    AddRect(*run.doc, 0, 0, Rect(1, 0, 3, 5, NIKAI_YUKA));
+    Add(*run.doc, 0, 0, Rect(1, 0, 3, 5, NIKAI_YUKA));
     run.Calc();
     EXPECT_EQ(run.doc->strength.centreOfMass[0][0][0], 7.5);
 }
@@ -71,17 +71,17 @@ TEST(CentreOfMassTest, UnknownModeKeepsTheLastCentre) {
 TEST(FloorExtentsTest, OnlyOutlineKindsWidenTheExtent) {
     EngineRun run;
     // Floor 0: a roof, a balcony beyond it and a 最大矩形 drawn with its corners reversed.
-    AddRect(*run.doc, 0, 0, Rect(2, 3, 6, 8, KARUI_YANE));
-    AddRect(*run.doc, 0, 0, Rect(6, 3, 9, 5, HANEDASHI_BALCONY));
-    AddTri(*run.doc, 0, 0, Tri(1, 1, 1, 3, 2, 3, FUKINUKE));
-    AddRect(*run.doc, 0, 0, Rect(12, 9, 10, 2, SAIDAI_KUKEI));
+    Add(*run.doc, 0, 0, Rect(2, 3, 6, 8, KARUI_YANE));
+    Add(*run.doc, 0, 0, Rect(6, 3, 9, 5, HANEDASHI_BALCONY));
+    Add(*run.doc, 0, 0, Tri(1, 1, 1, 3, 2, 3, FUKINUKE));
+    Add(*run.doc, 0, 0, Rect(12, 9, 10, 2, SAIDAI_KUKEI));
     // Floor 1: only a 最大矩形, balconies, eaves and loads.
-    AddRect(*run.doc, 0, 1, Rect(0, 0, 4, 4, SAIDAI_KUKEI));
-    AddRect(*run.doc, 0, 1, Rect(0, 0, 4, 4, HANEDASHI_BALCONY));
-    AddRect(*run.doc, 0, 1, Rect(0, 0, 4, 4, KARUI_NOKI));
-    AddTri(*run.doc, 0, 1, Tri(0, 0, 4, 0, 0, 4, DOKURITSU));
+    Add(*run.doc, 0, 1, Rect(0, 0, 4, 4, SAIDAI_KUKEI));
+    Add(*run.doc, 0, 1, Rect(0, 0, 4, 4, HANEDASHI_BALCONY));
+    Add(*run.doc, 0, 1, Rect(0, 0, 4, 4, KARUI_NOKI));
+    Add(*run.doc, 0, 1, Tri(0, 0, 4, 0, 0, 4, DOKURITSU));
     // Plan 1: a 最大矩形 alone, whose factors are all 0.
-    AddRect(*run.doc, 1, 0, Rect(4, 4, 8, 8, SAIDAI_KUKEI));
+    Add(*run.doc, 1, 0, Rect(4, 4, 8, 8, SAIDAI_KUKEI));
     run.Calc();
     const StrengthResults& r = run.doc->strength;
     const int expected0[4] = {1, 1, 6, 8};

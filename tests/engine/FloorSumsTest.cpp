@@ -113,7 +113,7 @@ TEST(FloorSumsTest, ObliqueWallHalfTerms) {
     KabeHouse h;
     h.doc->overview.shindanHou = 2;
     h.doc->overview.nanameKabe = 1;
-    AddRect(*h.doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
+    Add(*h.doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
     const int i = h.AddKabe(1, 1, 3, 3);
     h.m.kabe[0][0][i].suji = 4, h.m.kabe[0][0][i].tanbu = 3;
     h.AddColumn(1, 1);

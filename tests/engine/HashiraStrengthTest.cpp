@@ -199,9 +199,9 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
     StrengthResults& r = doc->strength;
     const int rekka[3] = {0, 1, 2};
     for (int k = 0; k < 3; ++k) {
-        HashiraRec h{};
-        h.x = 2 + k, h.y = 5, h.rekka = rekka[k];
-        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+        HashiraRec h = Column(2 + k, 5, 0);
+        h.rekka = rekka[k];
+        Add(m, 0, 0, h);
         HashiraKeisanRec& c = doc->eval.hashiraKeisan[0][0][k];
         c.strengthX = 1.0, c.strengthY = 2.0, c.stiffnessX = 3.0, c.stiffnessY = 4.0;
     }
@@ -243,7 +243,7 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
 // 1 lies in strip a, where every column counts in full.
 TEST(HashiraStrengthTest, ColumnsInTheDiagnosisOfTheFloor) {
     ColumnHouse h;
-    AddRect(*h.doc, 0, 0, Rect(1, 1, 3, 2, KARUI_YANE));
+    Add(*h.doc, 0, 0, Rect(1, 1, 3, 2, KARUI_YANE));
     h.Add(1, 2, TO, 2);
     h.Add(2, 3, MADO, 2);
     h.Column(1);

@@ -14,12 +14,6 @@ namespace {
 
 constexpr double EPS = 1e-9;
 
-void AddColumnAt(KabeHouse& h, int x, int y, int shurui, int kanamono) {
-    HashiraRec c{};
-    c.x = x, c.y = y, c.shurui = shurui, c.kanamono = kanamono;
-    AppendRecord(h.m.hashira[0][0], h.m.hashiraCount[0][0], c);
-}
-
 int Setsugou(KabeHouse& h, int wall) {
     CalcDataRange(h.m, h.doc->editor);
     CalcDesumi(h.m, h.doc->editor, h.doc->strength);
@@ -47,16 +41,16 @@ TEST(KabeCaseStrengthTest, JointClassesByHardwareAndThroughColumns) {
         KabeHouse h;
         h.doc->overview.setsugouRefine = c.refine;
         h.AddKabe(5, 4, 6, 4);
-        AddColumnAt(h, 5, 4, 1, c.kanamono1);
-        AddColumnAt(h, 6, 4, 1, c.kanamono2);
+        Add(h.m, 0, 0, Column(5, 4, 1, c.kanamono1));
+        Add(h.m, 0, 0, Column(6, 4, 1, c.kanamono2));
         if (c.leftThrough >= 0)
-            AddColumnAt(h, c.leftThrough, 4, 2, 0);
+            Add(h.m, 0, 0, Column(c.leftThrough, 4, 2, 0));
         if (c.rightThrough >= 0)
-            AddColumnAt(h, c.rightThrough, 4, 3, 0);
+            Add(h.m, 0, 0, Column(c.rightThrough, 4, 3, 0));
         // Plain columns at the outermost nodes of the line in the last two cases.
         if (c.leftThrough == 3) {
-            AddColumnAt(h, 1, 4, 1, 0);
-            AddColumnAt(h, 10, 4, 1, 0);
+            Add(h.m, 0, 0, Column(1, 4, 1, 0));
+            Add(h.m, 0, 0, Column(10, 4, 1, 0));
         }
         EXPECT_EQ(Setsugou(h, 0), c.expected) << c.what;
     }
@@ -68,13 +62,13 @@ TEST(KabeCaseStrengthTest, ObliqueWallFindsThroughColumnsAlongItsLine) {
     h.AddKabe(2, 2, 3, 3); // continues it below: a 通し柱 at its far end
     h.AddKabe(4, 4, 5, 5); // continues it above
     h.AddKabe(5, 5, 6, 5); // turns away: no continuation
-    AddColumnAt(h, 3, 3, 1, 0);
-    AddColumnAt(h, 4, 4, 1, 0);
-    AddColumnAt(h, 2, 2, 2, 0);
-    AddColumnAt(h, 6, 5, 2, 0);
+    Add(h.m, 0, 0, Column(3, 3, 1, 0));
+    Add(h.m, 0, 0, Column(4, 4, 1, 0));
+    Add(h.m, 0, 0, Column(2, 2, 2, 0));
+    Add(h.m, 0, 0, Column(6, 5, 2, 0));
     EXPECT_EQ(Setsugou(h, 0), 3); // nothing through beyond the upper end
     h.AddKabe(5, 5, 7, 7);
-    AddColumnAt(h, 7, 7, 3, 0);
+    Add(h.m, 0, 0, Column(7, 7, 3, 0));
     EXPECT_EQ(Setsugou(h, 0), 2);
 }
 
@@ -82,7 +76,7 @@ TEST(KabeCaseStrengthTest, ObliqueWallFindsThroughColumnsAlongItsLine) {
 struct OneWall : KabeHouse {
     explicit OneWall(int shindanHou = 2) {
         doc->overview.shindanHou = shindanHou;
-        AddRect(*doc, 0, 0, Rect(1, 1, 9, 9, KARUI_YANE));
+        Add(*doc, 0, 0, Rect(1, 1, 9, 9, KARUI_YANE));
     }
     KabeRec& Kabe(int x1, int y1, int x2, int y2, int shurui = 0) {
         AddKabe(x1, y1, x2, y2, shurui);
@@ -155,11 +149,8 @@ TEST(KabeCaseStrengthTest, FoundationUnderGroundFloorWalls) {
         h.doc->overview.kisoShu = 2;
         h.doc->editor.curPlan = plan;
         h.m.kaisuu[plan] = 0;
-        KabeRec w = Wall(2, 1, 4, 1);
-        AppendRecord(h.m.kabe[plan][0], h.m.kabeCount[plan][0], w);
-        KisoRec k{};
-        k.x1 = 1, k.y1 = 1, k.x2 = 6, k.y2 = 1, k.shurui = 0;
-        AppendRecord(h.m.kiso[plan][0], h.m.kisoCount[plan][0], k);
+        Add(h.m, plan, 0, Wall(2, 1, 4, 1));
+        Add(h.m, plan, 0, Kiso(1, 1, 6, 1, 0));
         h.Run();
         // 現況 in the general method takes the building's class unless foundations are entered per element.
         EXPECT_EQ(h.doc->strength.kabeKeisan[plan][0][0][0].kiso, plan == 0 ? 2 : 0) << plan;

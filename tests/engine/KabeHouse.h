@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "TestHouse.h"
 #include "editor/Recalculate.h"
-#include "engine/TestHouse.h"
 
 struct KabeHouse {
     std::unique_ptr<Document> doc = House();
@@ -17,16 +17,9 @@ struct KabeHouse {
     int AddKabe(int x1, int y1, int x2, int y2, int shurui = 0) {
         KabeRec w = Wall(x1, y1, x2, y2);
         w.shurui = shurui;
-        AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
-        return m.kabeCount[0][0] - 1;
+        return Add(m, 0, 0, w);
     }
-    void AddColumn(int x, int y, int shurui = 1) {
-        HashiraRec h{};
-        h.x = x;
-        h.y = y;
-        h.shurui = shurui;
-        AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
-    }
+    void AddColumn(int x, int y, int shurui = 1) { Add(m, 0, 0, Column(x, y, shurui)); }
     // Walls one after another along Y line 1 from X line 1, of the given kinds and lengths (m), with a column at
     // every node. The X lines are spaced to the lengths.
     void Line(const std::vector<std::pair<int, double>>& walls) {
@@ -55,7 +48,7 @@ struct SquareHouse : KabeHouse {
 
     SquareHouse() {
         doc->overview.shindanHou = 2;
-        AddRect(*doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
+        Add(*doc, 0, 0, Rect(1, 1, 5, 5, KARUI_YANE));
         for (const auto& [x1, y1, x2, y2] :
              {std::array{1, 1, 5, 1}, std::array{1, 5, 5, 5}, std::array{1, 1, 1, 5}, std::array{5, 1, 5, 5}}) {
             const int i = AddKabe(x1, y1, x2, y2);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TestHouse.h"
+#include "TestHouse.h"
 
 namespace {
 

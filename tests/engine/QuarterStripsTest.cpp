@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TestHouse.h"
 #include "engine/CentreOfMass.h"
 #include "engine/RegionWeights.h"
-#include "engine/TestHouse.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(QuarterStripsTest, RectangularFloorOfOneStorey) {
         auto doc = House(0.91);
         doc->model.kaisuu[0] = 0;
         doc->overview.hitsuyouHou = c.method;
-        AddRect(*doc, 0, 0, Rect(0, 0, 8, 6, NIKAI_YUKA));
+        Add(*doc, 0, 0, Rect(0, 0, 8, 6, NIKAI_YUKA));
         Calc(*doc);
         const StrengthResults& r = doc->strength;
         const double qx[4] = {0.0, 1.82, 5.46, 7.28}, qy[4] = {0.0, 1.365, 4.095, 5.46};
@@ -47,12 +47,12 @@ TEST(QuarterStripsTest, RegionsCountBySideAndKind) {
     auto doc = House();
     doc->model.kaisuu[0] = 0;
     // Outline 8 m × 8 m: quarter lines at 2 and 6 in both directions, 16 m² in each strip.
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
-    AddRect(*doc, 0, 0, Rect(0, 0, 1, 1, FUKINUKE));            // a and イ, required strength only
-    AddRect(*doc, 0, 0, Rect(10, 0, 12, 2, HANEDASHI_BALCONY)); // high edge on the a line: whole in a; in ロ
-    AddRect(*doc, 0, 0, Rect(10, 2, 12, 3, OMOI_BALCONY));      // low edge on the a line: not in a; in ロ
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, KOYAURA));             // never counts
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, KARUI_NOKI));          // never counts
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 1, 1, FUKINUKE));            // a and イ, required strength only
+    Add(*doc, 0, 0, Rect(10, 0, 12, 2, HANEDASHI_BALCONY)); // high edge on the a line: whole in a; in ロ
+    Add(*doc, 0, 0, Rect(10, 2, 12, 3, OMOI_BALCONY));      // low edge on the a line: not in a; in ロ
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, KOYAURA));             // never counts
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, KARUI_NOKI));          // never counts
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     const double area[4] = {16 + 1 + 4, 16, 16 + 1, 16 + 4 + 2};
@@ -76,8 +76,8 @@ TEST_P(TriangleShareTest, CutsTheTriangleAtTheQuarterLines) {
     const TriShareCase c = GetParam();
     auto doc = House();
     doc->model.kaisuu[0] = 0;
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
-    AddTri(*doc, 0, 0, c.tri);
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    Add(*doc, 0, 0, c.tri);
     Calc(*doc);
     for (int s = 0; s < 4; ++s) {
         EXPECT_NEAR(doc->strength.regionArea[s][0][0] - 16, c.share[s], EPS) << s;
@@ -119,8 +119,8 @@ TEST_P(ShapeFactorTest, MovesFactorsBetweenFloorsByMethod) {
     doc->model.kaisuu[0] = c.storeys - 1;
     doc->strength.shapeFactor[0][2] = 9.0;
     for (int f = 0; f < c.storeys; ++f) {
-        AddRect(*doc, 0, f, Rect(0, 0, 20, 20, NIKAI_YUKA));
-        AddRect(*doc, 0, f, Rect(0, 0, c.side[f], 10, SAIDAI_KUKEI));
+        Add(*doc, 0, f, Rect(0, 0, 20, 20, NIKAI_YUKA));
+        Add(*doc, 0, f, Rect(0, 0, c.side[f], 10, SAIDAI_KUKEI));
     }
     Calc(*doc);
     for (int f = 0; f < c.storeys; ++f) {

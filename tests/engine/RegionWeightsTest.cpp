@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TestHouse.h"
+#include "TestHouse.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_P(RegionKindTest, CountsAreaAndWeightAsItsKindSays) {
     auto doc = House();
     doc->overview.hitsuyouHou = c.hitsuyouHou;
     doc->overview.snowDepth = 1.0;
-    AddRect(*doc, 0, 0, Rect(0, 0, 2, 5, c.kind));
+    Add(*doc, 0, 0, Rect(0, 0, 2, 5, c.kind));
     StrengthResults& r = doc->strength;
     CalcRegionWeights(doc->model, doc->overview, doc->editor, r);
 
@@ -78,10 +78,10 @@ TEST(RegionWeightsTest, AdditionalLoadUsesTheWeightClassOfThePlanOnScreen) {
     doc->model.juuryouKubun[0] = 0; // the plan on screen: 3.1 kN/m²
     doc->model.juuryouKubun[1] = 2;
     // 独立荷重 of 10 m², live load 100 N/m², additional load 2000 N/m², on plans 0 and 1.
-    AddRect(*doc, 0, 0, Rect(0, 0, 2, 5, DOKURITSU, 100.0, 2000.0));
-    AddRect(*doc, 1, 0, Rect(0, 0, 2, 5, DOKURITSU, 100.0, 2000.0));
+    Add(*doc, 0, 0, Rect(0, 0, 2, 5, DOKURITSU, 100.0, 2000.0));
+    Add(*doc, 1, 0, Rect(0, 0, 2, 5, DOKURITSU, 100.0, 2000.0));
     // ２階床 of 10 m² with a negative additional load of 300 N/m².
-    AddRect(*doc, 0, 1, Rect(0, 0, 2, 5, NIKAI_YUKA, 0.0, -300.0));
+    Add(*doc, 0, 1, Rect(0, 0, 2, 5, NIKAI_YUKA, 0.0, -300.0));
     StrengthResults& r = doc->strength;
     CalcRegionWeights(doc->model, doc->overview, doc->editor, r);
 
@@ -101,8 +101,8 @@ TEST(RegionWeightsTest, CentroidsAreMeasuredFromTheFirstMainLines) {
     doc->editor.firstMainLine[0] = 2;
     doc->editor.firstMainLine[1] = 10;
     // On floor 3 of a one-storey plan, which is measured all the same.
-    AddRect(*doc, 0, 2, Rect(5, 6, 3, 4, KARUI_YANE));        // 4 m², centre (4, 5): cx 2, cy 10 - 5 = 5
-    AddTri(*doc, 0, 2, Tri(2, 10, 5, 10, 2, 13, NIKAI_YUKA)); // 4.5 m², centre (3, 11): cx 1, cy -1
+    Add(*doc, 0, 2, Rect(5, 6, 3, 4, KARUI_YANE));         // 4 m², centre (4, 5): cx 2, cy 10 - 5 = 5
+    Add(*doc, 0, 2, Tri(2, 10, 5, 10, 2, 13, NIKAI_YUKA)); // 4.5 m², centre (3, 11): cx 1, cy -1
     StrengthResults& r = doc->strength;
     CalcRegionWeights(doc->model, doc->overview, doc->editor, r);
 
@@ -127,7 +127,7 @@ class TriStripTest : public ::testing::TestWithParam<TriStripCase> {};
 TEST_P(TriStripTest, SlicesTheTriangleBetweenGridLines) {
     const TriStripCase c = GetParam();
     auto doc = House();
-    AddTri(*doc, 0, 0, c.tri);
+    Add(*doc, 0, 0, c.tri);
     StrengthResults& r = doc->strength;
     CalcRegionWeights(doc->model, doc->overview, doc->editor, r);
     for (int k = 0; k < 3; ++k)
@@ -151,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RegionWeightsTest, DamagedRegionsContributeNothing) {
     auto doc = House();
     Model& m = doc->model;
-    AddRect(*doc, 0, 0, Rect(0, 0, 2, 5, 25));           // no such kind
-    AddRect(*doc, 0, 0, Rect(0, 0, 200, 5, NIKAI_YUKA)); // off the grid
-    AddTri(*doc, 0, 0, Tri(0, 0, 2, 0, 0, 2, -1));
+    Add(*doc, 0, 0, Rect(0, 0, 2, 5, 25));           // no such kind
+    Add(*doc, 0, 0, Rect(0, 0, 200, 5, NIKAI_YUKA)); // off the grid
+    Add(*doc, 0, 0, Tri(0, 0, 2, 0, 0, 2, -1));
     m.juuryouKubun[0] = 7; // the additional load's divisor is missing
-    AddRect(*doc, 0, 1, Rect(0, 0, 2, 5, DOKURITSU, 0.0, 2000.0));
+    Add(*doc, 0, 1, Rect(0, 0, 2, 5, DOKURITSU, 0.0, 2000.0));
     m.yukaRectCount[0][2] = 60; // more than the table holds
     StrengthResults& r = doc->strength;
     CalcRegionWeights(m, doc->overview, doc->editor, r);

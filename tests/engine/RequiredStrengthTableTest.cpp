@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TestHouse.h"
 #include "engine/QuarterStrips.h"
 #include "engine/RequiredStrength.h"
-#include "engine/TestHouse.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_P(OneStoreyTest, UnitValueTimesFactorsAndArea) {
     doc->overview.jibanNanjaku = c.nanjaku;
     doc->overview.z = c.z;
     doc->overview.kongouKouzou = c.kongou;
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     EXPECT_NEAR(r.qr[0][0], c.qr, EPS);
@@ -77,7 +77,7 @@ TEST_P(KflTest, UnitValuesFollowTheAreaRatios) {
     doc->model.juuryouKubun[0] = c.wc;
     doc->overview.hitsuyouHou = 2;
     for (int f = 0; f < c.storeys; ++f)
-        AddRect(*doc, 0, f, Rect(0, 0, c.w[f], c.d[f], NIKAI_YUKA));
+        Add(*doc, 0, f, Rect(0, 0, c.w[f], c.d[f], NIKAI_YUKA));
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     for (int k = 1; k < 9; ++k) {
@@ -124,7 +124,7 @@ TEST(RequiredStrengthTableTest, MissingLowerFloorAreaZeroesEveryKfl) {
     doc->model.kaisuu[0] = 1;
     doc->overview.hitsuyouHou = 2;
     doc->strength.kfl[7] = 0.77;
-    AddRect(*doc, 0, 1, Rect(0, 0, 10, 3, NIKAI_YUKA)); // nothing on the 1F
+    Add(*doc, 0, 1, Rect(0, 0, 10, 3, NIKAI_YUKA)); // nothing on the 1F
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     EXPECT_EQ(r.kfl[1], 0.0);
@@ -135,7 +135,7 @@ TEST(RequiredStrengthTableTest, MissingLowerFloorAreaZeroesEveryKfl) {
 
     // Three storeys with no 3F area: Rf2 is only raised to its minimum.
     doc->model.kaisuu[0] = 2;
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
     Calc(*doc);
     EXPECT_NEAR(r.kfl[7], 0.3, EPS);
     EXPECT_NEAR(r.kfl[8], 0.1, EPS);
@@ -158,9 +158,9 @@ TEST_P(StripStoreysTest, StripsTakeTheRowOfTheStoreysAboveThem) {
     auto doc = House();
     doc->model.kaisuu[0] = c.storeys - 1;
     doc->overview.hitsuyouHou = 3;
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
     for (int f = 1; f < c.storeys; ++f)
-        AddRect(*doc, 0, f, c.fullUpper[f - 1] ? Rect(0, 0, 8, 8, NIKAI_YUKA) : Rect(0, 4, 8, 8, NIKAI_YUKA));
+        Add(*doc, 0, f, c.fullUpper[f - 1] ? Rect(0, 0, 8, 8, NIKAI_YUKA) : Rect(0, 4, 8, 8, NIKAI_YUKA));
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     for (int f = 0; f + 1 < c.storeys; ++f) {
@@ -189,8 +189,8 @@ TEST(RequiredStrengthTableTest, SetbackStripInFloorAreaMethodUsesTheTableRow) {
     auto doc = House();
     doc->model.kaisuu[0] = 1;
     doc->overview.hitsuyouHou = 2;
-    AddRect(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
-    AddRect(*doc, 0, 1, Rect(0, 4, 8, 8, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 8, 8, NIKAI_YUKA));
+    Add(*doc, 0, 1, Rect(0, 4, 8, 8, NIKAI_YUKA));
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     EXPECT_NEAR(r.unitQrRegion[SIDE_A][0][0], 0.28, EPS);
@@ -202,7 +202,7 @@ TEST(RequiredStrengthTableTest, SnowAddsItsDepthToTheUnitValue) {
     auto doc = House();
     doc->model.kaisuu[0] = 0;
     doc->overview.snowDepth = 1.0;
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
     Calc(*doc);
     const StrengthResults& r = doc->strength;
     EXPECT_NEAR(r.unitQrSnow[0][0], 0.28, EPS);
@@ -217,7 +217,7 @@ TEST(RequiredStrengthTableTest, StoredAreaBasesReplaceTheDrawnOnes) {
     doc->overview.kaberyouMensekiMode = 1;
     doc->overview.kaberyouMensekiInput[0][0] = 80.0;
     doc->overview.regionKaberyouMensekiInput[SIDE_A][0][0] = 20.0;
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
     Calc(*doc);
     EXPECT_NEAR(doc->strength.reqWallAmount[0][0], 0.11 * 80, EPS);
     EXPECT_NEAR(doc->strength.reqWallAmountRegion[SIDE_A][0][0], 0.11 * 20, EPS);
@@ -229,8 +229,8 @@ TEST(RequiredStrengthTableTest, OnlyThePlanOnScreenAndTheTableMethodsWriteTheTab
     auto doc = House();
     StrengthResults& r = doc->strength;
     doc->model.kaisuu[0] = 0;
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
-    AddRect(*doc, 1, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
+    Add(*doc, 1, 0, Rect(0, 0, 10, 5, NIKAI_YUKA));
     r.qr[1][0] = 99.0;
     r.unitQr[0][0] = 5.0;
     r.reqWallAmount[0][0] = 6.0;

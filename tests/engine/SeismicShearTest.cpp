@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TestHouse.h"
 #include "editor/Recalculate.h"
 #include "engine/RequiredStrength.h"
-#include "engine/TestHouse.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ TEST_P(SimpleWeightTest, FloorsCarryHalfTheirWallsAndHalfThoseAbove) {
     doc->overview.snowDepth = c.snowDepth;
     for (int j = 0; j < 5; ++j)
         doc->model.tanijuuryouKubun[0][j] = c.classes[j];
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
-    AddRect(*doc, 0, 1, Rect(0, 0, 10, 5, KARUI_YANE));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
+    Add(*doc, 0, 1, Rect(0, 0, 10, 5, KARUI_YANE));
     const RequiredStrengthNotice notice = CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->strength);
     EXPECT_FALSE(notice.storeyHeightZero);
     for (int f = 0; f < 2; ++f) {
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SimpleWeightTest, AllStoreyHeightsZeroRaisesTheNotice) {
     auto doc = House();
     doc->model.kaidaka[0][0] = doc->model.kaidaka[0][1] = 0.0;
-    AddRect(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
+    Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
     doc->overview.hitsuyouHou = 2; // the table methods do not need the height
     EXPECT_FALSE(CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->strength).storeyHeightZero);
     doc->overview.hitsuyouHou = 1;
@@ -179,25 +179,21 @@ struct WeightHouse {
         m.kaisuu[0] = 1;
         doc->overview.hitsuyouHou = 0;
         doc->overview.shindanHou = 2;
-        AddRect(*doc, 0, 0, Rect(0, 0, 6, 6, FUKINUKE));
+        Add(*doc, 0, 0, Rect(0, 0, 6, 6, FUKINUKE));
         AddKabe(0, 0, 0, 5, 0, 1);
         AddKabe(0, 2, 2, 2, 5, 0);
         AddKabe(1, 0, 0, 4, 0, 0);
-        YagiriRec g{};
-        g.x1 = 0, g.y1 = 4, g.x2 = 6, g.y2 = 4;
-        g.katachi = 1, g.koubai = 0.5, g.takasa = 0.3, g.omosa = 2;
-        AppendRecord(m.yagiri[0][1], m.yagiriCount[0][1], g);
+        YagiriRec g = Gable(0, 4, 6, 4, 0.3);
+        g.katachi = 1, g.koubai = 0.5, g.omosa = 2;
+        Add(m, 0, 1, g);
     }
     void AddKabe(int f, int x1, int y1, int x2, int y2, int omosa) {
         KabeRec w = Wall(x1, y1, x2, y2);
         w.omosa = omosa;
         w.tsuchi = 2;
-        AppendRecord(m.kabe[0][f], m.kabeCount[0][f], w);
-        for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
-            HashiraRec h{};
-            h.x = x, h.y = y, h.shurui = 1;
-            AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], h);
-        }
+        Add(m, 0, f, w);
+        for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}})
+            Add(m, 0, f, Column(x, y));
     }
 };
 
@@ -207,9 +203,9 @@ TEST(WeightMethodTest, WallAndGableWeightsThroughTheAiChain) {
     // 800 × 2 × (2 × 0.5 / 2) = 800 N; a パラペット of 3 m, 0.5 m high, 軽い: 600 × 3 × 0.5 = 900 N.
     YagiriRec g{};
     g.x1 = 0, g.y1 = 0, g.x2 = 2, g.y2 = 0, g.katachi = 0, g.koubai = 0.5, g.omosa = 0, g.omosaValue = 800.0;
-    AppendRecord(h.m.yagiri[1][0], h.m.yagiriCount[1][0], g);
+    Add(h.m, 1, 0, g);
     g.x1 = 0, g.y1 = 1, g.x2 = 3, g.y2 = 1, g.katachi = 2, g.takasa = 0.5, g.omosa = 1;
-    AppendRecord(h.m.yagiri[1][0], h.m.yagiriCount[1][0], g);
+    Add(h.m, 1, 0, g);
     const RecalcStatus status = Recalculate(*h.doc);
     EXPECT_FALSE(status.storeyHeightZero);
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ protected:
     void Rect(int f, int x1, int y1, int x2, int y2, int code, int p = 0) {
         YukashiyouRectRec r{};
         r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2, r.shiyouHiuchi = code;
-        AppendRecord(m.yukashiyouRect[p][f], m.yukashiyouRectCount[p][f], r);
+        Add(m, p, f, r);
     }
     void Tri(int f, int x1, int y1, int x2, int y2, int x3, int y3, int code) {
         YukashiyouTriRec t{};
         t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2, t.x3 = x3, t.y3 = y3, t.shiyouHiuchi = code;
-        AppendRecord(m.yukashiyouTri[0][f], m.yukashiyouTriCount[0][f], t);
+        Add(m, 0, f, t);
     }
     // One region whose floor multiplier is exactly mean (through the user row その他１, 17).
     void SetMeanMultiplier(int f, double mean) {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/KabeLists.h"
+#include "TestHouse.h"
 #include "editor/Recalculate.h"
-#include "engine/TestHouse.h"
+#include "engine/KabeLists.h"
 
 namespace {
 
@@ -24,21 +24,12 @@ struct RetrofitHouse {
         doc->editor.curPlan = KAISHU1;
     }
     int AddWall(int p, int f, const KabeRec& w, double strength = 5.0) {
-        const int i = m.kabeCount[p][f];
-        AppendRecord(m.kabe[p][f], m.kabeCount[p][f], w);
+        const int i = Add(m, p, f, w);
         s.kabeKeisan[p][f][i][0].strength = strength;
         s.kabeKeisan[p][f][i][0].length = 1.0;
         return i;
     }
-    int AddColumn(int p, int f, int x, int y) {
-        HashiraRec h{};
-        h.shurui = 1;
-        h.x = x;
-        h.y = y;
-        const int i = m.hashiraCount[p][f];
-        AppendRecord(m.hashira[p][f], m.hashiraCount[p][f], h);
-        return i;
-    }
+    int AddColumn(int p, int f, int x, int y) { return Add(m, p, f, Column(x, y)); }
     // The end of the chain: the caution step of the scores, then the marks.
     void Run() {
         SetKaishuCautions(m, doc->editor, s);
@@ -260,22 +251,17 @@ TEST(MarkKaishuTest, RecalculateMarksAndNumbersTheRetrofitPlanOnScreen) {
     Model& m = doc->model;
     for (int p : {GENKYOU, KAISHU1}) {
         m.kaisuu[p] = 0;
-        AddRect(*doc, p, 0, Rect(0, 0, 4, 4, KARUI_YANE));
+        Add(*doc, p, 0, Rect(0, 0, 4, 4, KARUI_YANE));
         for (int x : {0, 2, 4})
-            for (int y : {0, 4}) {
-                HashiraRec c{};
-                c.shurui = 1;
-                c.x = x;
-                c.y = y;
-                AppendRecord(m.hashira[p][0], m.hashiraCount[p][0], c);
-            }
+            for (int y : {0, 4})
+                Add(m, p, 0, Column(x, y));
         KabeRec w = Wall(0, 0, 2, 0);
         w.menzai1 = p == KAISHU1 ? 3 : 0; // a face in the retrofit plan only
-        AppendRecord(m.kabe[p][0], m.kabeCount[p][0], w);
+        Add(m, p, 0, w);
     }
     KabeRec added = Wall(2, 4, 4, 4);
     added.menzai1 = 3;
-    AppendRecord(m.kabe[KAISHU1][0], m.kabeCount[KAISHU1][0], added);
+    Add(m, KAISHU1, 0, added);
 
     Recalculate(*doc);
     const auto& recs = doc->strength.kabeKeisan[KAISHU1][0];

@@ -2,8 +2,8 @@
 // and walls with the reduced strength and the multiplier the engine and the library would give them.
 #pragma once
 
+#include "TestHouse.h"
 #include "editor/Toorishin.h"
-#include "engine/TestHouse.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/SortHashira.h"
 
@@ -30,13 +30,7 @@ public:
     // under a floor region. Returns its index.
     int Column(int f, int x, int y, int code = 1) {
         e.desumiMap[0][f][x][y] = code;
-        HashiraRec h{};
-        h.shurui = 1;
-        h.x = x;
-        h.y = y;
-        int i = m.hashiraCount[0][f];
-        AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], h);
-        return i;
+        return Add(m, 0, f, ::Column(x, y));
     }
 
     // A wall of floor f with reduced strength str kN/m and, when mult is not 0, a face of its own whose base
@@ -47,7 +41,7 @@ public:
             m.menzaiYouso[k.menzai1].tairyoku = mult * 1.96;
         }
         int w = m.kabeCount[0][f];
-        AppendRecord(m.kabe[0][f], m.kabeCount[0][f], k);
+        Add(m, 0, f, k);
         KabeKeisanRec& c = s.kabeKeisan[0][f][w][KABE_CASE_BOTH];
         c.reducedStrength = str;
         c.effectiveLength = effectiveLength;

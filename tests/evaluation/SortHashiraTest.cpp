@@ -4,16 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 
 namespace {
-
-void AddColumn(Document& doc, int p, int f, int x, int y) {
-    HashiraRec h{};
-    h.x = x;
-    h.y = y;
-    AppendRecord(doc.model.hashira[p][f], doc.model.hashiraCount[p][f], h);
-}
 
 std::vector<int> Order(const int (&jun)[MAX_HASHIRA], int n) {
     return {jun, jun + n};
@@ -26,7 +19,7 @@ TEST(SortHashiraTest, OrdersByXLineAndByYLine) {
     doc->model.kaisuu[0] = 1;
     const int points[][2] = {{2, 5}, {1, 3}, {2, 7}, {1, 9}, {0, 0}, {0, 7}, {2, 5}};
     for (const auto& pt : points)
-        AddColumn(*doc, 0, 1, pt[0], pt[1]);
+        Add(*doc, 0, 1, Column(pt[0], pt[1], 0));
     SortHashira(doc->model, doc->editor, doc->eval);
     const EvalResults& ev = doc->eval;
     std::vector<int> junX = Order(ev.hashiraJunX[0][1], 7);
@@ -42,10 +35,10 @@ TEST(SortHashiraTest, OnlyFloorsWithColumnsOfThePlanOnScreen) {
     auto doc = StartedDocument(port);
     doc->editor.curPlan = 1;
     doc->model.kaisuu[1] = 1;
-    AddColumn(*doc, 1, 1, 4, 0);
-    AddColumn(*doc, 1, 1, 3, 0);
-    AddColumn(*doc, 1, 2, 3, 0); // above the top
-    AddColumn(*doc, 0, 0, 3, 0); // another plan
+    Add(*doc, 1, 1, Column(4, 0, 0));
+    Add(*doc, 1, 1, Column(3, 0, 0));
+    Add(*doc, 1, 2, Column(3, 0, 0)); // above the top
+    Add(*doc, 0, 0, Column(3, 0, 0)); // another plan
     EvalResults& ev = doc->eval;
     ev.hashiraJunX[1][0][0] = ev.hashiraJunY[1][0][0] = 9;
     ev.hashiraJunX[1][2][0] = 9;

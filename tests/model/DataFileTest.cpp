@@ -107,14 +107,14 @@ TEST_F(DataFileTest, RecordLinesAndLibraryRowsSitWhereTheFormatPutsThem) {
     m.sujiYouso[12].shindanSenyou = 1;
     m.menzaiYouso[43].hyouji = 3;
 
-    HashiraRec h{};
-    h.x = 3, h.y = 4, h.shurui = 2, h.kanamono = 1, h.zaishu = 1, h.danmenX = 2, h.danmenY = 3, h.rekka = 2;
-    AppendRecord(m.hashira[0][0], m.hashiraCount[0][0], h);
+    HashiraRec h = Column(3, 4, 2, 1);
+    h.zaishu = 1, h.danmenX = 2, h.danmenY = 3, h.rekka = 2;
+    Add(m, 0, 0, h);
     KabeRec k = Wall(1, 2, 5, 2);
     k.shurui = 1, k.ishou = 3, k.sodeHidari = 0.455, k.naigai = 1, k.suji = 4, k.tanbu = 2, k.tsuchi = 3;
     k.menzai1 = 14, k.menzai2 = 43, k.rdDoubuchi = 1, k.takasa = 2.73, k.rekka = 2;
     k.omosa = 2, k.omosaValue = 1500.0;
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], k);
+    Add(m, 0, 0, k);
 
     std::string f = WriteDataFile(*doc);
     ASSERT_EQ(f.size(), EMPTY_FILE + 45 + 144 + 13);
@@ -154,7 +154,7 @@ TEST_F(DataFileTest, SettingsRowsHaveTheirOffsetsAndEncodings) {
     YukaTriRec t{};
     t.tsuika = 12.5;
     t.koubai = 0.4;
-    AppendRecord(doc->model.yukaTri[2][1], doc->model.yukaTriCount[2][1], t);
+    Add(doc->model, 2, 1, t);
 
     std::string f = WriteDataFile(*doc);
     const std::size_t s = RECORDS + 52; // the triangle's line
@@ -210,14 +210,14 @@ TEST_F(DataFileTest, ReaderKeepsThePartsRulesOfWhatComesBack) {
     Model& m = doc->model;
     MojiRec long41{};
     CopyText(long41.name, u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらり"); // 41
-    AppendRecord(m.moji[0][0], m.mojiCount[0][0], long41);
+    Add(m, 0, 0, long41);
     HariRec hari{};
     hari.zokusei3 = 7;
-    AppendRecord(m.hari[0][0], m.hariCount[0][0], hari);
+    Add(m, 0, 0, hari);
     YukaRectRec heavyRoof{};
     heavyRoof.shiyou = 4; // 重い屋根
     heavyRoof.omosa = 2;
-    AppendRecord(m.yukaRect[0][0], m.yukaRectCount[0][0], heavyRoof);
+    Add(m, 0, 0, heavyRoof);
     CopyText(m.tsuchiYouso[2].kigou, u"AB C");
     CopyText(m.tsuchiYouso[3].kigou, u"ABC D");
     CopyText(m.tsuchiYouso[4].kigou, u"ABCDEF");
@@ -270,13 +270,13 @@ TEST_F(DataFileTest, StoreyValuesAboveTwoOnTheFirstPlanBecomeTwoEverywhere) {
 TEST_F(DataFileTest, RowNumbersOutsideTheirTablesAreKeptAsStored) {
     KabeRec k = Wall(0, 0, 1, 0);
     k.tsuchi = 99, k.menzai1 = -5, k.menzai2 = 44, k.suji = 12;
-    AppendRecord(doc->model.kabe[1][2], doc->model.kabeCount[1][2], k);
+    Add(doc->model, 1, 2, k);
     YukaRectRec r{};
     r.shiyou = 25;
-    AppendRecord(doc->model.yukaRect[1][2], doc->model.yukaRectCount[1][2], r);
+    Add(doc->model, 1, 2, r);
     YukashiyouRectRec s{};
     s.shiyouHiuchi = 9999;
-    AppendRecord(doc->model.yukashiyouRect[1][2], doc->model.yukashiyouRectCount[1][2], s);
+    Add(doc->model, 1, 2, s);
 
     auto back = ReadBack(WriteDataFile(*doc));
     const KabeRec& k2 = back->model.kabe[1][2][0];

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 #include "editor/HouseFile.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"

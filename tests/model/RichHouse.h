@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 #include "model/FileFields.h"
 #include "model/SettingsRows.h"
 #include "platform/Text.h"
@@ -91,7 +91,7 @@ inline void AddElements(Model& m, int p, int f, int seed) {
     HashiraRec h{};
     h.yobi = seed, h.x = g, h.y = g + 1, h.shurui = 2, h.kanamono = 1, h.desumi = 2, h.zaishu = 1;
     h.danmenX = 2, h.danmenY = 3, h.rekka = 1;
-    AppendRecord(m.hashira[p][f], m.hashiraCount[p][f], h);
+    Add(m, p, f, h);
 
     KabeRec k{};
     k.yobi = seed, k.x1 = g, k.y1 = g, k.x2 = g + 3, k.y2 = g, k.shurui = 1, k.tairyokunashi = 1, k.ishou = 7;
@@ -99,54 +99,54 @@ inline void AddElements(Model& m, int p, int f, int seed) {
     k.tsuchi = 3, k.menzai1 = 14, k.menzai2 = 43, k.luDoubuchi = 1, k.rdDoubuchi = 1;
     k.takasa = 2.73, k.sujiTakasa = 2.5, k.tsuchiTakasa = 1.8, k.luTakasa = 0.6, k.rdTakasa = 0.45, k.rekka = 1;
     k.omosa = 2, k.omosaValue = 1234.5 + seed;
-    AppendRecord(m.kabe[p][f], m.kabeCount[p][f], k);
+    Add(m, p, f, k);
 
     HariRec hr{};
     hr.yobi = seed, hr.x1 = g, hr.y1 = g, hr.x2 = g, hr.y2 = g + 4, hr.zokusei1 = 5, hr.zokusei2 = -6;
     hr.suuchi1 = 12.345, hr.suuchi2 = -0.5;
-    AppendRecord(m.hari[p][f], m.hariCount[p][f], hr);
+    Add(m, p, f, hr);
 
     YagiriRec y{};
     y.yobi = seed, y.x1 = g, y.y1 = g + 2, y.x2 = g + 6, y.y2 = g + 2, y.omosa = 0, y.katachi = 2;
     y.omosaValue = 640.25, y.koubai = 0.45, y.takasa = 1.35;
-    AppendRecord(m.yagiri[p][f], m.yagiriCount[p][f], y);
+    Add(m, p, f, y);
 
     YukaRectRec r{};
     r.yobi = seed, r.x1 = g, r.y1 = g, r.x2 = g + 8, r.y2 = g + 6, r.shiyou = 3, r.gaishu = 1, r.kaju = 1300.0;
     r.omosa = 0, r.omosaValue = 980.5, r.koubai = 0.4, r.tsuika = 12.5;
-    AppendRecord(m.yukaRect[p][f], m.yukaRectCount[p][f], r);
+    Add(m, p, f, r);
 
     YukaTriRec t{};
     t.yobi = seed, t.x1 = g, t.y1 = g, t.x2 = g + 4, t.y2 = g, t.x3 = g, t.y3 = g + 4, t.shiyou = 4, t.gaishu = 0;
     t.kaju = 600.0, t.omosa = 1, t.omosaValue = 0.0, t.koubai = 0.3, t.tsuika = 250.125;
-    AppendRecord(m.yukaTri[p][f], m.yukaTriCount[p][f], t);
+    Add(m, p, f, t);
 
     YukashiyouRectRec sr{};
     sr.yobi = seed, sr.x1 = g, sr.y1 = g, sr.x2 = g + 2, sr.y2 = g + 2, sr.shiyouHiuchi = 3 * 32 + 17;
-    AppendRecord(m.yukashiyouRect[p][f], m.yukashiyouRectCount[p][f], sr);
+    Add(m, p, f, sr);
 
     YukashiyouTriRec st{};
     st.yobi = seed, st.x1 = g, st.y1 = g, st.x2 = g + 2, st.y2 = g, st.x3 = g + 2, st.y3 = g + 2;
     st.shiyouHiuchi = 14 * 32 + 21;
-    AppendRecord(m.yukashiyouTri[p][f], m.yukashiyouTriCount[p][f], st);
+    Add(m, p, f, st);
 
     MojiRec mo{};
     mo.yobi = seed, mo.x1 = g, mo.y1 = g, mo.x2 = g + 1, mo.y2 = g + 1;
     CopyText(mo.name, u"和室 6帖（南）");
-    AppendRecord(m.moji[p][f], m.mojiCount[p][f], mo);
+    Add(m, p, f, mo);
 
     KisoRec ki{};
     ki.yobi = seed, ki.x1 = g, ki.y1 = g, ki.x2 = g + 5, ki.y2 = g, ki.shurui = 2;
-    AppendRecord(m.kiso[p][f], m.kisoCount[p][f], ki);
+    Add(m, p, f, ki);
 
     SenRec se{};
     se.yobi = seed, se.x1 = g, se.y1 = g, se.x2 = 199, se.y2 = 0;
     se.ox1 = 0.125, se.oy1 = -0.25, se.ox2 = 12.5, se.oy2 = -99.999, se.shurui = 6, se.color = 0x00FF8040;
-    AppendRecord(m.sen[p][f], m.senCount[p][f], se);
+    Add(m, p, f, se);
 
     SenbunRec sb{};
     sb.x1 = g, sb.y1 = g, sb.x2 = 0, sb.y2 = 199, sb.zokusei = -3;
-    AppendRecord(m.senbun[p][f], m.senbunCount[p][f], sb);
+    Add(m, p, f, sb);
 }
 
 // The whole house: elements on plans 0..2 and floors 0..2, two on one floor.

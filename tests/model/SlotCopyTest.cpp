@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ protected:
     // Plan p floor f gets n walls whose yobi tells plan, floor and index apart.
     void Fill(int p, int f, int n) {
         for (int i = 0; i < n; ++i)
-            AppendRecord(m.kabe[p][f], m.kabeCount[p][f], Wall(i, 0, i, 1, p * 100 + f * 10 + i));
+            Add(m, p, f, Wall(i, 0, i, 1, p * 100 + f * 10 + i));
         KisoRec k{};
         k.yobi = p * 100 + f * 10;
-        AppendRecord(m.kiso[p][f], m.kisoCount[p][f], k);
+        Add(m, p, f, k);
     }
     void SetPlanValues(int p, int kaisuu, int juuryou, double area) {
         m.kaisuu[p] = kaisuu;
@@ -142,7 +142,7 @@ TEST_F(SlotCopyTest, ClearKabeYousoKeepsWallsAndTheirOtherFields) {
     w.luDoubuchi = 1;
     w.takasa = 2.4;
     w.rekka = 1;
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], w);
+    Add(m, 0, 0, w);
     ClearKabeYouso(*doc);
     const KabeRec& k = m.kabe[0][0][0];
     EXPECT_EQ(m.kabeCount[0][0], 1);

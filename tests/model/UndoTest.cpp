@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDocument.h"
+#include "TestHouse.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
     void Change() {
         PushUndo(*doc, port);
         int p = doc->editor.curPlan;
-        AppendRecord(m.kabe[p][0], m.kabeCount[p][0], Wall(Walls(), 0, Walls(), 1));
+        Add(m, p, 0, Wall(Walls(), 0, Walls(), 1));
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(UndoTest, APushAfterUndoCutsTheRedoChain) {
 }
 
 TEST_F(UndoTest, UndoWithAnEmptyPreviousPositionRestoresNothingAndRedoBringsThePresentBack) {
-    AppendRecord(m.kabe[0][0], m.kabeCount[0][0], Wall(0, 0, 0, 1)); // a change without a snapshot
+    Add(m, 0, 0, Wall(0, 0, 0, 1)); // a change without a snapshot
     Undo(*doc, port);
     EXPECT_EQ(Walls(), 1);
     EXPECT_EQ(m.undoPos, UNDO_DEPTH - 1);

@@ -6,6 +6,7 @@
 #include "editor/Recalculate.h"
 #include "engine/StrengthJson.h"
 #include "evaluation/EvalJson.h"
+#include "model/Reset.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -18,7 +19,7 @@ int Calc(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: housetool calc FILE.kzm\n");
         return 2;
     }
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
     StderrPrompter notices;

@@ -1,19 +1,14 @@
 // housetool dump: everything a house file put into the document, as text for reading and diffing.
-#include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "HouseTool.h"
+#include "model/Reset.h"
 #include "model/SettingsRows.h"
+#include "platform/Number.h"
 #include "platform/Text.h"
 
 namespace {
-
-std::string Num(double v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("?");
-}
 
 std::string Quoted(const char16_t* text, std::size_t size) {
     std::size_t n = 0;
@@ -39,7 +34,7 @@ class Fields {
 public:
     explicit Fields(std::string head) : line_(std::move(head)) {}
     Fields& operator()(const char* name, int v) { return Add(name, std::to_string(v)); }
-    Fields& operator()(const char* name, double v) { return Add(name, Num(v)); }
+    Fields& operator()(const char* name, double v) { return Add(name, FormatShortest(v)); }
     template <std::size_t N> Fields& operator()(const char* name, const char16_t (&t)[N]) {
         return Add(name, Quoted(t, N));
     }
@@ -160,7 +155,7 @@ int DumpCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: housetool dump FILE.kzm\n");
         return 2;
     }
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
     const Model& m = doc->model;
@@ -182,7 +177,7 @@ int DumpCommand(const std::vector<std::string>& args) {
             "kabeBairitsu", r.kabeBairitsu)("shindanSenyou", r.shindanSenyou)("hyouji", r.hyouji)("meishou", r.meishou);
     }
 
-    std::printf("# grid\nmodule=%s\n", Num(m.module).c_str());
+    std::printf("# grid\nmodule=%s\n", FormatShortest(m.module).c_str());
     for (int i = 0; i < GRID_LINES; ++i)
         Fields("grid[" + std::to_string(i) + "]")("toorishinX", m.toorishinX[i])("toorishinXKind", m.toorishinXKind[i])(
             "toorishinY", m.toorishinY[i])("toorishinYKind", m.toorishinYKind[i]);
@@ -200,7 +195,7 @@ int DumpCommand(const std::vector<std::string>& args) {
 
     std::printf("# settings\n");
     DumpSettings(*doc);
-    std::printf("# after the load\ndK=%s\n", Num(doc->overview.dK).c_str());
+    std::printf("# after the load\ndK=%s\n", FormatShortest(doc->overview.dK).c_str());
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "HouseTool.h"
+#include "model/Reset.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ int New(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: housetool new OUT.kzm\n");
         return 2;
     }
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     return SaveHouseFile(*doc, args[0]) ? 0 : 1;
 }
 
@@ -21,17 +22,21 @@ int OpenAndSave(const std::vector<std::string>& args, const char* usage) {
         std::fprintf(stderr, "usage: housetool %s\n", usage);
         return 2;
     }
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
     return SaveHouseFile(*doc, args[1]) ? 0 : 1;
 }
 
 // Reads a house and writes it again: a file our writer made comes back byte for byte.
-int Roundtrip(const std::vector<std::string>& args) { return OpenAndSave(args, "roundtrip IN.kzm OUT.kzm"); }
+int Roundtrip(const std::vector<std::string>& args) {
+    return OpenAndSave(args, "roundtrip IN.kzm OUT.kzm");
+}
 
 // A house of the previous format saved in the current one.
-int Convert(const std::vector<std::string>& args) { return OpenAndSave(args, "convert IN.kz3 OUT.kzm"); }
+int Convert(const std::vector<std::string>& args) {
+    return OpenAndSave(args, "convert IN.kz3 OUT.kzm");
+}
 
 } // namespace
 

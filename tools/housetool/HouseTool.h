@@ -1,7 +1,6 @@
 // The test and look-inside tool: each command lives in its own file and registers itself with HOUSETOOL_COMMAND.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ bool RegisterCommand(const ToolCommand& command);
     const bool registered_##function = RegisterCommand(ToolCommand{name, usage, function});                            \
     }
 
-// A document as the program has it after start-up.
-std::unique_ptr<Document> StartedHouse();
 // Opens path through the open service; messages go to stderr. Returns false when the file was refused.
 bool OpenHouseFile(Document& doc, const std::string& path);
 // Saves doc through the save service; messages go to stderr.

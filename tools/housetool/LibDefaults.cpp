@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "HouseTool.h"
+#include "model/Reset.h"
 #include "model/YousoFile.h"
 #include "platform/Prompter.h"
 
@@ -21,7 +22,7 @@ int LibDefaults(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: housetool lib-defaults OUT.zd1\n");
         return 2;
     }
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     CopyLibraryToEdit(doc->model, doc->libraryEdit);
     StderrPrompter prompter;
     return WriteYousoFile(args[0], doc->libraryEdit, doc->model, prompter) ? 0 : 1;

@@ -8,8 +8,9 @@
 
 #include "HouseTool.h"
 #include "editor/PlanView.h"
-#include "editor/Scale.h"
 #include "editor/Recalculate.h"
+#include "editor/Scale.h"
+#include "model/Reset.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -27,7 +28,7 @@ int Render(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    auto doc = StartedHouse();
+    auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
     if (args.size() == 3 && !SetScaleFromText(doc->editor, args[2])) {

@@ -5,7 +5,6 @@
 
 #include "HouseTool.h"
 #include "editor/HouseFile.h"
-#include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 
@@ -41,13 +40,6 @@ int Usage() {
 bool RegisterCommand(const ToolCommand& command) {
     Commands().push_back(command);
     return true;
-}
-
-std::unique_ptr<Document> StartedHouse() {
-    NullMainWindowPort port;
-    auto doc = NewDocument();
-    ResetModel(*doc, port, RESET_STARTUP);
-    return doc;
 }
 
 bool OpenHouseFile(Document& doc, const std::string& path) {
