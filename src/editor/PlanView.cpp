@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
+#include "platform/Palette.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -12,11 +13,9 @@
 
 namespace {
 
-// Pen colours of the grid lines by ToorishinKind: main line, sub line with dimension, sub line without.
-constexpr Colour TOORISHIN_COLOUR[3] = {MakeColour(64, 64, 64), MakeColour(128, 192, 192), MakeColour(230, 230, 230)};
-constexpr Colour TOORISHIN_PEN = MakeColour(32, 32, 32);
-
-int Px(double metres) { return static_cast<int>(metres); }
+int Px(double metres) {
+    return static_cast<int>(metres);
+}
 
 Font GridFont(int height, int escapement) {
     Font f;
@@ -27,7 +26,9 @@ Font GridFont(int height, int escapement) {
     return f;
 }
 
-std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string Ascii(const std::string& s) {
+    return std::u16string(s.begin(), s.end());
+}
 
 std::u16string Label(char axis, int n) {
     std::u16string label(1, static_cast<char16_t>(axis));
@@ -41,8 +42,7 @@ std::u16string Label(char axis, int n) {
 void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area) {
     const Model& m = doc.model;
     const double ppm = doc.editor.pixPerMetre;
-    Pen pen{BLACK, 1, PenStyle::Dot, PenMode::Copy};
-    pen.colour = TOORISHIN_COLOUR[0];
+    Pen pen{PALETTE[PAL_TOORISHIN], 1, PenStyle::Dot, PenMode::Copy};
     // The lines run across the whole sheet, but only their part in the area is drawn: a dotted line of 20,000
     // pixels costs far more than the few hundred that show. The cut starts on a whole period of the dot pattern so
     // that the dots stay where a full-length line puts them.
@@ -52,18 +52,18 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
     for (int i = 0; i < m.toorishinXCount && i < GRID_LINES; ++i) {
         const int kind = m.toorishinXKind[i];
         if (kind >= 0 && kind < 3) // any other kind keeps the colour of the line before
-            pen.colour = TOORISHIN_COLOUR[kind];
+            pen.colour = PALETTE[PAL_TOORISHIN + kind];
         const int x = static_cast<int>(m.toorishinX[i] * ppm);
         if (x < area.left || x > area.left + area.width)
             continue;
         c.SetPen(pen);
         c.Line(x, from.y, x, std::min(sheetHeight, to.y));
     }
-    pen.colour = TOORISHIN_COLOUR[0];
+    pen.colour = PALETTE[PAL_TOORISHIN];
     for (int j = 0; j < m.toorishinYCount && j < GRID_LINES; ++j) {
         const int kind = m.toorishinYKind[j];
         if (kind >= 0 && kind < 3)
-            pen.colour = TOORISHIN_COLOUR[kind];
+            pen.colour = PALETTE[PAL_TOORISHIN + kind];
         const int y = static_cast<int>(m.toorishinY[j] * ppm);
         if (y < area.top || y > area.top + area.height)
             continue;
@@ -82,7 +82,7 @@ void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
     const double ppm = e.pixPerMetre;
     const bool dims = e.scaleDenom <= 100;
     const double rotateBelow = e.scaleDenom / 119.0; // a dimension shorter than this stands on end
-    c.SetPen(Pen{TOORISHIN_PEN, 1, PenStyle::Solid, PenMode::Copy});
+    c.SetPen(Pen{PALETTE[PAL_TOORISHIN_PEN], 1, PenStyle::Solid, PenMode::Copy});
     c.SetBrushStyle(BrushStyle::Solid);
     auto half = [&c](const std::u16string& t) { return c.TextWidth(t) / 2; };
     // Whether a box of annotations reaches the part of the sheet being drawn (with room for the widest text).
@@ -111,19 +111,19 @@ void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
         c.Line(Px(x * ppm), Px((yb + 1) * ppm), Px(x * ppm), Px((yb + 2) * ppm - 15));
         if (k == 0) {
             const std::u16string label = Label('X', cx++);
-            c.SetBrushColour(WHITE);
+            c.SetBrushColour(PALETTE[PAL_TOORISHIN_CIRCLE]);
             c.Ellipse(Px(x * ppm - 15), Px((yb + 2) * ppm - 15), Px(x * ppm + 15), Px((yb + 2) * ppm + 15));
             c.SetFont(GridFont(16, 0));
             c.TextOut(Px(x * ppm) - half(label), Px((yb + 2) * ppm - 6), label);
         }
         if (!dims)
             continue;
-        c.SetBrushColour(BLACK);
+        c.SetBrushColour(PALETTE[PAL_DIMENSION_DOT]);
         c.Ellipse(Px(x * ppm - 2), Px((yb + 1.3) * ppm - 2), Px(x * ppm + 3), Px((yb + 1.3) * ppm + 3));
         if (chain) {
             c.Line(Px(xp * ppm), Px((yb + 1.3) * ppm), Px(x * ppm), Px((yb + 1.3) * ppm));
             const std::u16string text = Ascii(FormatFixed(x - xp, 5, 3));
-            c.SetBrushColour(WHITE);
+            c.SetBrushColour(PALETTE[PAL_BACKGROUND]);
             if (x - xp > rotateBelow) {
                 c.SetFont(GridFont(12, 0));
                 c.TextOut(Px((x + xp) / 2 * ppm) - half(text), Px((yb + 1.3) * ppm - 13), text);
@@ -155,19 +155,19 @@ void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
         c.Line(Px((xl - 1) * ppm), Px(y * ppm), Px((xl - 2) * ppm + 15), Px(y * ppm));
         if (k == 0) {
             const std::u16string label = Label('Y', cy++);
-            c.SetBrushColour(WHITE);
+            c.SetBrushColour(PALETTE[PAL_TOORISHIN_CIRCLE]);
             c.Ellipse(Px((xl - 2) * ppm - 15), Px(y * ppm - 15), Px((xl - 2) * ppm + 15), Px(y * ppm + 15));
             c.SetFont(GridFont(16, 0));
             c.TextOut(Px((xl - 2) * ppm) - half(label), Px(y * ppm - 6), label);
         }
         if (!dims)
             continue;
-        c.SetBrushColour(BLACK);
+        c.SetBrushColour(PALETTE[PAL_DIMENSION_DOT]);
         c.Ellipse(Px((xl - 1.3) * ppm - 2), Px(y * ppm - 2), Px((xl - 1.3) * ppm + 3), Px(y * ppm + 3));
         if (chain) {
             c.Line(Px((xl - 1.3) * ppm), Px(yp * ppm), Px((xl - 1.3) * ppm), Px(y * ppm));
             const std::u16string text = Ascii(FormatFixed(yp - y, 5, 3));
-            c.SetBrushColour(WHITE);
+            c.SetBrushColour(PALETTE[PAL_BACKGROUND]);
             if (yp - y > rotateBelow) {
                 c.SetFont(GridFont(12, 900));
                 c.TextOut(Px((xl - 1.3) * ppm - 13), Px((yp + y) / 2 * ppm) + half(text), text);
