@@ -7,25 +7,9 @@
 #include "engine/EngineMath.h"
 #include "model/Document.h"
 #include "platform/Canvas.h"
+#include "platform/Palette.h"
 
 namespace {
-
-// Rows 19..25 of the drawing palette.
-constexpr int CENTRE_PALETTE_FIRST = 19;
-constexpr Colour CENTRE_PALETTE[] = {
-    MakeColour(0, 0, 255),   // 19 centre of rigidity, variant 0, without snow
-    MakeColour(0, 128, 255), // 20 centre of rigidity, variant 0, snow case
-    MakeColour(150, 0, 150), // 21 centre of rigidity, variant 1
-    MakeColour(150, 150, 0), // 22 variant 2
-    MakeColour(0, 0, 150),   // 23 variant 3
-    MakeColour(0, 150, 0),   // 24 variant 4
-    MakeColour(255, 0, 0),   // 25 centre of mass
-};
-constexpr int ROW_RIGIDITY = 19, ROW_RIGIDITY_SNOW = 20, ROW_VARIANT_BASE = 20, ROW_MASS = 25;
-
-Colour PaletteColour(int row) {
-    return CENTRE_PALETTE[row - CENTRE_PALETTE_FIRST];
-}
 
 // The ratio the box stands for: a centre of rigidity inside it has Re below this.
 constexpr double RE_LIMIT = 0.15;
@@ -70,7 +54,7 @@ void Box(Canvas& c, Point m, double rex, double rey, double ppm) {
 }
 
 void SetPenColourWidth(Canvas& c, int row, int width) {
-    c.pen().colour = PaletteColour(row);
+    c.pen().colour = PALETTE[row];
     c.pen().width = width;
 }
 
@@ -90,7 +74,7 @@ void DrawCentres(Canvas& c, const Document& doc) {
     const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
     const Frame frame{OnGrid(fx) ? GridX(m, fx) : 0.0, OnGrid(fy) ? GridY(m, fy) : 0.0, e.pixPerMetre};
 
-    c.SetPen(Pen{PaletteColour(ROW_MASS), 3, PenStyle::Solid, PenMode::Copy});
+    c.SetPen(Pen{PALETTE[PAL_MASS], 3, PenStyle::Solid, PenMode::Copy});
     c.SetBrushStyle(BrushStyle::Clear);
 
     // A floor without weight has its centre at (0, 0): no marker, and no box, which would have nothing to stand
@@ -117,7 +101,7 @@ void DrawCentres(Canvas& c, const Document& doc) {
     if (suji == 1) {
         // The four senses of loading, each with its arrowheads.
         for (int v = 1; v < LOAD_VARIANTS; ++v) {
-            SetPenColourWidth(c, ROW_VARIANT_BASE + v, 1);
+            SetPenColourWidth(c, PAL_RIGIDITY_VARIANT + v, 1);
             if (!drawn(v))
                 continue;
             const Point r = point(v);
@@ -130,7 +114,7 @@ void DrawCentres(Canvas& c, const Document& doc) {
             box(v);
         }
     } else if (suji == 0) {
-        SetPenColourWidth(c, snow ? ROW_RIGIDITY_SNOW : ROW_RIGIDITY, 3);
+        SetPenColourWidth(c, snow ? PAL_RIGIDITY_SNOW : PAL_RIGIDITY, 3);
         if (!drawn(0))
             return;
         const Point r = point(0);

@@ -54,6 +54,11 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+// The part of the plan sheet to draw, in sheet pixels; a drawing may skip what lies outside it.
+struct SheetArea {
+    int left, top, width, height;
+};
+
 // Character cells of a text in the fixed-pitch faces: one for what the Japanese code page writes in one byte
 // (ASCII and half-width katakana), two for everything else (kanji, kana, ■, Ⅰ, ①, ㎡ …).
 int TextCells(std::u16string_view text);

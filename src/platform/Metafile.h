@@ -31,6 +31,12 @@ public:
     std::vector<std::u16string> Texts() const;
     std::vector<Record> Of(Op op) const;
 
+    // The recording as text, one call a line, each change of pen, brush or font on a line of its own before the
+    // call it applies to: the form golden tests compare with a reviewed file. Numbers are written as they are,
+    // colours as #RRGGBB, texts as UTF-8 in quotes with \" \\ and \uXXXX (control characters and unpaired
+    // surrogates) escaped.
+    std::string Dump() const;
+
 protected:
     void DoLine(Point from, Point to) override;
     void DoRectangle(int left, int top, int right, int bottom) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "TestDocument.h"
 #include "editor/PlanView.h"
 #include "platform/Metafile.h"
@@ -14,8 +15,6 @@ using Points = std::vector<Point>;
 constexpr Colour MASS_RED = MakeColour(255, 0, 0);
 constexpr Colour RIGIDITY_BLUE = MakeColour(0, 0, 255);
 constexpr Colour RIGIDITY_SNOW = MakeColour(0, 128, 255);
-constexpr Colour VARIANT_COLOURS[4] = {MakeColour(150, 0, 150), MakeColour(150, 150, 0), MakeColour(0, 0, 150),
-                                       MakeColour(0, 150, 0)};
 
 // Floor 1 of plan 1 on screen, on the start-up grid of 0.91 m at 53 px/m, measured from X line 1 (0.91 m) and
 // Y line 5 (4.55 m). The centre of mass (2.0, 1.0) lies at x = trunc(2.91 × 53) = trunc(154.23) = 154 and
@@ -55,32 +54,18 @@ TEST(DrawCentresTest, MassMarkerRigidityCrossAndTheBoxAroundTheCentreOfMass) {
     // Variant 0 at (1.0, 2.0): x = trunc(1.91 × 53) = 101, y = trunc(2.55 × 53) = 135. rex 1.0, rey 2.0.
     h.Rigidity(0, 1.0, 2.0, 1.0, 2.0);
     const Metafile m = h.Draw();
+    // The mass marker in red #FF0000, 3 px, clear brush: two diagonals and a circle of radius 7 around (154, 188).
+    // The rigidity cross of arms 10 and a circle from −7 to +8 around (101, 135) in blue #0000FF, 3 px; then, 1 px,
+    // the box around the centre of mass.
+    EXPECT_TRUE(MatchesGolden("DrawCentres/variant0.txt", m.Dump()));
     const auto& r = m.records();
     ASSERT_EQ(r.size(), 7u);
-
     // Diagonals from trunc(154 − 7.1) = 146 to trunc(154 + 7.1) = 161: 8 px before and 7 px after the centre.
-    EXPECT_EQ(r[0].op, Op::Line);
     EXPECT_EQ(r[0].points, (Points{{146, 180}, {161, 195}}));
-    EXPECT_EQ(r[1].points, (Points{{161, 180}, {146, 195}}));
-    EXPECT_EQ(r[2].op, Op::Ellipse);
-    EXPECT_EQ(r[2].points, (Points{{147, 181}, {161, 195}}));
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(r[i].pen, (Pen{MASS_RED, 3, PenStyle::Solid, PenMode::Copy}));
-        EXPECT_EQ(r[i].brush.style, BrushStyle::Clear);
-    }
-
-    EXPECT_EQ(r[3].points, (Points{{91, 135}, {111, 135}}));
-    EXPECT_EQ(r[4].points, (Points{{101, 125}, {101, 145}}));
-    EXPECT_EQ(r[5].points, (Points{{94, 128}, {109, 143}}));
-    for (int i = 3; i < 6; ++i)
-        EXPECT_EQ(r[i].pen, (Pen{RIGIDITY_BLUE, 3, PenStyle::Solid, PenMode::Copy}));
-
     // Around the centre of mass, not the centre of rigidity: half width 0.15 × rey × 53 = 15.9, half height
     // 0.15 × rex × 53 = 7.95; from (trunc(138.1), trunc(180.05)) to (trunc(169.9) + 1, trunc(195.95) + 1).
     EXPECT_EQ(r[6].op, Op::Rectangle);
     EXPECT_EQ(r[6].points, (Points{{138, 180}, {170, 196}}));
-    EXPECT_EQ(r[6].pen, (Pen{RIGIDITY_BLUE, 1, PenStyle::Solid, PenMode::Copy}));
-    EXPECT_EQ(r[6].brush.style, BrushStyle::Clear);
 }
 
 TEST(DrawCentresTest, FourLoadingSensesKeepTheirColoursInTheSnowCase) {
@@ -96,23 +81,15 @@ TEST(DrawCentresTest, FourLoadingSensesKeepTheirColoursInTheSnowCase) {
         h.Rigidity(3, -1.0, 0.0, 1.0, 2.0, snow);
         h.Rigidity(4, 0.0, 3.0, 1.0, 2.0, snow);
         const Metafile m = h.Draw();
+        // The same drawing with and without snow. The mass marker, then for variants 1, 3 and 4, 1 px in
+        // #960096, #000096 and #009600: a cross, a circle from −6 to +7, two arrowheads and the box around the
+        // centre of mass. Variant 1 at (101, 135) points to −X and to +y on the plan (up); variant 3 at
+        // (trunc(−0.09 × 53), trunc(4.55 × 53)) = (−4, 241) to −X and down; variant 4 at
+        // (trunc(0.91 × 53), trunc(1.55 × 53)) = (48, 82) to +X and down.
+        EXPECT_TRUE(MatchesGolden("DrawCentres/four_senses.txt", m.Dump()));
         const auto& r = m.records();
-        // Mass marker (3), then per drawn variant a cross (2), a circle, two arrowheads and a box.
         ASSERT_EQ(r.size(), 3u + 3 * 6);
-        for (int k = 0; k < 3; ++k) {
-            const int v = k == 0 ? 1 : k + 2;
-            for (int i = 3 + 6 * k; i < 9 + 6 * k; ++i)
-                EXPECT_EQ(r[i].pen, (Pen{VARIANT_COLOURS[v - 1], 1, PenStyle::Solid, PenMode::Copy})) << v;
-            EXPECT_EQ(r[8 + 6 * k].op, Op::Rectangle);
-            EXPECT_EQ(r[8 + 6 * k].points, (Points{{138, 180}, {170, 196}}));
-        }
-        // Variant 1 at (101, 135): circle from −6 to +7, arrowheads pointing to −X and to +y on the plan (up).
-        EXPECT_EQ(r[5].points, (Points{{95, 129}, {108, 142}}));
-        EXPECT_EQ(r[6].op, Op::Polyline);
         EXPECT_EQ(r[6].points, (Points{{95, 133}, {91, 135}, {96, 138}}));
-        EXPECT_EQ(r[7].points, (Points{{99, 129}, {101, 125}, {104, 130}}));
-        // Variant 4 at (trunc(0.91 × 53), trunc(1.55 × 53)) = (48, 82): arrowheads to +X and downwards.
-        EXPECT_EQ(r[18].points, (Points{{54, 80}, {58, 82}, {53, 85}}));
         EXPECT_EQ(r[19].points, (Points{{46, 88}, {48, 92}, {51, 87}}));
     }
 }

@@ -47,6 +47,53 @@ TEST(MetafileTest, RecordsCallsWithTheirStateAndReplaysThemIdentically) {
     EXPECT_EQ(second.records(), first.records());
 }
 
+TEST(MetafileTest, DumpWritesOneCallALineWithEachStateChangeBeforeIt) {
+    Metafile m;
+    DrawSample(m);
+    // The pen before the first line; the brush as the rectangle and then the text find it; the font only from the
+    // text on, since the lines and the rectangle are drawn in the default one.
+    EXPECT_EQ(m.Dump(), "pen #FF0000 width=3 dash xor\n"
+                        "line 1,2 30,40\n"
+                        "line 30,40 50,40\n"
+                        "brush #00FFFF solid\n"
+                        "rectangle 0,0 100,50\n"
+                        "brush #00FFFF clear\n"
+                        "font mincho height=30 width=0 weight=400 escapement=-900 #000000\n"
+                        "text 5,6 \"和室 6帖\"\n"
+                        "ellipse 1,1 9,9\n"
+                        "arc 0,0 10,10 10,5 0,5\n"
+                        "polygon 0,0 5,0 5,5\n"
+                        "polyline 0,0 1,1\n"
+                        "clip 0,0 20,20\n"
+                        "noclip\n");
+}
+
+TEST(MetafileTest, DumpEscapesWhatWouldBreakTheLine) {
+    const struct {
+        std::u16string text;
+        const char* line;
+    } cases[] = {
+        {u"a\"b\\c", "text 0,0 \"a\\\"b\\\\c\"\n"},                          // quote and backslash
+        {u"1\n2\t\x7F", "text 0,0 \"1\\u000A2\\u0009\\u007F\"\n"},           // control characters
+        {u"\U0001F600", "text 0,0 \"\U0001F600\"\n"},                        // a pair is one character
+        {std::u16string{u'x', char16_t(0xD800)}, "text 0,0 \"x\\uD800\"\n"}, // an unpaired surrogate
+        {std::u16string{char16_t(0xDC00), u'y'}, "text 0,0 \"\\uDC00y\"\n"},
+    };
+    for (const auto& c : cases) {
+        Metafile m;
+        m.TextOut(0, 0, c.text);
+        EXPECT_EQ(m.Dump(), c.line);
+    }
+    Font f;
+    f.italic = f.underline = f.vertical = true;
+    f.weight = 800;
+    Metafile m;
+    m.SetFont(f);
+    m.TextOut(0, 0, u"縦");
+    EXPECT_EQ(m.Dump(), "font gothic height=12 width=0 weight=800 escapement=0 #000000 italic underline vertical\n"
+                        "text 0,0 \"縦\"\n");
+}
+
 TEST(MetafileTest, TextIsMeasuredInCodePageCells) {
     const struct {
         std::u16string text;
