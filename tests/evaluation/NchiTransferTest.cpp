@@ -78,6 +78,30 @@ TEST(NchiTransferTest, LeverSharesByDistance) {
     ExpectEntry(both.Rec(0, high), 0, {0.0, 2.0, 0.0, 1.0, 0.5});
 }
 
+// The same upper column over a first floor under a ２階床 region over X 0..6, Y 0..9: every node of the region where
+// no column stands reads 16 and is passed over, so the shares land as above, 2/3 and 1/3 on the two columns of
+// its Y line, X and Y values alike (its X line has no column below).
+TEST(NchiTransferTest, RegionNodesWithoutAColumnTakeNoShare) {
+    NchiHouse h(2);
+    AddRect(*h.doc, 0, 0, Rect(0, 0, 6, 9, NIKAI_YUKA));
+    const int near = h.Column(0, 0, 3, 17);
+    const int far = h.Column(0, 6, 3, 17);
+    for (int x = 0; x <= 6; ++x)
+        for (int y = 0; y <= 9; ++y)
+            if (h.e.desumiMap[0][0][x][y] == 0)
+                h.e.desumiMap[0][0][x][y] = 16;
+    h.Column(1, 2, 3);
+    h.AddWall(1, Wall(2, 3, 3, 3), 3.0, 1.5);
+    h.AddWall(1, Wall(2, 3, 2, 4), 6.0, 3.0);
+    h.Run();
+    EXPECT_EQ(h.Rec(0, near).ue1Count, 2);
+    ExpectEntry(h.Rec(0, near), 0, {2.0, 0.0, 1.0, 0.0, 0.5});
+    ExpectEntry(h.Rec(0, near), 1, {0.0, 4.0, 0.0, 2.0, 0.5});
+    EXPECT_EQ(h.Rec(0, far).ue1Count, 2);
+    ExpectEntry(h.Rec(0, far), 0, {1.0, 0.0, 0.5, 0.0, 0.5});
+    ExpectEntry(h.Rec(0, far), 1, {0.0, 2.0, 0.0, 1.0, 0.5});
+}
+
 // With a single lower neighbour, on the upper column's −Y side, the X and the Y values go to it whole, as two
 // shares.
 TEST(NchiTransferTest, ASingleNeighbourTakesBothDirectionsWhole) {
