@@ -11,7 +11,8 @@ struct StrengthResults;
 //   + 4 × its kanamono (0 "<３kN", 1 "≧３kN", 2 告示), 0 where none stands: |code| % 16 / 4;
 //   + 16 when the node lies under a floor region, so that a storey stands above it;
 //   negated for a corner column (出隅柱).
-// So 16 is a node under a floor region where no column stands, and 17..27 a column under one. Every reader of
+// So 16 is a node under a floor region where no column stands, and 17..27 a column under one. A column of a kind
+// outside 1..3 with hardware 0 (from a damaged file) leaves its node as if none stood there. Every reader of
 // desumiMap goes through the functions below rather than taking a code apart itself.
 constexpr int DESUMI_KANAMONO_STEP = 4; // one step of kanamono; the shurui part lies below it
 constexpr int DESUMI_REGION = 16;       // node under a floor region; shurui and kanamono together lie below it
