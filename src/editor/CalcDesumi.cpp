@@ -17,10 +17,6 @@ bool CarriesStorey(int yukaKind) {
     return yukaKind == 0 || yukaKind == 14 || yukaKind == 15 || yukaKind == 16;
 }
 
-bool IsColumnCode(int code) {
-    return code != 0 && code != DESUMI_REGION;
-}
-
 double Side(double ax, double ay, double bx, double by, double px, double py) {
     return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
 }
@@ -92,7 +88,7 @@ public:
         for (int i = 1; i <= w; ++i)
             for (int j = 1; j <= h; ++j)
                 At(i, j) = At(i - 1, j) + At(i, j - 1) - At(i - 1, j - 1) +
-                           (IsColumnCode(map[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
+                           (DesumiHoldsColumn(map[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
     }
     // Columns on the nodes ax..bx × ay..by, bounds included.
     int Count(int ax, int bx, int ay, int by) const {
@@ -117,7 +113,7 @@ void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], Co
     counts.Build(map, minX, maxX, minY, maxY);
     for (int x = minX; x <= maxX; ++x)
         for (int y = minY; y <= maxY; ++y) {
-            if (!IsColumnCode(map[x][y]))
+            if (!DesumiHoldsColumn(map[x][y]))
                 continue;
             const bool empty = counts.Count(minX, x, minY, y) == 1 || counts.Count(x, maxX, minY, y) == 1 ||
                                counts.Count(minX, x, y, maxY) == 1 || counts.Count(x, maxX, y, maxY) == 1;
@@ -131,7 +127,7 @@ void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], Co
 int DesumiColumnCode(int shurui, int kanamono) {
     const int kind = shurui >= 1 && shurui <= 3 ? shurui : 0;
     const int hardware = kanamono >= 0 && kanamono <= 2 ? kanamono : 0;
-    return kind + 4 * hardware;
+    return kind + DESUMI_KANAMONO_STEP * hardware;
 }
 
 void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
@@ -164,7 +160,7 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
             if (!OnGrid(h.x) || !OnGrid(h.y))
                 continue;
             int& code = map[h.x][h.y];
-            if ((h.desumi == 1 && code > 0) || (h.desumi == 2 && code < 0))
+            if ((h.desumi == 1 && !DesumiCorner(code)) || (h.desumi == 2 && DesumiCorner(code)))
                 code = -code;
         }
     }

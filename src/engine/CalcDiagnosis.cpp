@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
@@ -369,11 +370,11 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
         rec.length = rec.effectiveLength = len;
         const int codeS = k.onGrid ? codeAt(k.sx, k.sy) : 0;
         const int codeE = k.onGrid ? codeAt(k.ex, k.ey) : 0;
-        if (codeS % 16 == 0 || codeE % 16 == 0) {
+        if (!DesumiHoldsColumn(codeS) || !DesumiHoldsColumn(codeE)) {
             noColumn[i] = 1;
             rec.strengthDx = rec.strengthDy = rec.effectiveLength = 0.0;
         }
-        rec.endsUnderFloor = std::abs(codeS) < 16 || std::abs(codeE) < 16 ? 0 : 1;
+        rec.endsUnderFloor = DesumiUnderRegion(codeS) && DesumiUnderRegion(codeE) ? 1 : 0;
     }
 
     // A short wall continuing a solid wall of the same face counts that face.

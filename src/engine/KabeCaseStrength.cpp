@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
@@ -16,15 +16,6 @@
 
 namespace {
 
-bool IsThroughColumn(int code) {
-    const int k = std::abs(code) % 4;
-    return k == 2 || k == 3;
-}
-
-int Hardware(int code) {
-    return std::abs(code) % 16 / 4;
-}
-
 bool GeneralMethod(const Overview& o) {
     return o.shindanHou == 2 || o.shindanHou == 3;
 }
@@ -35,15 +26,17 @@ template <class At> bool ThroughColumnBeyond(const Overview& o, int from, int to
     const int step = to >= from ? 1 : -1;
     if (o.setsugouRefine == 1) {
         for (int k = from;; k += step) {
-            if (IsThroughColumn(at(k)))
+            if (DesumiThroughColumn(at(k)))
                 return true;
             if (k == to)
                 return false;
         }
     }
+    // Any code stops the look here, 16 too (a node under a floor region where no column stands): the previous
+    // format's rule, kept as it was so that its files keep their joint classes.
     for (int k = to;; k -= step) {
         if (at(k) != 0)
-            return IsThroughColumn(at(k));
+            return DesumiThroughColumn(at(k));
         if (k == from)
             return false;
     }
@@ -56,7 +49,7 @@ int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const 
     if (!OnGrid(w.x1) || !OnGrid(w.y1) || !OnGrid(w.x2) || !OnGrid(w.y2))
         return 3;
     const auto& map = e.desumiMap[kf.plan][kf.floor];
-    const int setsugou = 2 - std::min(Hardware(map[w.x1][w.y1]), Hardware(map[w.x2][w.y2]));
+    const int setsugou = 2 - std::min(DesumiKanamono(map[w.x1][w.y1]), DesumiKanamono(map[w.x2][w.y2]));
     if (setsugou != 2)
         return setsugou;
     const int p = kf.plan, f = kf.floor;
@@ -75,8 +68,8 @@ int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const 
         b = y2 <= maxY && ThroughColumnBeyond(o, y2, maxY, at);
     } else {
         const KabeEnds& wi = kf.ends[i];
-        a = IsThroughColumn(map[wi.sx][wi.sy]);
-        b = IsThroughColumn(map[wi.ex][wi.ey]);
+        a = DesumiThroughColumn(map[wi.sx][wi.sy]);
+        b = DesumiThroughColumn(map[wi.ex][wi.ey]);
         // The line continues through collinear walls to a through column somewhere beyond.
         if (!a)
             kf.ForEachAt(wi.sx, wi.sy, [&](int j) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
@@ -144,10 +145,6 @@ int NextInLine(const KabeFloor& kf, int skipWall, int end, int x, int y, double 
     return next;
 }
 
-bool IsThroughColumn(int code) {
-    return std::abs(code) % 4 > 1;
-}
-
 } // namespace
 
 int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
@@ -160,7 +157,7 @@ int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, 
         const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
         if (!OnGrid(x) || !OnGrid(y))
             return 0;
-        if (IsThroughColumn(map[x][y]))
+        if (DesumiThroughColumn(map[x][y]))
             return 1;
         const int i = NextInLine(kf, skipWall, end, x, y, slope, [](int) { return true; });
         if (i < 0)

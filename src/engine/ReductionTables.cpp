@@ -2,7 +2,7 @@
 // rules that choose one and read a factor from it.
 #include "engine/ReductionTables.h"
 
-#include <cstdlib>
+#include "editor/CalcDesumi.h"
 
 // clang-format off
 const ReductionTable REDUCTION_SINGLE = {
@@ -90,8 +90,6 @@ namespace {
 
 constexpr double BREAKPOINT[4] = {2.0, 3.0, 5.0, 7.0};
 
-constexpr int UNDER_FLOOR = 0x10; // the floor-region mark of the corner-column map
-
 enum class Situation { Single, UpperTop, Lower };
 
 // Which table a wall reads: a single storey, the top floor and (with desumiAsTop) a lower-floor wall with an end
@@ -100,7 +98,7 @@ Situation Choose(const ReductionInput& in) {
     if (in.kaisuu == 0)
         return Situation::Single;
     if (in.floor == in.kaisuu ||
-        (in.desumiAsTop == 1 && (std::abs(in.code1) < UNDER_FLOOR || std::abs(in.code2) < UNDER_FLOOR)))
+        (in.desumiAsTop == 1 && (!DesumiUnderRegion(in.code1) || !DesumiUnderRegion(in.code2))))
         return in.floor == 0 ? Situation::Single : Situation::UpperTop;
     return Situation::Lower;
 }

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
+#include "engine/HashiraNodes.h"
 #include "engine/StrengthResults.h"
 #include "evaluation/EvalResults.h"
-#include "engine/HashiraNodes.h"
 #include "evaluation/NchiTransfer.h"
 #include "model/Library.h"
 #include "overview/Overview.h"
@@ -77,20 +78,18 @@ double Hosei(int minusSide, int plusSide) {
     return v ? *v : 0.0;
 }
 
-constexpr bool UnderRegion(int code) {
-    return code > 16 || code < -16;
-}
-
-// B and L of a column from its node code e (< 0 corner column; |e| > 16 under a floor region, so that it
-// carries the storey above). threeStorey: the column is on the first floor of a three-storey plan and a column of
-// the second floor under a region stands at the same node.
+// B and L of a column from its node code e: a corner column or not, and whether the node lies under a floor region,
+// so that the column carries the storey above. The region part alone decides that: a column whose kind the map
+// cannot hold (code ±16) still stands under the floor. threeStorey: the column is on the first floor of a
+// three-storey plan and a column of the second floor under a region stands at the same node.
 void Coefficients(HashiraKeisanRec& r, int e, bool threeStorey) {
-    if (e < 0) {
+    const bool carries = DesumiUnderRegion(e);
+    if (DesumiCorner(e)) {
         r.b = 0.8;
-        r.l = e < -16 ? (threeStorey ? 1.6 : 1.0) : 0.4;
+        r.l = carries ? (threeStorey ? 1.6 : 1.0) : 0.4;
     } else {
         r.b = 0.5;
-        r.l = e > 16 ? (threeStorey ? 2.6 : 1.6) : 0.6;
+        r.l = carries ? (threeStorey ? 2.6 : 1.6) : 0.6;
     }
 }
 
@@ -233,10 +232,12 @@ void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const St
             const HashiraRec& h = m.hashira[p][f][i];
             HashiraKeisanRec& r = ev.hashiraKeisan[p][f][i];
             int code = NodeCode(e.desumiMap[p][f], h.x, h.y);
-            bool threeStorey = top == 2 && f == 0 && UnderRegion(NodeCode(e.desumiMap[p][1], h.x, h.y));
+            // A region on the second floor with no column there (16) hands no third storey down.
+            bool threeStorey = top == 2 && f == 0 && DesumiColumnUnderRegion(NodeCode(e.desumiMap[p][1], h.x, h.y));
             Coefficients(r, code, threeStorey);
             if (withSnow)
-                ev.hashiraKeisanSnow[p][f][i].lSnow = r.l + o.snowDepth * (code < 0 ? SNOW_L_CORNER : SNOW_L_OTHER);
+                ev.hashiraKeisanSnow[p][f][i].lSnow =
+                    r.l + o.snowDepth * (DesumiCorner(code) ? SNOW_L_CORNER : SNOW_L_OTHER);
 
             r.tairyokuX = r.tairyokuY = r.bairitsuX = r.bairitsuY = 0.0;
             r.ue1Count = r.ue2Count = 0;

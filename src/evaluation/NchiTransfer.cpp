@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
 #include "engine/StrengthResults.h"
 #include "evaluation/EvalResults.h"
@@ -35,7 +36,7 @@ struct Neighbours {
 };
 
 bool HoldsColumn(const int (&map)[NODE_MAP_SIZE][NODE_MAP_SIZE], int x, int y) {
-    return map[x][y] % 16 != 0;
+    return DesumiHoldsColumn(map[x][y]);
 }
 
 Neighbours FindNeighbours(const EditorState& e, int p, int g, int x, int y) {

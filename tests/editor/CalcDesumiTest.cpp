@@ -84,6 +84,54 @@ TEST(CalcDesumiTest, CodesRegionFlagAndTheColumnsOwnRule) {
     EXPECT_EQ(Code(*doc, 0, 30, 30), 26);
 }
 
+// A column whose kind no dialog gives (shurui 0, from a damaged file) with hardware 0 adds nothing to its node, so
+// under a ２階床 region the node reads 16, as a region node without a column; the map holds no column there. So the
+// corner test passes it over: on the bottom side of the square (0,0)-(4,4), with that column at (0,0), the plain
+// column at (2,0) has nothing left of it on Y line 0 and is a corner column. The rule 出隅柱 still negates: −16.
+// The readers of each code agree on its parts (kind, hardware, column, through column, region, corner).
+TEST(CalcDesumiTest, ACodeOfExactly16) {
+    auto doc = House();
+    doc->model.kaisuu[0] = 1;
+    AddRect(*doc, 0, 0, Rect(0, 0, 4, 4, NIKAI_YUKA));
+    AddColumn(*doc, 0, Column(0, 0, 0));
+    AddColumn(*doc, 0, Column(2, 0));
+    AddColumn(*doc, 0, Column(4, 0));
+    AddColumn(*doc, 0, Column(0, 4));
+    AddColumn(*doc, 0, Column(4, 4));
+    AddColumn(*doc, 0, Column(2, 4, 0, 0, 1));
+    Desumi(*doc);
+    EXPECT_EQ(Code(*doc, 0, 0, 0), 16);
+    EXPECT_EQ(Code(*doc, 0, 2, 2), 16); // no column at all
+    EXPECT_EQ(Code(*doc, 0, 2, 0), -17);
+    EXPECT_EQ(Code(*doc, 0, 2, 4), -16);
+
+    struct Parts {
+        int code;
+        int shurui, kanamono;
+        bool column, through, region, columnUnderRegion, corner;
+    } table[] = {
+        {0, 0, 0, false, false, false, false, false}, // nothing
+        {16, 0, 0, false, false, true, false, false}, // region, no column
+        {-16, 0, 0, false, false, true, false, true}, // the same, 出隅柱 by a column's rule
+        {1, 1, 0, true, false, false, false, false},  // 管柱
+        {17, 1, 0, true, false, true, true, false},   // 管柱 under a region
+        {-26, 2, 2, true, true, true, true, true},    // 通し柱(1-2), 告示, under a region, corner
+        {11, 3, 2, true, true, false, false, false},  // 通し柱(2-3), 告示
+        {-27, 3, 2, true, true, true, true, true},    //
+        {20, 0, 1, true, false, true, true, false},   // hardware without a kind: a column of unknown kind
+    };
+    for (const Parts& p : table) {
+        SCOPED_TRACE(testing::Message() << "code " << p.code);
+        EXPECT_EQ(DesumiShurui(p.code), p.shurui);
+        EXPECT_EQ(DesumiKanamono(p.code), p.kanamono);
+        EXPECT_EQ(DesumiHoldsColumn(p.code), p.column);
+        EXPECT_EQ(DesumiThroughColumn(p.code), p.through);
+        EXPECT_EQ(DesumiUnderRegion(p.code), p.region);
+        EXPECT_EQ(DesumiColumnUnderRegion(p.code), p.columnUnderRegion);
+        EXPECT_EQ(DesumiCorner(p.code), p.corner);
+    }
+}
+
 TEST(CalcDesumiTest, TriangleBorderWithinToleranceAndOddValuesStayOutOfTheFlag) {
     auto doc = House(0.91);
     doc->model.kaisuu[0] = 0;

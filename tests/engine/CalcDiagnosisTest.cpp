@@ -173,6 +173,38 @@ TEST(CalcDiagnosisTest, EndColumnsAndFloorRegions) {
     EXPECT_NEAR(h.Rec(2).hashiraDx, 2.0, EPS);
 }
 
+// End nodes whose code is exactly 16 in a two-storey house with a ２階床 region over X lines 1..5 of Y line 1. A node
+// reads 16 under the region where no column stands, and also where a column stands whose kind no dialog gives
+// (shurui 0, from a damaged file) with hardware 0: the map holds no column there.
+//   wall 0, (1,1)-(3,1): a plain column (17) and the odd column (16): no column at an end by the map, so no
+//     strength (effectiveLength 0); both ends under the region, so endsUnderFloor 1;
+//   wall 1, (1,1)-(2,1): nothing stands at (2,1) (16 on the map, but no column of the floor): no strength, and
+//     endsUnderFloor 0, for it needs columns at both ends;
+//   wall 2, (1,1)-(5,1): plain columns at both ends (17, 17): its 4 m and endsUnderFloor 1.
+TEST(CalcDiagnosisTest, EndNodesOfCodeExactly16) {
+    KabeHouse h;
+    h.m.kaisuu[0] = 1;
+    AddRect(*h.doc, 0, 0, Rect(1, 1, 5, 3, NIKAI_YUKA));
+    h.AddKabe(1, 1, 3, 1);
+    h.AddKabe(1, 1, 2, 1);
+    h.AddKabe(1, 1, 5, 1);
+    h.AddColumn(1, 1);
+    h.AddColumn(3, 1, 0);
+    h.AddColumn(5, 1);
+    h.Run();
+    const auto& map = h.doc->editor.desumiMap[0][0];
+    ASSERT_EQ(std::abs(map[1][1]), 17);
+    ASSERT_EQ(map[3][1], 16);
+    ASSERT_EQ(map[2][1], 16);
+    EXPECT_EQ(h.Rec(0).effectiveLength, 0.0);
+    EXPECT_EQ(h.Rec(0).strengthDx, 0.0);
+    EXPECT_EQ(h.Rec(0).endsUnderFloor, 1);
+    EXPECT_EQ(h.Rec(1).effectiveLength, 0.0);
+    EXPECT_EQ(h.Rec(1).endsUnderFloor, 0);
+    EXPECT_NEAR(h.Rec(2).effectiveLength, 4.0, EPS);
+    EXPECT_EQ(h.Rec(2).endsUnderFloor, 1);
+}
+
 TEST(CalcDiagnosisTest, FaceFlagsOfShortWallsAndElementsPresent) {
     KabeHouse h;
     h.Line({{MUKAIKOU, 1.8}, {MUKAIKOU, 0.5}, {MADO, 1.0}, {MUKAIKOU, 0.5}});

@@ -56,6 +56,45 @@ TEST(KabeCaseStrengthTest, JointClassesByHardwareAndThroughColumns) {
     }
 }
 
+// The joint class of the wall (5,4)-(6,4) under a ２階床 region over X lines 2..12, with a 通し柱(1-2) at (2,4), the
+// outermost node on the left. Every node of the region where no column stands reads 16: no hardware, no through
+// column. A column whose kind no dialog gives (shurui 0, from a damaged file) with hardware 0 reads 16 as well.
+TEST(KabeCaseStrengthTest, NodesOfCode16UnderAFloorRegion) {
+    struct Case {
+        const char* what;
+        int kanamono1, shurui2; // hardware of the plain column at (5,4); kind of the column at (6,4), hardware 0
+        int rightThrough;       // X line of a 通し柱(2-3) beyond the right end, or -1
+        int refine;
+        int expected;
+    } cases[] = {
+        // 告示 and hardware 0: 2 − min(2, 0) = III, through columns on both sides keep III.
+        {"告示 at one end, 16 at the other", 2, 0, 9, 1, 2},
+        // Right of X 6 only nodes of 16: nothing through on that side, IV.
+        {"plain ends, only nodes of 16 beyond the right end", 0, 1, -1, 1, 3},
+        {"a through column beyond the right end", 0, 1, 9, 1, 2},
+        // The outermost node on the right, X 12, reads 16 and holds no column: with setsugouRefine 0 that node
+        // alone decides, so IV; the previous format's rule, kept for its files.
+        {"the same looking at the outermost node only", 0, 1, 9, 0, 3},
+    };
+    for (const Case& c : cases) {
+        KabeHouse h;
+        h.m.kaisuu[0] = 1;
+        h.doc->overview.setsugouRefine = c.refine;
+        AddRect(*h.doc, 0, 0, Rect(2, 2, 12, 6, NIKAI_YUKA));
+        h.AddKabe(5, 4, 6, 4);
+        AddColumnAt(h, 5, 4, 1, c.kanamono1);
+        AddColumnAt(h, 6, 4, c.shurui2, 0);
+        AddColumnAt(h, 2, 4, 2, 0);
+        if (c.rightThrough >= 0)
+            AddColumnAt(h, c.rightThrough, 4, 3, 0);
+        EXPECT_EQ(Setsugou(h, 0), c.expected) << c.what;
+        EXPECT_EQ(h.doc->editor.desumiMap[0][0][12][4], 16) << c.what;
+        if (c.shurui2 == 0) {
+            EXPECT_EQ(h.doc->editor.desumiMap[0][0][6][4], 16) << c.what;
+        }
+    }
+}
+
 TEST(KabeCaseStrengthTest, ObliqueWallFindsThroughColumnsAlongItsLine) {
     KabeHouse h;
     h.AddKabe(3, 3, 4, 4); // the wall

@@ -1,5 +1,7 @@
 #include "engine/ReductionTables.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,14 @@ TEST(ReductionTablesTest, TableChoiceAndInterpolation) {
     EXPECT_NEAR(CalcReductionFactor(edge), 0.7, EPS);
     edge.desumiAsTop = 0;
     EXPECT_NEAR(CalcReductionFactor(edge), 0.65, EPS);
+    // An end node under a region where no column stands reads 16 (−16 where the column rule 出隅柱 met a column
+    // the map cannot hold): under the regions all the same, so the lower table's 0.65 stays. 11 (通し柱(2-3) with
+    // 告示 hardware) is a column outside them.
+    for (const auto& [code, expected] : {std::pair{16, 0.65}, std::pair{-16, 0.65}, std::pair{11, 0.7}}) {
+        ReductionInput at = Input(6.0, 0, 2, 0, 1);
+        at.code1 = code;
+        EXPECT_NEAR(CalcReductionFactor(at), expected, EPS) << "end code " << code;
+    }
     // An upper floor of three with an end outside: the upper top-floor table (II, 3.0 → 0.8).
     ReductionInput upper = Input(3.0, 1, 0, 1, 2);
     upper.code1 = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "NchiHouse.h"
+#include "editor/CalcDesumi.h"
 
 namespace {
 
@@ -48,6 +49,50 @@ TEST(CheckNchiTest, CoefficientsBAndLOfAColumnWithoutWalls) {
     one.Column(0, 4, 4, 1);
     one.Run();
     EXPECT_NEAR(one.Rec(0, 0).hikinukiX, -3.1752, EPS);
+}
+
+// Code exactly 16 from the map itself: a column whose kind no dialog gives (shurui 0, from a damaged file) and hardware
+// 0 adds nothing to its node's code, so under a ２階床 region the node reads 16, as a region node without a column
+// does; with its own rule 出隅柱 it reads −16. The column still stands under the floor and carries the storey above:
+//   (2, 2) code 16:  B 0.5, L 1.6: N = −1.6, T = −1.6 × 1.96 × 2.7 = −8.4672 kN;
+//   (1, 1) code −16: B 0.8, L 1.0: N = −1.0, T = −5.292 kN.
+// In a three-storey plan the third storey comes down only through a column standing on the second floor, so a
+// plain column at (3, 3) with only the second floor's region above it (code 16 there) keeps L 1.6:
+//   (3, 3) code 17 below, 16 above: B 0.5, L 1.6 (2.6 needs a column above).
+TEST(CheckNchiTest, ANodeCodeOfExactly16IsUnderTheRegion) {
+    for (int storeys : {2, 3}) {
+        NchiHouse h(storeys);
+        AddRect(*h.doc, 0, 0, Rect(0, 0, 4, 4, NIKAI_YUKA));
+        AddRect(*h.doc, 0, 1, Rect(0, 0, 4, 4, NIKAI_YUKA));
+        auto column = [&](int x, int y, int shurui, int desumi) {
+            HashiraRec c{};
+            c.x = x, c.y = y, c.shurui = shurui, c.desumi = desumi;
+            AppendRecord(h.m.hashira[0][0], h.m.hashiraCount[0][0], c);
+            return h.m.hashiraCount[0][0] - 1;
+        };
+        const int odd = column(2, 2, 0, 0);
+        const int oddCorner = column(1, 1, 0, 1);
+        const int plain = column(3, 3, 1, 2); // 一般柱 by its rule, whatever the corner test says
+        CalcDataRange(h.m, h.e);
+        CalcDesumi(h.m, h.e, h.s);
+        ASSERT_EQ(h.e.desumiMap[0][0][2][2], 16);
+        ASSERT_EQ(h.e.desumiMap[0][0][1][1], -16);
+        ASSERT_EQ(h.e.desumiMap[0][0][3][3], 17);
+        if (storeys == 3) {
+            ASSERT_EQ(h.e.desumiMap[0][1][3][3], 16);
+        }
+        SortHashira(h.m, h.e, h.ev);
+        CheckNchi(h.m, h.doc->overview, h.e, h.s, h.ev);
+        SCOPED_TRACE(testing::Message() << storeys << " storeys");
+        EXPECT_EQ(h.Rec(0, odd).b, 0.5);
+        EXPECT_EQ(h.Rec(0, odd).l, 1.6);
+        EXPECT_NEAR(h.Rec(0, odd).nchiX, -1.6, EPS);
+        EXPECT_NEAR(h.Rec(0, odd).hikinukiY, -8.4672, EPS);
+        EXPECT_EQ(h.Rec(0, oddCorner).b, 0.8);
+        EXPECT_EQ(h.Rec(0, oddCorner).l, 1.0);
+        EXPECT_NEAR(h.Rec(0, oddCorner).nchiY, -1.0, EPS);
+        EXPECT_EQ(h.Rec(0, plain).l, 1.6);
+    }
 }
 
 // A corner column of a one-storey plan with a wall of 3.92 kN/m and multiplier 2.0 on its +X side:

@@ -42,33 +42,41 @@ TEST(NchiTransferTest, AColumnUnderneathTakesAllFourValues) {
     ExpectEntry(h.Rec(0, belowBare), 0, {0.0, 0.0, 0.0, 0.0, 0.8});
 }
 
-// An upper column at X 2.0 m between lower columns at 0.0 m and 6.0 m on its Y line: 2/3 of its X values go to the
-// nearer one, 1/3 to the farther. Its Y values take the same way when its X line has no lower column on both
-// sides, else they are split along the X line: Y 3.0 m between 0.0 and 9.0 m gives 2/3 and 1/3 again.
-TEST(NchiTransferTest, LeverSharesByDistance) {
-    auto upper = [](NchiHouse& h) {
-        h.Column(1, 2, 3);
-        h.AddWall(1, Wall(2, 3, 3, 3), 3.0, 1.5);
-        h.AddWall(1, Wall(2, 3, 2, 4), 6.0, 3.0);
-    };
-    NchiHouse h(2);
-    int near = h.Column(0, 0, 3);
-    int far = h.Column(0, 6, 3);
-    upper(h);
-    h.Run();
+// The upper column of the lever tests: at (2, 3) with an X wall of 3.0 kN/m, multiplier 1.5, and a Y wall of 6.0
+// kN/m, multiplier 3.0, on its + sides.
+void UpperColumn(NchiHouse& h) {
+    h.Column(1, 2, 3);
+    h.AddWall(1, Wall(2, 3, 3, 3), 3.0, 1.5);
+    h.AddWall(1, Wall(2, 3, 2, 4), 6.0, 3.0);
+}
+
+// The upper column's X and Y values split 2/3 to near and 1/3 to far, X first.
+void ExpectThirdsOnTheYLine(const NchiHouse& h, int near, int far) {
     EXPECT_EQ(h.Rec(0, near).ue1Count, 2);
     ExpectEntry(h.Rec(0, near), 0, {2.0, 0.0, 1.0, 0.0, 0.5});
     ExpectEntry(h.Rec(0, near), 1, {0.0, 4.0, 0.0, 2.0, 0.5});
     EXPECT_EQ(h.Rec(0, far).ue1Count, 2);
     ExpectEntry(h.Rec(0, far), 0, {1.0, 0.0, 0.5, 0.0, 0.5});
     ExpectEntry(h.Rec(0, far), 1, {0.0, 2.0, 0.0, 1.0, 0.5});
+}
+
+// An upper column at X 2.0 m between lower columns at 0.0 m and 6.0 m on its Y line: 2/3 of its X values go to the
+// nearer one, 1/3 to the farther. Its Y values take the same way when its X line has no lower column on both
+// sides, else they are split along the X line: Y 3.0 m between 0.0 and 9.0 m gives 2/3 and 1/3 again.
+TEST(NchiTransferTest, LeverSharesByDistance) {
+    NchiHouse h(2);
+    int near = h.Column(0, 0, 3);
+    int far = h.Column(0, 6, 3);
+    UpperColumn(h);
+    h.Run();
+    ExpectThirdsOnTheYLine(h, near, far);
 
     NchiHouse both(2);
     near = both.Column(0, 0, 3);
     far = both.Column(0, 6, 3);
     int low = both.Column(0, 2, 0);
     int high = both.Column(0, 2, 9);
-    upper(both);
+    UpperColumn(both);
     both.Run();
     EXPECT_EQ(both.Rec(0, near).ue1Count, 1);
     ExpectEntry(both.Rec(0, near), 0, {2.0, 0.0, 1.0, 0.0, 0.5});
@@ -76,6 +84,23 @@ TEST(NchiTransferTest, LeverSharesByDistance) {
     EXPECT_EQ(both.Rec(0, low).ue1Count, 1);
     ExpectEntry(both.Rec(0, low), 0, {0.0, 4.0, 0.0, 2.0, 0.5});
     ExpectEntry(both.Rec(0, high), 0, {0.0, 2.0, 0.0, 1.0, 0.5});
+}
+
+// The same upper column over a first floor under a ２階床 region over X 0..6, Y 0..9: every node of the region where
+// no column stands reads 16 and is passed over, so the shares land as above, 2/3 and 1/3 on the two columns of
+// its Y line, X and Y values alike (its X line has no column below).
+TEST(NchiTransferTest, RegionNodesWithoutAColumnTakeNoShare) {
+    NchiHouse h(2);
+    AddRect(*h.doc, 0, 0, Rect(0, 0, 6, 9, NIKAI_YUKA));
+    const int near = h.Column(0, 0, 3, 17);
+    const int far = h.Column(0, 6, 3, 17);
+    for (int x = 0; x <= 6; ++x)
+        for (int y = 0; y <= 9; ++y)
+            if (h.e.desumiMap[0][0][x][y] == 0)
+                h.e.desumiMap[0][0][x][y] = 16;
+    UpperColumn(h);
+    h.Run();
+    ExpectThirdsOnTheYLine(h, near, far);
 }
 
 // With a single lower neighbour, on the upper column's −Y side, the X and the Y values go to it whole, as two
