@@ -92,13 +92,13 @@ TEST(CalcDesumiTest, CodesRegionFlagAndTheColumnsOwnRule) {
 TEST(CalcDesumiTest, ACodeOfExactly16) {
     auto doc = House();
     doc->model.kaisuu[0] = 1;
-    AddRect(*doc, 0, 0, Rect(0, 0, 4, 4, NIKAI_YUKA));
-    AddColumn(*doc, 0, Column(0, 0, 0));
-    AddColumn(*doc, 0, Column(2, 0));
-    AddColumn(*doc, 0, Column(4, 0));
-    AddColumn(*doc, 0, Column(0, 4));
-    AddColumn(*doc, 0, Column(4, 4));
-    AddColumn(*doc, 0, Column(2, 4, 0, 0, 1));
+    Add(*doc, 0, 0, Rect(0, 0, 4, 4, NIKAI_YUKA));
+    Add(*doc, 0, 0, Column(0, 0, 0));
+    Add(*doc, 0, 0, Column(2, 0));
+    Add(*doc, 0, 0, Column(4, 0));
+    Add(*doc, 0, 0, Column(0, 4));
+    Add(*doc, 0, 0, Column(4, 4));
+    Add(*doc, 0, 0, Column(2, 4, 0, 0, 1));
     Desumi(*doc);
     EXPECT_EQ(Code(*doc, 0, 0, 0), 16);
     EXPECT_EQ(Code(*doc, 0, 2, 2), 16); // no column at all

@@ -184,7 +184,7 @@ TEST(CalcDiagnosisTest, EndColumnsAndFloorRegions) {
 TEST(CalcDiagnosisTest, EndNodesOfCodeExactly16) {
     KabeHouse h;
     h.m.kaisuu[0] = 1;
-    AddRect(*h.doc, 0, 0, Rect(1, 1, 5, 3, NIKAI_YUKA));
+    Add(*h.doc, 0, 0, Rect(1, 1, 5, 3, NIKAI_YUKA));
     h.AddKabe(1, 1, 3, 1);
     h.AddKabe(1, 1, 2, 1);
     h.AddKabe(1, 1, 5, 1);

@@ -80,13 +80,13 @@ TEST(KabeCaseStrengthTest, NodesOfCode16UnderAFloorRegion) {
         KabeHouse h;
         h.m.kaisuu[0] = 1;
         h.doc->overview.setsugouRefine = c.refine;
-        AddRect(*h.doc, 0, 0, Rect(2, 2, 12, 6, NIKAI_YUKA));
+        Add(*h.doc, 0, 0, Rect(2, 2, 12, 6, NIKAI_YUKA));
         h.AddKabe(5, 4, 6, 4);
-        AddColumnAt(h, 5, 4, 1, c.kanamono1);
-        AddColumnAt(h, 6, 4, c.shurui2, 0);
-        AddColumnAt(h, 2, 4, 2, 0);
+        Add(h.m, 0, 0, Column(5, 4, 1, c.kanamono1));
+        Add(h.m, 0, 0, Column(6, 4, c.shurui2, 0));
+        Add(h.m, 0, 0, Column(2, 4, 2, 0));
         if (c.rightThrough >= 0)
-            AddColumnAt(h, c.rightThrough, 4, 3, 0);
+            Add(h.m, 0, 0, Column(c.rightThrough, 4, 3, 0));
         EXPECT_EQ(Setsugou(h, 0), c.expected) << c.what;
         EXPECT_EQ(h.doc->editor.desumiMap[0][0][12][4], 16) << c.what;
         if (c.shurui2 == 0) {

@@ -62,8 +62,8 @@ TEST(CheckNchiTest, CoefficientsBAndLOfAColumnWithoutWalls) {
 TEST(CheckNchiTest, ANodeCodeOfExactly16IsUnderTheRegion) {
     for (int storeys : {2, 3}) {
         NchiHouse h(storeys);
-        AddRect(*h.doc, 0, 0, Rect(0, 0, 4, 4, NIKAI_YUKA));
-        AddRect(*h.doc, 0, 1, Rect(0, 0, 4, 4, NIKAI_YUKA));
+        Add(*h.doc, 0, 0, Rect(0, 0, 4, 4, NIKAI_YUKA));
+        Add(*h.doc, 0, 1, Rect(0, 0, 4, 4, NIKAI_YUKA));
         auto column = [&](int x, int y, int shurui, int desumi) {
             HashiraRec c{};
             c.x = x, c.y = y, c.shurui = shurui, c.desumi = desumi;

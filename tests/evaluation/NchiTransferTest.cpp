@@ -91,7 +91,7 @@ TEST(NchiTransferTest, LeverSharesByDistance) {
 // its Y line, X and Y values alike (its X line has no column below).
 TEST(NchiTransferTest, RegionNodesWithoutAColumnTakeNoShare) {
     NchiHouse h(2);
-    AddRect(*h.doc, 0, 0, Rect(0, 0, 6, 9, NIKAI_YUKA));
+    Add(*h.doc, 0, 0, Rect(0, 0, 6, 9, NIKAI_YUKA));
     const int near = h.Column(0, 0, 3, 17);
     const int far = h.Column(0, 6, 3, 17);
     for (int x = 0; x <= 6; ++x)
