@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "model/Kinds.h"
 #include "model/Library.h"
 
 constexpr int PLAN_SLOTS = 18; // 0..2 the plans, 3..17 the undo ring
@@ -80,7 +81,7 @@ struct HariRec {
 struct YagiriRec {
     int yobi;
     int x1, y1, x2, y2;
-    int omosa;  // OmosaKind of gables: 1 軽い, 2 重い, 0 個別
+    int omosa;   // OmosaKind of gables: 1 軽い, 2 重い, 0 個別
     int katachi; // YagiriKind: 0 片流れ, 1 両流れ, 2 パラペット
     double omosaValue;
     double koubai;
