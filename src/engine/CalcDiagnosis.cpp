@@ -117,10 +117,10 @@ int KindClass(int shurui) {
 }
 
 bool HasOpening(int kabeClass) {
-    return kabeClass != 0 && kabeClass != 8;
+    return kabeClass != KABE_CLASS_MUKAIKOU && kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU;
 }
 bool IsFullOpening(int kabeClass) {
-    return kabeClass == 7 || kabeClass == 15;
+    return kabeClass == KABE_CLASS_ZENKAIKOU || kabeClass == KABE_CLASS_NAIHEKI + KABE_CLASS_ZENKAIKOU;
 }
 
 } // namespace
@@ -299,7 +299,7 @@ void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, S
                 continue;
             const double width = grid[c + 1] - grid[c];
             covered += width;
-            if (k == 0)
+            if (k == KABE_MUKAIKOU)
                 solid += width;
         }
         r.edgeLength[side][plan][floor] = covered;

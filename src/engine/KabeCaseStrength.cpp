@@ -137,7 +137,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
     wall.setsugou = CalcSetsugou(m, o, e, kf, i);
 
     const int cls = wall.kabeClass % 8;
-    const bool opening = cls != 0 && cls != 7;
+    const bool opening = cls != KABE_CLASS_MUKAIKOU && cls != KABE_CLASS_ZENKAIKOU;
     double openingFactor = KAIKOU_KEISU[cls];
     bool fixedStrength = false;
     if (opening) {
