@@ -52,17 +52,17 @@ void ClearFloor(StrengthResults& r, int p, int f) {
 // Steps 4 and 5 for one region: derived areas, weights, centroid, and the floor's sums.
 RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, const Region& g, StrengthResults& r,
                        int p, int f) {
-    const YukaKindRow& counts = YukaKindOf(g.kind);
+    const YukaKindRow& row = YukaKindOf(g.kind);
     const double a = g.area;
 
-    const double floorPart = counts.floorArea ? a : 0.0;
-    const double aw = counts.kaberyouMenseki ? a * KABERYOU_MENSEKI_KEISU[g.kind] : 0.0;
+    const double floorPart = row.floorArea ? a : 0.0;
+    const double aw = row.kaberyouMenseki ? a * KABERYOU_MENSEKI_KEISU[g.kind] : 0.0;
     const double* santei = o.hitsuyouHou == 3 ? SANTEI_KEISU_HOU3 : SANTEI_KEISU;
-    double ac = counts.calcFloorArea ? a * santei[g.kind] : 0.0;
+    double ac = row.calcFloorArea ? a * santei[g.kind] : 0.0;
     const double aj = a * JUUSHIN_JUURYOU[g.kind];
     double wt = (GetYukaUnitWeight(m, g.kind, g.omosaValue) + g.kaju) * a;
     // Snow adds 5000 N/m² per metre of snow depth.
-    double ws = counts.snow ? wt + a * o.snowDepth * 5.0 * 1000.0 : wt;
+    double ws = row.snow ? wt + a * o.snowDepth * 5.0 * 1000.0 : wt;
 
     // The additional load turns into area for calculation by the weight class of the plan on screen, for every
     // plan; it applies to the kinds the area for calculation excludes too.
@@ -94,15 +94,15 @@ RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, 
     r.juushinMoment[1][p][f] += aj * cy;
     r.calcAreaMoment[0][p][f] += ac * cx;
     r.calcAreaMoment[1][p][f] += ac * cy;
-    if (counts.roofAreaSum) {
+    if (row.roofAreaSum) {
         r.roofAreaSum[p][f] += floorPart;
         r.roofAreaSumSnow[p][f] += floorPart;
     }
-    if (counts.wallAreaSum) {
+    if (row.wallAreaSum) {
         r.wallAreaSum[p][f] += floorPart;
         r.wallAreaSumSnow[p][f] += floorPart;
     }
-    if (counts.floorAreaSum) {
+    if (row.floorAreaSum) {
         r.floorAreaSum[p][f] += ac;
         r.floorAreaSumSnow[p][f] += ac;
     }

@@ -1,5 +1,5 @@
 // What each roof and floor region kind counts for: floor area, weights, the floor outline, the quarter strips, the
-// corner-column map, and which unit weight it takes. The grid derivation, the engine and the reports read it.
+// corner-column map, and which unit weight it takes; one row per kind, read through YukaKindOf.
 #pragma once
 
 #include "model/Kinds.h"
