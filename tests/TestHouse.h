@@ -5,21 +5,7 @@
 #include <type_traits>
 
 #include "TestDocument.h"
-
-// Kinds of roof and floor region used by the tests (YukaKind).
-enum TestYukaKind {
-    NIKAI_YUKA = 0,        // ２階床
-    FUKINUKE = 1,          // 吹抜部
-    HANEDASHI_BALCONY = 2, // 跳出バルコニー
-    KARUI_YANE = 3,        // 軽い屋根
-    OMOI_YANE = 4,         // 重い屋根
-    KOYAURA = 5,           // 小屋裏収納
-    SAIDAI_KUKEI = 6,      // 最大矩形
-    DOKURITSU = 7,         // 独立荷重
-    KARUI_NOKI = 10,       // 軽い軒庇
-    OMOI_YUKA = 14,        // 重い床
-    OMOI_BALCONY = 17,     // 重いバルコニー
-};
+#include "model/Kinds.h"
 
 inline KabeRec Wall(int x1, int y1, int x2, int y2, int yobi = 0) {
     KabeRec k{};

@@ -7,15 +7,11 @@
 
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
-#include "model/ModelIndex.h"
 #include "engine/StrengthResults.h"
+#include "model/ModelIndex.h"
+#include "model/YukaKindTable.h"
 
 namespace {
-
-// Floor regions under which a storey stands: ２階床, 重い床, 非常に重い床, 個別荷重の床.
-bool CarriesStorey(int yukaKind) {
-    return yukaKind == 0 || yukaKind == 14 || yukaKind == 15 || yukaKind == 16;
-}
 
 double Side(double ax, double ay, double bx, double by, double px, double py) {
     return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
@@ -50,9 +46,7 @@ void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
         int lo = jMin, hi = jMax;
         for (int k = 0; k < 3 && lo <= hi; ++k) {
             const int a = k, b = (k + 1) % 3;
-            auto holds = [&](int j) {
-                return Side(px[a], py[a], px[b], py[b], qx, GridY(m, j)) * sign[k] >= TOL;
-            };
+            auto holds = [&](int j) { return Side(px[a], py[a], px[b], py[b], qx, GridY(m, j)) * sign[k] >= TOL; };
             const bool first = holds(jMin), last = holds(jMax);
             if (first && last)
                 continue;
@@ -125,7 +119,7 @@ void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], Co
 } // namespace
 
 int DesumiColumnCode(int shurui, int kanamono) {
-    const int kind = shurui >= 1 && shurui <= 3 ? shurui : 0;
+    const int kind = shurui >= HASHIRA_KUDA && shurui <= HASHIRA_TOOSHI_23 ? shurui : 0;
     const int hardware = kanamono >= 0 && kanamono <= 2 ? kanamono : 0;
     return kind + DESUMI_KANAMONO_STEP * hardware;
 }
@@ -145,10 +139,10 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
                 map[h.x][h.y] = DesumiColumnCode(h.shurui, h.kanamono);
         }
         for (int k = 0; k < UsedCount(m.yukaRectCount[plan][f], MAX_YUKA_RECT); ++k)
-            if (CarriesStorey(m.yukaRect[plan][f][k].shiyou))
+            if (YukaKindOf(m.yukaRect[plan][f][k].shiyou).desumiRegion)
                 MarkRect(m.yukaRect[plan][f][k], map);
         for (int k = 0; k < UsedCount(m.yukaTriCount[plan][f], MAX_YUKA_TRI); ++k)
-            if (CarriesStorey(m.yukaTri[plan][f][k].shiyou))
+            if (YukaKindOf(m.yukaTri[plan][f][k].shiyou).desumiRegion)
                 MarkTri(m, m.yukaTri[plan][f][k], map);
     }
     ColumnCounts counts;

@@ -31,7 +31,7 @@ void ShiftLines(double (&line)[GRID_LINES], int (&kind)[GRID_LINES], int s, doub
         }
         for (int j = s - 1; j >= 0; --j) {
             line[j] = line[j + 1] - module;
-            kind[j] = 0;
+            kind[j] = TOORISHIN_MAIN;
         }
     } else if (s < 0) {
         for (int j = 0; j <= GRID_LINES - 1 + s; ++j) {
@@ -40,7 +40,7 @@ void ShiftLines(double (&line)[GRID_LINES], int (&kind)[GRID_LINES], int s, doub
         }
         for (int j = GRID_LINES + s; j < GRID_LINES; ++j) {
             line[j] = line[j - 1] + module;
-            kind[j] = 0;
+            kind[j] = TOORISHIN_MAIN;
         }
     }
     const double first = line[0];

@@ -99,16 +99,16 @@ void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
     for (int i = minX; i <= maxX; ++i) {
         const int k = m.toorishinXKind[i];
         const double x = m.toorishinX[i];
-        if (k == 2)
+        if (k == TOORISHIN_SUB)
             continue;
         if (!shown((chain ? xp : x) * ppm, (yb + 1) * ppm, x * ppm, (yb + 2) * ppm)) {
-            cx += k == 0 ? 1 : 0;
+            cx += k == TOORISHIN_MAIN ? 1 : 0;
             chain = dims;
             xp = x;
             continue;
         }
         c.Line(Px(x * ppm), Px((yb + 1) * ppm), Px(x * ppm), Px((yb + 2) * ppm - 15));
-        if (k == 0) {
+        if (k == TOORISHIN_MAIN) {
             const std::u16string label = Label('X', cx++);
             c.SetBrushColour(PALETTE[PAL_TOORISHIN_CIRCLE]);
             c.Ellipse(Px(x * ppm - 15), Px((yb + 2) * ppm - 15), Px(x * ppm + 15), Px((yb + 2) * ppm + 15));
@@ -143,16 +143,16 @@ void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
     for (int i = maxY; i >= minY; --i) {
         const int k = m.toorishinYKind[i];
         const double y = m.toorishinY[i];
-        if (k == 2)
+        if (k == TOORISHIN_SUB)
             continue;
         if (!shown((xl - 2) * ppm, y * ppm, (xl - 1) * ppm, (chain ? yp : y) * ppm)) {
-            cy += k == 0 ? 1 : 0;
+            cy += k == TOORISHIN_MAIN ? 1 : 0;
             chain = dims;
             yp = y;
             continue;
         }
         c.Line(Px((xl - 1) * ppm), Px(y * ppm), Px((xl - 2) * ppm + 15), Px(y * ppm));
-        if (k == 0) {
+        if (k == TOORISHIN_MAIN) {
             const std::u16string label = Label('Y', cy++);
             c.SetBrushColour(PALETTE[PAL_TOORISHIN_CIRCLE]);
             c.Ellipse(Px((xl - 2) * ppm - 15), Px(y * ppm - 15), Px((xl - 2) * ppm + 15), Px(y * ppm + 15));

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/Kinds.h"
+
 class MainWindowPort;
 
 // The roof/floor tool dialog's settings for the next region.
@@ -33,7 +35,7 @@ struct EditorState {
     YukaSetteiRec yukaSettei;
     int yukashiyouShiyou = 12;
     int yukashiyouHiuchi;
-    int kisoShurui = 1;
+    int kisoShurui = KISO_2;
     int senShurui;
     int senColor; // 0x00BBGGRR
 

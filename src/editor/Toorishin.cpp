@@ -70,12 +70,12 @@ void NameLines(const int (&kind)[GRID_LINES], char16_t (&names)[GRID_LINES][TOOR
     int sub = 0;
     char buf[32];
     for (int i = from;; i += step) {
-        if (kind[i] == 0) {
+        if (kind[i] == TOORISHIN_MAIN) {
             ++main;
             sub = 0;
             std::snprintf(buf, sizeof buf, "%c%2i", axis, main + offset);
             SetName(names[i], buf);
-        } else if (kind[i] == 1 || kind[i] == 2) {
+        } else if (kind[i] == TOORISHIN_SUB_DIMENSION || kind[i] == TOORISHIN_SUB) {
             ++sub;
             if (main == -1)
                 std::snprintf(buf, sizeof buf, "%c%c-%1i", axis, axis, sub);
@@ -175,12 +175,12 @@ std::string UpdateToorishinNames(Model& m, EditorState& e) {
 
     // The first main line from the left and from the bottom (Y positions grow downwards on screen).
     for (int i = minX; i <= maxX; ++i)
-        if (m.toorishinXKind[i] == 0) {
+        if (m.toorishinXKind[i] == TOORISHIN_MAIN) {
             e.firstMainLine[0] = i;
             break;
         }
     for (int i = maxY; i >= minY; --i)
-        if (m.toorishinYKind[i] == 0) {
+        if (m.toorishinYKind[i] == TOORISHIN_MAIN) {
             e.firstMainLine[1] = i;
             break;
         }

@@ -19,6 +19,7 @@
 #include "engine/QuarterSums.h"
 #include "engine/StrengthResults.h"
 #include "model/Document.h"
+#include "model/YukaKindTable.h"
 #include "overview/Overview.h"
 
 namespace {
@@ -69,26 +70,6 @@ bool KabeOnGrid(const KabeRec& w) {
     return OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
 }
 
-// Regions that add no outline edge: balconies, eaves, the loft, the largest rectangle and independent loads.
-bool OutsideOutline(int yukaKind) {
-    switch (yukaKind) {
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 17:
-    case 18:
-    case 19:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool InRect(const YukaRectRec& y, int x, int yy) {
     return (x - y.x1) * (x - y.x2) < 1 && (yy - y.y1) * (yy - y.y2) < 1;
 }
@@ -133,14 +114,14 @@ bool InsideSomeRegion(const Model& m, int plan, int floor, int x, int y) {
 // 無開口, 窓, 戸, 全開口 → 0, 1, 4, 7. A kind outside the table is taken as a full opening: it carries nothing.
 int KindClass(int shurui) {
     constexpr int CLASS_OF_KIND[4] = {0, 1, 4, 7};
-    return shurui >= 0 && shurui <= 3 ? CLASS_OF_KIND[shurui] : KABE_CLASS_ZENKAIKOU;
+    return shurui >= KABE_MUKAIKOU && shurui <= KABE_ZENKAIKOU ? CLASS_OF_KIND[shurui] : KABE_CLASS_ZENKAIKOU;
 }
 
 bool HasOpening(int kabeClass) {
-    return kabeClass != 0 && kabeClass != 8;
+    return kabeClass != KABE_CLASS_MUKAIKOU && kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU;
 }
 bool IsFullOpening(int kabeClass) {
-    return kabeClass == 7 || kabeClass == 15;
+    return kabeClass == KABE_CLASS_ZENKAIKOU || kabeClass == KABE_CLASS_NAIHEKI + KABE_CLASS_ZENKAIKOU;
 }
 
 } // namespace
@@ -173,7 +154,7 @@ void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r) {
 void BuildOutline(const Model& m, int plan, int floor, StrengthResults& r) {
     for (int k = 0; k < UsedCount(m.yukaRectCount[plan][floor], MAX_YUKA_RECT); ++k) {
         const YukaRectRec& y = m.yukaRect[plan][floor][k];
-        if (y.gaishu == 1 || OutsideOutline(y.shiyou) || !RectOnGrid(y))
+        if (y.gaishu == 1 || !YukaKindOf(y.shiyou).outline || !RectOnGrid(y))
             continue;
         AddOutlineSegment(r, plan, floor, y.x1, y.y1, y.x2, y.y1);
         AddOutlineSegment(r, plan, floor, y.x1, y.y2, y.x2, y.y2);
@@ -182,7 +163,7 @@ void BuildOutline(const Model& m, int plan, int floor, StrengthResults& r) {
     }
     for (int k = 0; k < UsedCount(m.yukaTriCount[plan][floor], MAX_YUKA_TRI); ++k) {
         const YukaTriRec& t = m.yukaTri[plan][floor][k];
-        if (t.gaishu == 1 || OutsideOutline(t.shiyou) || !TriOnGrid(t))
+        if (t.gaishu == 1 || !YukaKindOf(t.shiyou).outline || !TriOnGrid(t))
             continue;
         AddOutlineSegment(r, plan, floor, t.x1, t.y1, t.x2, t.y2);
         AddOutlineSegment(r, plan, floor, t.x2, t.y2, t.x3, t.y3);
@@ -319,7 +300,7 @@ void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, S
                 continue;
             const double width = grid[c + 1] - grid[c];
             covered += width;
-            if (k == 0)
+            if (k == KABE_MUKAIKOU)
                 solid += width;
         }
         r.edgeLength[side][plan][floor] = covered;

@@ -6,32 +6,12 @@
 #include "engine/EngineMath.h"
 #include "engine/RegionWeights.h"
 #include "engine/StrengthResults.h"
+#include "model/YukaKindTable.h"
 #include "overview/Overview.h"
 
 namespace {
 
 enum YukaRangeComponent { RANGE_MIN_X = 0, RANGE_MIN_Y = 1, RANGE_MAX_X = 2, RANGE_MAX_Y = 3 };
-constexpr int YUKA_KIND_MAX_RECT = 6; // 最大矩形
-
-// Kinds that make up the floor outline: floors, roofs and the 吹抜部. Balconies, attic storage, independent loads,
-// eaves and the 最大矩形 do not, nor does a value that is no kind.
-bool OutlineKind(int kind) {
-    switch (kind) {
-    case 0:
-    case 1:
-    case 3:
-    case 4:
-    case 8:
-    case 9:
-    case 14:
-    case 15:
-    case 16:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void WidenRange(StrengthResults& r, int p, int f, int x, int y) {
     r.yukaRange[RANGE_MIN_X][p][f] = std::min(r.yukaRange[RANGE_MIN_X][p][f], x);
     r.yukaRange[RANGE_MAX_X][p][f] = std::max(r.yukaRange[RANGE_MAX_X][p][f], x);
@@ -91,14 +71,14 @@ void CalcFloorExtents(const Model& m, StrengthResults& r, MaxRectSizes& maxRect)
                 const YukaRectRec& y = m.yukaRect[p][f][i];
                 if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
                     continue;
-                if (y.shiyou == YUKA_KIND_MAX_RECT) {
+                if (y.shiyou == SAIDAI_KUKEI) {
                     // A later 最大矩形 of the floor replaces an earlier one; it never widens the extent.
                     const double x1 = GridX(m, y.x1), x2 = GridX(m, y.x2);
                     const double y1 = GridY(m, y.y1), y2 = GridY(m, y.y2);
                     maxRect.width[p][f] = MaxDouble(x1, x2) - MinDouble(x1, x2);
                     maxRect.depth[p][f] = MaxDouble(y1, y2) - MinDouble(y1, y2);
                     r.maxRectGiven[p][f] = 1;
-                } else if (OutlineKind(y.shiyou)) {
+                } else if (YukaKindOf(y.shiyou).outline) {
                     WidenRange(r, p, f, y.x1, y.y1);
                     WidenRange(r, p, f, y.x2, y.y2);
                 }
@@ -106,7 +86,7 @@ void CalcFloorExtents(const Model& m, StrengthResults& r, MaxRectSizes& maxRect)
             const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
             for (int i = 0; i < tris; ++i) {
                 const YukaTriRec& t = m.yukaTri[p][f][i];
-                if (!OutlineKind(t.shiyou) || !OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) ||
+                if (!YukaKindOf(t.shiyou).outline || !OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) ||
                     !OnGrid(t.x3) || !OnGrid(t.y3))
                     continue;
                 WidenRange(r, p, f, t.x1, t.y1);

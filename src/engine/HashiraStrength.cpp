@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "engine/EngineMath.h"
+#include "engine/HashiraNodes.h"
 #include "engine/KabeStrength.h"
 #include "engine/MinDouble.h"
 #include "engine/RegionWeights.h"
 #include "engine/StrengthResults.h"
 #include "evaluation/EvalResults.h"
-#include "engine/HashiraNodes.h"
 #include "overview/Overview.h"
 
 namespace {
@@ -82,7 +82,7 @@ void MarkWalls(const Model& m, int p, int f, const StrengthResults& r, const Has
         if (w.tairyokunashi == 1 || !KabeOnGrid(w))
             continue;
         const KabeKeisanRec& rec = r.kabeKeisan[p][f][i][KABE_CASE_BOTH];
-        if (w.shurui == 0) {
+        if (w.shurui == KABE_MUKAIKOU) {
             // A bearing wall (its projection carries strength only between columns) marks the first column at
             // each end.
             for (const auto& [x, y] : {std::pair{w.x1, w.y1}, std::pair{w.x2, w.y2}}) {
@@ -94,14 +94,14 @@ void MarkWalls(const Model& m, int p, int f, const StrengthResults& r, const Has
                 if (rec.strengthDy > 0.0)
                     cols[k].kabeTanY = 1;
             }
-        } else if (w.shurui == 1 || w.shurui == 2) {
+        } else if (w.shurui == KABE_MADO || w.shurui == KABE_TO) {
             const ElementSums e = OpeningElements(m, w);
             if (!(e.s > 0.0) || columns == 0)
                 continue;
             auto visit = [&](int x, int y) {
                 for (int k : nodes.At(x, y))
                     if (CarriesOpening(m.hashira[p][f][k]))
-                        AddOpeningWall(cols[k], w.shurui == 2, rec, e);
+                        AddOpeningWall(cols[k], w.shurui == KABE_TO, rec, e);
             };
             visit(w.x1, w.y1);
             if (w.x2 != w.x1 || w.y2 != w.y1) // a column at both ends of a wall without length counts it once
@@ -110,7 +110,8 @@ void MarkWalls(const Model& m, int p, int f, const StrengthResults& r, const Has
     }
 }
 
-// The combined value of the 戸 and 窓 sides of one quantity.
+// The combined value of the 戸 and 窓 sides of one quantity, by the column combination setting: 0 the smaller of
+// the sides that carry, 1 the larger, 2 their sum.
 double Combine(int mode, double tare, double koshi) {
     switch (mode) {
     case 0:

@@ -130,7 +130,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
     wall.setsugou = CalcSetsugou(m, o, e, kf, i);
 
     const int cls = wall.kabeClass % 8;
-    const bool opening = cls != 0 && cls != 7;
+    const bool opening = cls != KABE_CLASS_MUKAIKOU && cls != KABE_CLASS_ZENKAIKOU;
     double openingFactor = KAIKOU_KEISU[cls];
     bool fixedStrength = false;
     if (opening) {
@@ -178,7 +178,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
         b.reductionFactor = CalcReductionFactor(in);
         if (GeneralMethod(o) || v < 1.0)
             b.rekkaFactor = 1.0;
-        else if (wall.endsUnderFloor >= 0 && wall.endsUnderFloor <= 1 && w.rekka >= 0 && w.rekka <= 2)
+        else if (wall.endsUnderFloor >= 0 && wall.endsUnderFloor <= 1 && w.rekka >= REKKA_ARI && w.rekka <= REKKA_NASHI)
             b.rekkaFactor = REKKA_KEISU[wall.endsUnderFloor][b.classTop + 4 * w.rekka];
         else
             b.rekkaFactor = 0.0; // a deterioration kind outside the table: the wall counts nothing

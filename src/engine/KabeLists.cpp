@@ -76,8 +76,8 @@ void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, b
         for (int b = a + 1; b < n && key[b] == key[a]; ++b) {
             const KabeRec& wa = walls[list[a]];
             const KabeRec& wb = walls[list[b]];
-            const bool swap =
-                alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2) : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2);
+            const bool swap = alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2)
+                                     : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2);
             if (swap) {
                 std::swap(list[a], list[b]);
                 std::swap(key[a], key[b]);
@@ -188,7 +188,7 @@ int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int
         const KabeEnds& k = kf.ends[i];
         const KabeKeisanRec& rec = recs[i][0];
         const double len = std::sqrt(k.dx * k.dx + k.dy * k.dy);
-        if (rec.kabeClass != 0 && rec.kabeClass != 8) {
+        if (rec.kabeClass != KABE_CLASS_MUKAIKOU && rec.kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU) {
             const int c = rec.kabeClass % 8;
             if (c > kabeClass % 8) {
                 int& cls = recs[startWall][0].kabeClass;

@@ -20,24 +20,25 @@ SujiPick SujiRow(int suji, int tanbu) {
     const SujiPick none{-1, 0.0, false};
     if (tanbu < 0 || tanbu > 3)
         return none;
+    // suji is the position in the wall dialogs' brace list; 0 無し and 1 不明 pick no row.
     switch (suji) {
-    case 2:
+    case 2: // 鉄筋9mm
         return {2, 1.0, false};
-    case 3:
+    case 3: // 90x15
         return {3, 1.0, false};
-    case 4:
+    case 4: // 90x30
         return {tanbu == 0 ? 5 : 4, 1.0, false};
-    case 5:
+    case 5: // 90x45
         return tanbu == 0 ? SujiPick{7, 1.0, false} : SujiPick{6, tanbu == 1 ? 0.8 : 1.0, false};
-    case 6:
+    case 6: // 90x90
         return {8, B4_FACTOR[tanbu], false};
-    case 7:
+    case 7: // その他１
         return {9, 1.0, false};
-    case 8:
+    case 8: // その他２
         return {10, 1.0, false};
-    case 9:
+    case 9: // 方杖添柱
         return {11, 1.0, true};
-    case 10:
+    case 10: // 方杖添無
         return {12, 1.0, true};
     default:
         return none;
@@ -203,7 +204,7 @@ double CalcKabeBairitsu(const Model& m, const Overview&, int curPlan, const Kabe
         b *= 2.0;
     b = Slenderness(b, a.length, a.sujiTakasa, wallHeight);
     double result = LengthCarriesBrace(a.length) ? b : 0.0;
-    if (a.shurui != 0 || !LengthCarriesPanel(a.length))
+    if (a.shurui != KABE_MUKAIKOU || !LengthCarriesPanel(a.length))
         return result;
     result += PartialHeight(Value(TableRow(m.tsuchiYouso, a.tsuchi), Column::KabeBairitsu), a.tsuchiTakasa, wallHeight);
     auto face = [&](int row, int doubuchi, double h) {

@@ -7,38 +7,12 @@
 #include "engine/EngineMath.h"
 #include "engine/RegionWeights.h"
 #include "engine/StrengthResults.h"
+#include "model/YukaKindTable.h"
 #include "overview/Overview.h"
 
 namespace {
 
 enum YukaRangeComponent { RANGE_MIN_X = 0, RANGE_MIN_Y = 1, RANGE_MAX_X = 2, RANGE_MAX_Y = 3 };
-
-// Kinds whose area counts in the strips of the required strength: floors, roofs, 吹抜部 and balconies.
-bool CountsForRegionArea(int kind) {
-    switch (kind) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 9:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The strips of the required wall amount leave out the 吹抜部 and the 跳出バルコニー.
-bool CountsForKaberyou(int kind) {
-    return kind != 1 && kind != 2 && CountsForRegionArea(kind);
-}
 
 // A point with the coordinate the strip's line cuts across and the one along the line.
 struct StripPoint {
@@ -113,7 +87,8 @@ double RectInStrip(double lo, double hi, double width, double q, bool low) {
 }
 
 void AddToSides(StrengthResults& r, int p, int f, int kind, const double (&share)[4]) {
-    const bool area = CountsForRegionArea(kind), kaberyou = CountsForKaberyou(kind);
+    const YukaKindRow& row = YukaKindOf(kind);
+    const bool area = row.regionArea, kaberyou = row.regionKaberyou;
     for (int s = 0; s < QUARTER_SIDES; ++s) {
         if (area)
             r.regionArea[s][p][f] += share[s];
@@ -131,7 +106,7 @@ void StripAreas(const Model& m, StrengthResults& r, int p, int f) {
     const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
     for (int i = 0; i < rects; ++i) {
         const YukaRectRec& y = m.yukaRect[p][f][i];
-        if (!CountsForRegionArea(y.shiyou) || !OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
+        if (!YukaKindOf(y.shiyou).regionArea || !OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
             continue;
         const double xl = MinDouble(GridX(m, y.x1), GridX(m, y.x2)), xh = MaxDouble(GridX(m, y.x1), GridX(m, y.x2));
         const double yl = MinDouble(GridY(m, y.y1), GridY(m, y.y2)), yh = MaxDouble(GridY(m, y.y1), GridY(m, y.y2));
@@ -144,7 +119,7 @@ void StripAreas(const Model& m, StrengthResults& r, int p, int f) {
     const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
     for (int i = 0; i < tris; ++i) {
         const YukaTriRec& t = m.yukaTri[p][f][i];
-        if (!CountsForRegionArea(t.shiyou) || !OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) ||
+        if (!YukaKindOf(t.shiyou).regionArea || !OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) ||
             !OnGrid(t.x3) || !OnGrid(t.y3))
             continue;
         const double x1 = GridX(m, t.x1), x2 = GridX(m, t.x2), x3 = GridX(m, t.x3);

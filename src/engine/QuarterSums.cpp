@@ -50,7 +50,7 @@ void AddQuarterStrips(const Model& m, const Overview& o, const EditorState& e, i
             if (i < 0 || i >= UsedCount(m.kabeCount[p][f], MAX_KABE))
                 continue;
             const KabeRec& w = m.kabe[p][f][i];
-            if (w.shurui != 0)
+            if (w.shurui != KABE_MUKAIKOU)
                 continue; // walls with openings stand in no strip
             // A wall along the list's axis counts whole on its line; an oblique wall half at each end's line.
             const bool along = list == 0 ? w.y1 == w.y2 : w.x1 == w.x2;

@@ -13,8 +13,6 @@
 
 namespace {
 
-enum UnitWeightGroup { GROUP_FLOOR = 0, GROUP_BALCONY = 1, GROUP_ROOF = 2, GROUP_EAVES = 3 };
-
 // One region as the weight steps see it, whatever its shape.
 struct Region {
     int kind;
@@ -54,17 +52,17 @@ void ClearFloor(StrengthResults& r, int p, int f) {
 // Steps 4 and 5 for one region: derived areas, weights, centroid, and the floor's sums.
 RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, const Region& g, StrengthResults& r,
                        int p, int f) {
-    const YukaKindCounts& counts = YUKA_KIND_COUNTS[g.kind];
+    const YukaKindRow& row = YukaKindOf(g.kind);
     const double a = g.area;
 
-    const double floorPart = counts.f ? a : 0.0;
-    const double aw = counts.k ? a * KABERYOU_MENSEKI_KEISU[g.kind] : 0.0;
+    const double floorPart = row.floorArea ? a : 0.0;
+    const double aw = row.kaberyouMenseki ? a * KABERYOU_MENSEKI_KEISU[g.kind] : 0.0;
     const double* santei = o.hitsuyouHou == 3 ? SANTEI_KEISU_HOU3 : SANTEI_KEISU;
-    double ac = counts.c ? a * santei[g.kind] : 0.0;
+    double ac = row.calcFloorArea ? a * santei[g.kind] : 0.0;
     const double aj = a * JUUSHIN_JUURYOU[g.kind];
     double wt = (GetYukaUnitWeight(m, g.kind, g.omosaValue) + g.kaju) * a;
     // Snow adds 5000 N/m² per metre of snow depth.
-    double ws = counts.n ? wt + a * o.snowDepth * 5.0 * 1000.0 : wt;
+    double ws = row.snow ? wt + a * o.snowDepth * 5.0 * 1000.0 : wt;
 
     // The additional load turns into area for calculation by the weight class of the plan on screen, for every
     // plan; it applies to the kinds the area for calculation excludes too.
@@ -96,15 +94,15 @@ RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, 
     r.juushinMoment[1][p][f] += aj * cy;
     r.calcAreaMoment[0][p][f] += ac * cx;
     r.calcAreaMoment[1][p][f] += ac * cy;
-    if (counts.r) {
+    if (row.roofAreaSum) {
         r.roofAreaSum[p][f] += floorPart;
         r.roofAreaSumSnow[p][f] += floorPart;
     }
-    if (counts.w) {
+    if (row.wallAreaSum) {
         r.wallAreaSum[p][f] += floorPart;
         r.wallAreaSumSnow[p][f] += floorPart;
     }
-    if (counts.l) {
+    if (row.floorAreaSum) {
         r.floorAreaSum[p][f] += ac;
         r.floorAreaSumSnow[p][f] += ac;
     }
@@ -203,43 +201,16 @@ void MeasureTri(const Model& m, const Overview& o, const EditorState& e, const Y
 } // namespace
 
 double GetYukaUnitWeight(const Model& m, int kind, double omosaValue) {
-    switch (kind) {
-    case 0:
-        return m.yukaUnitWeight[GROUP_FLOOR][0];
-    case 14:
-        return m.yukaUnitWeight[GROUP_FLOOR][1];
-    case 15:
-        return m.yukaUnitWeight[GROUP_FLOOR][2];
-    case 2:
-        return m.yukaUnitWeight[GROUP_BALCONY][0];
-    case 17:
-        return m.yukaUnitWeight[GROUP_BALCONY][1];
-    case 18:
-        return m.yukaUnitWeight[GROUP_BALCONY][2];
-    case 3:
-        return m.yukaUnitWeight[GROUP_ROOF][0];
-    case 4:
-        return m.yukaUnitWeight[GROUP_ROOF][1];
-    case 8:
-        return m.yukaUnitWeight[GROUP_ROOF][2];
-    case 10:
-        return m.yukaUnitWeight[GROUP_EAVES][0];
-    case 11:
-        return m.yukaUnitWeight[GROUP_EAVES][1];
-    case 12:
-        return m.yukaUnitWeight[GROUP_EAVES][2];
-    case 9:
-    case 13:
-    case 16:
-    case 19:
+    const YukaKindRow& row = YukaKindOf(kind);
+    switch (row.weightGroup) {
+    case YUKA_WEIGHT_KOBETSU:
         return omosaValue;
-    case 1:
-    case 5:
-    case 6:
-    case 7:
+    case YUKA_WEIGHT_NONE:
         return 0.0;
-    default:
+    case YUKA_WEIGHT_NO_KIND:
         return 1.0;
+    default:
+        return m.yukaUnitWeight[row.weightGroup][row.weightClass];
     }
 }
 

@@ -22,6 +22,8 @@ RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, c
 
     if (!OnPlan(e.curPlan))
         return notice;
+    // By the method of the required strength: 2 (floor areas with Kfl) and 3 (the required-strength table) read
+    // the table, 1 sums the simple weight table; 0 takes the weights from the elements later, with Ai.
     switch (o.hitsuyouHou) {
     case 2:
     case 3:

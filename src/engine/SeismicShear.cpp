@@ -49,7 +49,7 @@ void AddWeight(StrengthResults& r, int p, int f, double w, double cx, double cy)
 // Unit weight of a wall, N/m²: its own value, or the table of exterior or interior walls by its class; a kind
 // outside the table weighs nothing.
 double KabeUnitWeight(const Model& m, const KabeRec& w, int kabeClass) {
-    if (w.omosa == 2)
+    if (w.omosa == KABE_OMOSA_KOBETSU)
         return w.omosaValue;
     return TableFactor(kabeClass < KABE_CLASS_NAIHEKI ? m.gaihekiUnitWeight : m.naihekiUnitWeight, w.omosa);
 }
@@ -57,18 +57,18 @@ double KabeUnitWeight(const Model& m, const KabeRec& w, int kabeClass) {
 // Weight of a gable, N: its unit weight (its own value, or that of a light or heavy exterior wall) over its face.
 double YagiriWeight(const Model& m, const YagiriRec& g, double length) {
     double u = 0.0;
-    if (g.omosa == 0)
+    if (g.omosa == OMOSA_KOBETSU)
         u = g.omosaValue;
-    else if (g.omosa == 1)
-        u = m.gaihekiUnitWeight[0];
-    else if (g.omosa == 2)
-        u = m.gaihekiUnitWeight[1];
+    else if (g.omosa == OMOSA_KARUI)
+        u = m.gaihekiUnitWeight[KABE_OMOSA_KARUI];
+    else if (g.omosa == OMOSA_OMOI)
+        u = m.gaihekiUnitWeight[KABE_OMOSA_OMOI];
     switch (g.katachi) {
-    case 0: // 片流れ: the triangle of one slope over the whole length, on a strip of the gable's height
+    case YAGIRI_KATANAGARE: // the triangle of one slope over the whole length, on a strip of the gable's height
         return u * length * (length * g.koubai / 2 + g.takasa);
-    case 1: // 両流れ: a triangle rising to the middle, on the strip
+    case YAGIRI_RYOUNAGARE: // a triangle rising to the middle, on the strip
         return u * length * (length * g.koubai / 4 + g.takasa);
-    case 2: // パラペット
+    case YAGIRI_PARAPET:
         return u * length * g.takasa;
     default:
         return 0.0;

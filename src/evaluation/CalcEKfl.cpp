@@ -108,7 +108,8 @@ int FloorClass(const Overview& o, double yukaBairitsu, bool largeOpening) {
     return 0;
 }
 
-// The quarter-method factor of one direction from the sufficiency ratios of its two strips.
+// The quarter-method factor of one direction from the sufficiency ratios of its two strips, by the floor's class
+// (YukaShiyou 0 Ⅰ, 1 Ⅱ, 2 Ⅲ).
 double QuarterFactor(double r1, double r2, int floorClass) {
     double lo = std::min(r1, r2);
     double hi = std::max(r1, r2);

@@ -404,8 +404,8 @@ void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
     case SettingFormat::TriWeights: {
         auto weights = [&](auto& r) {
             r.omosa = FieldInt(in.Take(5));
-            if (r.shiyou == 4) // a 重い屋根 region always reads with omosa 1
-                r.omosa = 1;
+            if (r.shiyou == OMOI_YANE) // a 重い屋根 region always reads with omosa 1 (軽い), as stored files have it
+                r.omosa = OMOSA_KARUI;
             r.omosaValue = FieldReal(in.Take(7));
             r.koubai = FieldReal(in.Take(8).substr(0, 7));
         };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "model/Kinds.h"
 #include "model/Library.h"
 
 constexpr int PLAN_SLOTS = 18; // 0..2 the plans, 3..17 the undo ring
@@ -36,20 +37,20 @@ enum PlanKind { GENKYOU = 0, KAISHU1 = 1, KAISHU2 = 2 };
 struct HashiraRec {
     int yobi;
     int x, y;
-    int shurui;   // HashiraKind: 1 管柱, 2 通し柱(1-2), 3 通し柱(2-3)
+    int shurui;   // HashiraKind
     int kanamono; // 0 "<３kN", 1 "≧３kN", 2 告示
     int desumi;   // 0 自動, 1 出隅柱, 2 一般柱
     int zaishu;   // 0 スギ, 1 ヒノキ, 2 ケヤキ
     int danmenX;  // 0..5 of "＜120mm" .. "≧240mm"
     int danmenY;  // 0 = same as X, k = entry k - 1
-    int rekka;    // RekkaKind: 0 劣化, 1 部分, 2 なし
+    int rekka;    // RekkaKind
 };
 
 // Wall 壁 between two grid nodes.
 struct KabeRec {
     int yobi;
     int x1, y1, x2, y2;
-    int shurui;        // KabeKind: 0 無開口, 1 窓, 2 戸, 3 全開口
+    int shurui;        // KabeKind
     int tairyokunashi; // 1 = 耐力無
     int ishou;         // drawing of the opening 建具, 0..11
     double sodeHidari, sodeMigi;
@@ -63,8 +64,8 @@ struct KabeRec {
     int luDoubuchi, rdDoubuchi;
     double takasa; // 0 = the storey height
     double sujiTakasa, tsuchiTakasa, luTakasa, rdTakasa;
-    int rekka;
-    int omosa; // KabeOmosaKind: 0 軽い, 1 重い, 2 個別
+    int rekka; // RekkaKind
+    int omosa; // KabeOmosaKind
     double omosaValue;
 };
 
@@ -80,8 +81,8 @@ struct HariRec {
 struct YagiriRec {
     int yobi;
     int x1, y1, x2, y2;
-    int omosa;  // OmosaKind of gables: 1 軽い, 2 重い, 0 個別
-    int katachi; // YagiriKind: 0 片流れ, 1 両流れ, 2 パラペット
+    int omosa;   // OmosaKind; gables use 0..2
+    int katachi; // YagiriKind
     double omosaValue;
     double koubai;
     double takasa;
@@ -91,10 +92,10 @@ struct YagiriRec {
 struct YukaRectRec {
     int yobi;
     int x1, y1, x2, y2;
-    int shiyou; // YukaKind 0..19
+    int shiyou; // YukaKind
     int gaishu; // 1 = not enclosed by outer walls
     double kaju;
-    int omosa; // 0 個別, 1 軽い, 2 重い, 3 非常に重い
+    int omosa; // OmosaKind
     double omosaValue;
     double koubai;
     double tsuika;
@@ -137,7 +138,7 @@ struct MojiRec {
 struct KisoRec {
     int yobi;
     int x1, y1, x2, y2;
-    int shurui; // KisoKind: 0 基礎Ⅰ, 1 基礎Ⅱ, 2 基礎Ⅲ
+    int shurui; // KisoKind
 };
 
 // Free line 自由線.
@@ -145,7 +146,7 @@ struct SenRec {
     int yobi;
     int x1, y1, x2, y2;
     double ox1, oy1, ox2, oy2; // end offsets from their grid nodes, m
-    int shurui;                // SenKind 0..6
+    int shurui;                // SenKind
     int color;                 // 0x00BBGGRR
 };
 
@@ -188,7 +189,7 @@ struct Model {
     // The grid, one for all plans and floors.
     double toorishinX[GRID_LINES];
     double toorishinY[GRID_LINES];
-    int toorishinXKind[GRID_LINES]; // ToorishinKind: 0 main, 1 sub with dimension, 2 sub without
+    int toorishinXKind[GRID_LINES]; // ToorishinKind
     int toorishinYKind[GRID_LINES];
     char16_t toorishinXName[GRID_LINES][TOORISHIN_NAME_LEN]; // rebuilt by the grid drawing; not saved
     char16_t toorishinYName[GRID_LINES][TOORISHIN_NAME_LEN];
@@ -202,7 +203,7 @@ struct Model {
     // Plan-level values, per plan (not part of undo snapshots).
     int kaisuu[PLAN_COUNT]; // storeys minus 1
     int yobiPlan[PLAN_COUNT];
-    int juuryouKubun[PLAN_COUNT]; // JuuryouKubun 0 軽い, 1 重い, 2 非常に重い
+    int juuryouKubun[PLAN_COUNT]; // JuuryouKubun
     int juuryouKubunSeimitsu[PLAN_COUNT];
     double kenchikuMenseki[PLAN_COUNT];
     double yukaMenseki1[PLAN_COUNT];

@@ -118,8 +118,8 @@ void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format) {
             if (f.size() != REGION_WEIGHTS_WIDTH)
                 return;
             r.omosa = FieldInt(f.substr(0, 5));
-            if (r.shiyou == 4) // a 重い屋根 region always reads with omosa 1
-                r.omosa = 1;
+            if (r.shiyou == OMOI_YANE) // a 重い屋根 region always reads with omosa 1 (軽い), as stored files have it
+                r.omosa = OMOSA_KARUI;
             r.omosaValue = FieldReal(f.substr(5, 7));
             r.koubai = FieldReal(f.substr(12, 7));
         };

@@ -65,11 +65,11 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
     // 1-2. A regular grid at the current module.
     for (int i = 0; i < m.toorishinXCount && i < GRID_LINES; ++i) {
         m.toorishinX[i] = i * m.module;
-        m.toorishinXKind[i] = 0;
+        m.toorishinXKind[i] = TOORISHIN_MAIN;
     }
     for (int i = 0; i < m.toorishinYCount && i < GRID_LINES; ++i) {
         m.toorishinY[i] = i * m.module;
-        m.toorishinYKind[i] = 0;
+        m.toorishinYKind[i] = TOORISHIN_MAIN;
     }
     m.toorishinXRef = 50;
     m.toorishinYRef = 50;
@@ -113,11 +113,11 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
         port.ShowToolDialog();
 
     // 11.
-    e.yukaSettei.shiyou = 0;
+    e.yukaSettei.shiyou = NIKAI_YUKA;
     e.yukashiyouShiyou = 12;
     e.yukashiyouHiuchi = 0;
-    e.kisoShurui = 1;
-    e.senShurui = 0;
+    e.kisoShurui = KISO_2;
+    e.senShurui = SEN_HOSOSEN;
     e.senColor = 0;
 
     // 12-13.

@@ -2,6 +2,8 @@
 // deterioration survey: what the overview dialog edits, the reset restores and the data file stores.
 #pragma once
 
+#include "model/Kinds.h"
+
 constexpr int REKKA_KOUMOKU_COUNT = 13; // deterioration items
 constexpr int QUARTER_SIDES = 4;        // a, b, イ, ロ
 constexpr int ZOUCHIKU_ROWS = 5;        // 新築 and 増築等①..④
@@ -37,9 +39,9 @@ struct Overview {
     int jiban = 1;  // Jiban: 0 良い, 1 普通, 2 悪い
     int jibanNanjaku;
     int kongouKouzou;
-    double snowDepth; // m; 0 = no snow case
-    int kisoShu = 2;  // KisoKind of the building
-    int kisoKobetsu;  // 1 = foundation class per foundation element
+    double snowDepth;     // m; 0 = no snow case
+    int kisoShu = KISO_3; // KisoKind of the building
+    int kisoKobetsu;      // 1 = foundation class per foundation element
 
     // Settings that no control sets: the reset and the data file give them their values.
     int kaberyouMensekiMode;
@@ -67,9 +69,9 @@ struct Overview {
     int rekkaTensuu[REKKA_KOUMOKU_COUNT];
     int sonzaiTensuuEdit[REKKA_KOUMOKU_COUNT]; // the overview dialog's working copies; not stored
     int rekkaTensuuEdit[REKKA_KOUMOKU_COUNT];
-    double dK = 1.0;    // 劣化度による低減係数 from the committed points (CalcDK); not stored
+    double dK = 1.0;       // 劣化度による低減係数 from the committed points (CalcDK); not stored
     double dKKaishu = 1.0; // the factor of the retrofit plans when kaishuRekkaMode is 1; nothing sets it
-    double rekkadoView; // the factor the deterioration view shows; not stored
+    double rekkadoView;    // the factor the deterioration view shows; not stored
 
     // Settings and reserved values that only the data file sets.
     int yobiSettei3;

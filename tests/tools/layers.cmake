@@ -6,7 +6,7 @@
 # Run by CTest with SRC set; prints every wrong include as file:line and fails when there is one.
 
 set(RECORDS
-    model/Model.h model/Library.h model/LibraryEdit.h model/Kinds.h overview/Overview.h engine/StrengthResults.h
+    model/Model.h model/Library.h model/LibraryEdit.h model/Kinds.h model/YukaKindTable.h overview/Overview.h engine/StrengthResults.h
     engine/KabeKeisan.h engine/ScoreCase.h evaluation/EvalResults.h editor/EditorState.h editor/InputMode.h
     reports/PageState.h model/Document.h)
 
