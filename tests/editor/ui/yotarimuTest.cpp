@@ -16,13 +16,11 @@ class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<Document> doc = NewDocument();
     ScriptedPrompter prompter;
-    TyotarimuForm form{*doc, &prompter};
-    QString openPath, savePath;
+    ScriptedDialogPort dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
     int aboutShown = 0;
 
     void SetUp() override {
-        form.chooseOpenPath = [this] { return openPath; };
-        form.chooseSavePath = [this](const QString&) { return savePath; };
         form.showAbout = [this] { ++aboutShown; };
     }
     // Lets the posted repaint hub run.
@@ -147,7 +145,9 @@ TEST_F(MainWindowTest, ResultLabelsShowCaptionsAndColours) {
 
 namespace {
 
-QString Fixture(const char* name) { return QStringLiteral(YOTA_TEST_DATA "/") + QString::fromUtf8(name); }
+QString Fixture(const char* name) {
+    return QStringLiteral(YOTA_TEST_DATA "/") + QString::fromUtf8(name);
+}
 
 TEST_F(MainWindowTest, CommandLineFileIsOpenedByTheFirstPass) {
     prompter.Answer(PromptAnswer::No); // the fixture's data lie off the middle of the grid: leave them there
@@ -202,7 +202,8 @@ TEST_F(MainWindowTest, SaveThenOverwriteLeavesOneBackup) {
     form.FormCreate({});
     Settle();
     QTemporaryDir dir;
-    savePath = dir.filePath(QStringLiteral("house.kzm"));
+    const QString savePath = dir.filePath(QStringLiteral("house.kzm"));
+    dialogs.Choose(savePath.toStdString());
     doc->editor.modified = 1;
     form.FileSave1Execute();
     EXPECT_EQ(doc->editor.modified, 0);
@@ -231,7 +232,7 @@ TEST_F(MainWindowTest, ClosingAModifiedHouseAsksAndAFailedSaveKeepsTheWindowOpen
     doc->editor.modified = 1;
     prompter.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(form.close());
-    savePath = QStringLiteral("/nonexistent-folder/house.kzm");
+    dialogs.Choose("/nonexistent-folder/house.kzm");
     prompter.Answer(PromptAnswer::Yes);
     EXPECT_FALSE(form.close()); // the save failed and said so
     EXPECT_EQ(prompter.asked().back().caption, "保存エラー");
