@@ -64,6 +64,64 @@ TEST_F(MainWindowTest, TheFirstArgumentIsTheFileToOpen) {
     EXPECT_EQ(form.openPendingPath(), QString::fromUtf8("/home/u/my house.kzm"));
 }
 
+// Each mode radio sets its own input mode.
+TEST_F(MainWindowTest, ModeRadiosSetTheirInputModes) {
+    form.FormCreate({});
+    const std::pair<QRadioButton*, InputMode> radios[] = {{form.Rtoorishin, MODE_TOORISHIN},
+                                                          {form.Rhashira, MODE_HASHIRA},
+                                                          {form.Rkabe, MODE_KABE},
+                                                          {form.Ryaneyuka, MODE_YUKA},
+                                                          {form.Ryukashiyou, MODE_YUKASHIYOU},
+                                                          {form.Rshitsumei, MODE_MOJI},
+                                                          {form.Rkiso, MODE_KISO},
+                                                          {form.Rjiyu, MODE_SEN},
+                                                          {form.Rhari, MODE_HARI},
+                                                          {form.Rdodai, MODE_YAGIRI}};
+    for (auto [radio, mode] : radios) {
+        radio->setEnabled(true);
+        radio->click();
+        EXPECT_EQ(doc->editor.inputMode, mode) << radio->text().toStdString();
+    }
+}
+
+// The tool dialog of the chosen mode shows and every other hides; a mode without one hides them all, as does 開く.
+TEST_F(MainWindowTest, ToolDialogsFollowTheInputMode) {
+    form.FormCreate({});
+    QWidget kabeDialog, hashiraDialog;
+    form.RegisterToolDialog(MODE_KABE, &kabeDialog);
+    form.RegisterToolDialog(MODE_HASHIRA, &hashiraDialog);
+    form.Rkabe->click();
+    EXPECT_TRUE(kabeDialog.isVisible());
+    EXPECT_FALSE(hashiraDialog.isVisible());
+    form.Rhashira->click();
+    EXPECT_FALSE(kabeDialog.isVisible());
+    EXPECT_TRUE(hashiraDialog.isVisible());
+    form.Rtoorishin->click();
+    EXPECT_FALSE(kabeDialog.isVisible());
+    EXPECT_FALSE(hashiraDialog.isVisible());
+    form.Rkabe->click();
+    form.FileOpen1Execute(); // the open dialog is cancelled: no mode all the same
+    EXPECT_EQ(doc->editor.inputMode, MODE_NONE);
+    EXPECT_FALSE(kabeDialog.isVisible());
+}
+
+// 室名等 and 自由線 widen the grid's used extent through their flags, and show what the flags hold.
+TEST_F(MainWindowTest, GridExtentSwitchesAreBoundToTheirFlags) {
+    form.FormCreate({});
+    form.Cshitsumei->click();
+    EXPECT_EQ(doc->editor.cshitsumeiChecked, 1);
+    EXPECT_EQ(doc->editor.cjiyuuChecked, 0);
+    form.Cjiyuu->click();
+    form.Cshitsumei->click();
+    EXPECT_EQ(doc->editor.cshitsumeiChecked, 0);
+    EXPECT_EQ(doc->editor.cjiyuuChecked, 1);
+    doc->editor.cjiyuuChecked = 0;
+    doc->editor.cshitsumeiChecked = 1;
+    form.SyncDisplaySwitches();
+    EXPECT_TRUE(form.Cshitsumei->isChecked());
+    EXPECT_FALSE(form.Cjiyuu->isChecked());
+}
+
 TEST_F(MainWindowTest, ModeRadiosCanBeCleared) {
     form.FormCreate({});
     form.Rkabe->setChecked(true);
