@@ -24,21 +24,12 @@
 #include "model/Reset.h"
 #include "model/Undo.h"
 #include "overview/gaiyou2.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace {
 
 QString Q(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-QColor ToQColor(Colour c) {
-    return QColor(ColourR(c), ColourG(c), ColourB(c));
-}
-
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
 }
 
 } // namespace
@@ -262,11 +253,11 @@ void TyotarimuForm::OverviewCommitted() {
                   {Lhouhou, "方法１", QColor(0, 255, 255)}};
     for (const LabelState& l : labels) {
         l.label->setText(Q(l.text));
-        SetColour(l.label, QPalette::WindowText, l.colour);
+        SetControlColour(l.label, QPalette::WindowText, l.colour);
     }
     QLabel* planLabels[PLAN_COUNT] = {Lgenkyou, Lkaishu1, Lkaishu2};
     for (int p = 0; p < PLAN_COUNT; ++p)
-        SetColour(planLabels[p], QPalette::Window, ToQColor(juuryouKubunColor(doc_.model.juuryouKubun[p])));
+        SetControlColour(planLabels[p], QPalette::Window, ToQColor(juuryouKubunColor(doc_.model.juuryouKubun[p])));
     ShowPlanPanel(doc_.editor.curPlan);
     Rkiso->setEnabled(doc_.overview.kisoKobetsu == 1);
     Ryukashiyou->setEnabled(doc_.overview.yukaShiyouKobetsu == 1);
@@ -354,7 +345,7 @@ void TyotarimuForm::ShowPlanPanel(int plan) {
     if (plan < 0 || plan >= PLAN_COUNT)
         return;
     const int kubun = doc_.model.juuryouKubun[plan];
-    SetColour(Panel2, QPalette::Window, ToQColor(juuryouKubunColor(kubun)));
+    SetControlColour(Panel2, QPalette::Window, ToQColor(juuryouKubunColor(kubun)));
     const JuuryouKubunText text = juuryouKubunText(kubun);
     StaticText1->setText(Q(PLAN_NAMES[plan]));
     StaticText2->setText(Q(text.first));
@@ -455,7 +446,7 @@ void TyotarimuForm::SetPlanRadioColours(const std::array<Colour, 3>& colours) {
     QRadioButton* radios[] = {Rgenkyou, Rkaishu1, Rkaishu2};
     for (int i = 0; i < 3; ++i) {
         radios[i]->setAutoFillBackground(true);
-        SetColour(radios[i], QPalette::Window, ToQColor(colours[i]));
+        SetControlColour(radios[i], QPalette::Window, ToQColor(colours[i]));
     }
 }
 

@@ -206,15 +206,10 @@ void FindControls(TyotarimuForm& form) {
 }
 
 void StyleControls(TyotarimuForm& form) {
-    auto colour = [](QWidget* w, QPalette::ColorRole role, const QColor& c) {
-        QPalette pal = w->palette();
-        pal.setColor(role, c);
-        w->setPalette(pal);
-    };
     const QColor navy(0, 0, 128);
     auto* panel3 = Control<QWidget>(&form, "Panel3");
-    colour(panel3, QPalette::Window, navy);
-    colour(panel3, QPalette::WindowText, Qt::white);
+    SetControlColour(panel3, QPalette::Window, navy);
+    SetControlColour(panel3, QPalette::WindowText, Qt::white);
     panel3->layout()->setContentsMargins(4, 2, 4, 2);
     panel3->layout()->setSpacing(0);
     for (QLabel* l : {form.Lgenkyou, form.Lkaishu1, form.Lkaishu2})
@@ -224,6 +219,6 @@ void StyleControls(TyotarimuForm& form) {
     gothic.setBold(true);
     form.StaticText1->setFont(gothic);
     for (const char* name : {"StaticText4", "StaticText5"})
-        colour(Control<QWidget>(&form, name), QPalette::WindowText, navy);
-    colour(Control<QWidget>(&form, "StaticText6"), QPalette::WindowText, QColor(128, 0, 0));
+        SetControlColour(Control<QWidget>(&form, name), QPalette::WindowText, navy);
+    SetControlColour(Control<QWidget>(&form, "StaticText6"), QPalette::WindowText, QColor(128, 0, 0));
 }

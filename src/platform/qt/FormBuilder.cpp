@@ -166,3 +166,9 @@ QObject* FindControl(const QObject* form, const char* name) {
         qFatal("no control %s", name);
     return control;
 }
+
+void SetControlColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette pal = control->palette();
+    pal.setColor(role, colour);
+    control->setPalette(pal);
+}

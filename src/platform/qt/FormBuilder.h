@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <span>
 
@@ -65,3 +66,6 @@ template <class T> T* Control(const QObject* form, const char* name) {
         qFatal("control %s is not of the expected kind", name);
     return control;
 }
+
+// Sets one colour role of a control's palette (its text, its background).
+void SetControlColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
