@@ -209,8 +209,9 @@ TEST_F(FileCommandsTest, CloseAsksForAModifiedHouseAndClosesOnlyWhenItIsSafe) {
         EXPECT_EQ(chooser.saveDialogs(),
                   c.saveDialog ? std::vector<std::string>{"/named/before.kzm"} : std::vector<std::string>{})
             << c.name;
-        if (c.saveDialog && !c.closes)
+        if (c.saveDialog && !c.closes) {
             EXPECT_EQ(doc->editor.modified, 1) << c.name;
+        }
     }
     EXPECT_TRUE(fs::exists(house));
 }

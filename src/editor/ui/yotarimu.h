@@ -68,6 +68,7 @@ public:
     QRadioButton *Rtoorishin, *Rkiso, *Rhashira, *Ryaneyuka, *Rshitsumei, *Rjiyu, *Ryukashiyou, *Rkabe, *Rhari, *Rdodai;
     // ゾーニング, 耐力要素編集, 劣化度確認, 戻る, 進む, 概要
     QPushButton *Bzoning, *Bkabetsuika, *Brekkado, *Bmodoru, *Bsusumu, *Bgaiyou;
+    // The result values by floor: 偏心率 (hen) and 評点 (hyo) in X and Y.
     QLabel *L1henx, *L1heny, *L1hyox, *L1hyoy, *L2henx, *L2heny, *L2hyox, *L2hyoy, *L3henx, *L3heny, *L3hyox, *L3hyoy;
     QLabel *Label4, *Label12, *Label19; // row titles 偏心率 / ４分割法 of the １階, ２階, ３階 rows
     std::vector<QWidget*> floorRow2, floorRow3; // the ２階 and ３階 rows of the result panel
@@ -113,7 +114,8 @@ public:
     // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
     void OverviewCommitted();
 
-    // Makes dialog the tool dialog of mode: one call per tool dialog, made where the window creates it.
+    // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
+    // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
 
     // The version box, replaceable by tests.

@@ -1,6 +1,8 @@
 // Builds controls from control tables.
 #include "platform/qt/FormBuilder.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

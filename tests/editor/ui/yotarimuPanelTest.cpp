@@ -17,8 +17,9 @@ TEST(yotarimuPanel, NamesAreUniqueAndGroupsComeFirst) {
     for (const auto& table : {PanelControls(), MenuControls()}) {
         for (const ControlRow& row : table) {
             EXPECT_TRUE(groups.count(row.group)) << row.name << " in " << row.group;
-            if (*row.name)
+            if (*row.name) {
                 EXPECT_TRUE(names.insert(row.name).second) << row.name;
+            }
             if (row.kind == ControlKind::Group || row.kind == ControlKind::Panel || row.kind == ControlKind::Menu)
                 groups.insert(row.name);
         }
