@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/InputMode.h"
 #include "model/Kinds.h"
 
 class MainWindowPort;
@@ -19,16 +20,19 @@ struct YukaSetteiRec {
     double omosaValue;
 };
 
+// The file path of a house that has never been saved or read.
+inline constexpr const char* UNTITLED = "無題";
+
 struct EditorState {
-    int curPlan;         // PlanKind 0..2
-    int curFloor;        // 0..2
-    int inputMode = -1;  // InputMode, -1 none
-    int yukaShape;       // 0 矩形, 1 三角形
-    int clickState;      // points clicked of the pending input
-    int modified;        // 1 = unsaved changes
-    int scaleDenom = 75; // display scale 1/scaleDenom
+    int curPlan;               // PlanKind 0..2
+    int curFloor;              // 0..2
+    int inputMode = MODE_NONE; // InputMode
+    int yukaShape;             // 0 矩形, 1 三角形
+    int clickState;            // points clicked of the pending input
+    int modified;              // 1 = unsaved changes
+    int scaleDenom = 75;       // display scale 1/scaleDenom
     double pixPerMetre = 53.0;
-    std::string filePath = "無題";
+    std::string filePath = UNTITLED;
     std::string titleFormat = "ヨタリム [%s]"; // one %s for the path
     std::string titleText;
 

@@ -104,7 +104,7 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
     port.SelectFloorRadio(0);
 
     // 9.
-    e.inputMode = -1;
+    e.inputMode = MODE_NONE;
     e.yukaShape = 0;
     port.ClearModeRadios();
 

@@ -8,12 +8,10 @@
 #include <utility>
 
 #include "model/Document.h"
+#include "model/JuuryouKubun.h"
 #include "platform/MainWindowPort.h"
 
 namespace {
-
-constexpr Colour juuryouKubunColor[3] = {MakeColour(208, 255, 255), MakeColour(208, 255, 208),
-                                         MakeColour(255, 208, 208)};
 
 template <class F> void ForEachPlanValue(Model& m, F&& f) {
     f(m.kaisuu);
@@ -31,11 +29,8 @@ template <class F> void ForEachPlanValue(Model& m, F&& f) {
 
 void RecolourPlanRadios(const Model& m, MainWindowPort& port) {
     std::array<Colour, 3> colours{};
-    for (int p = 0; p < PLAN_COUNT; ++p) {
-        int k = m.juuryouKubun[p];
-        // A weight class outside the table (from a damaged file) shows as 軽い rather than reading past it.
-        colours[p] = juuryouKubunColor[k >= 0 && k < 3 ? k : 0];
-    }
+    for (int p = 0; p < PLAN_COUNT; ++p)
+        colours[p] = juuryouKubunColor(m.juuryouKubun[p]);
     port.SetPlanRadioColours(colours);
 }
 

@@ -1,4 +1,4 @@
-// The main window: command panel, plan view, result panel, menus and the start-up and close sequences.
+// The main window: owns the command panel, the plan view, the menus and the tool dialogs; start-up and closing.
 #pragma once
 
 #include <QAction>
@@ -6,47 +6,34 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <functional>
 #include <vector>
 
+#include "editor/InputMode.h"
+#include "editor/ui/SheetView.h"
 #include "model/Document.h"
+#include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
-class TyotarimuForm;
-
-// The plan view: shows the image the window renders for the visible part of the sheet.
-class SheetView : public QWidget {
+class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
 public:
-    explicit SheetView(TyotarimuForm* form);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TyotarimuForm* form_;
-};
-
-class TyotarimuForm : public QMainWindow, public MainWindowPort {
-    Q_OBJECT
-public:
-    TyotarimuForm(Document& doc, Prompter* prompter = nullptr);
+    // dialogs replaces the window's own file choosers and message boxes (tests script them).
+    explicit TyotarimuForm(Document& doc, DialogPort* dialogs = nullptr);
 
     // Start-up: single-instance question, caption, reset, sheet size and the command-line file. Returns false
     // when the user chose not to start a second instance.
     bool FormCreate(const QStringList& arguments);
 
     Document& doc() { return doc_; }
-    Prompter& prompter() { return *prompter_; }
+    Prompter& prompter() { return dialogs_->Questions(); }
     const QString& openPendingPath() const { return openPendingPath_; }
     bool openPending() const { return openPending_; }
 
@@ -59,40 +46,51 @@ public:
     void SetFloorRadioEnabled(int floor, bool enabled) override;
     void ClearModeRadios() override;
     void SetCaption(const std::string& caption) override;
+    // Hides every tool dialog but the one of the input mode, and shows that one.
     void ShowToolDialog() override;
     void ShowResultLabels(const ResultLabels& labels) override;
 
+    // DialogPort, with Qt's dialogs.
+    Prompter& Questions() override { return ownPrompter_; }
+    std::string ChooseOpenPath() override;
+    std::string ChooseSavePath(const std::string& current) override;
+
     // Controls, named as the other parts of the program know them.
-    QPushButton *Buwagaki, *Bhozon;
-    QLabel *Lshindan, *Lhouhou, *Lban, *Lhitsuyou;
-    QRadioButton *Rgenkyou, *Rkaishu1, *Rkaishu2;
-    QLabel *Lgenkyou, *Lkaishu1, *Lkaishu2;
-    QWidget* Panel2;
-    QLabel *StaticText1, *StaticText2, *StaticText3;
-    QPushButton* Bgennkyou;
+    QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
+    QLabel *Lshindan, *Lhouhou, *Lban, *Lhitsuyou;   // the diagnosis settings in force
+    QRadioButton *Rgenkyou, *Rkaishu1, *Rkaishu2;    // the plan radios 現況, 改修案１, 改修案２
+    QLabel *Lgenkyou, *Lkaishu1, *Lkaishu2;          // the plans' weight-class colours
+    QWidget* Panel2;                                 // the plan on screen and its weight class
+    QLabel *StaticText1, *StaticText2, *StaticText3; // its name and the two lines of its weight class
+    QPushButton* Bgennkyou;                          // 一括編集
     QRadioButton *R1kai, *R2kai, *R3kai;
-    QRadioButton *Rtoorishin, *Rkiso, *Rhashira, *Ryaneyuka, *Rshitsumei, *Rjiyu, *Ryukashiyou, *Rkabe, *Rhari,
-        *Rdodai;
+    // The mode radios 通り芯, 基礎, 柱, 屋根床等, 文字(室名), 自由線, 屋根床仕様, 壁 (柱), 梁等, 矢切等.
+    QRadioButton *Rtoorishin, *Rkiso, *Rhashira, *Ryaneyuka, *Rshitsumei, *Rjiyu, *Ryukashiyou, *Rkabe, *Rhari, *Rdodai;
+    // ゾーニング, 耐力要素編集, 劣化度確認, 戻る, 進む, 概要
     QPushButton *Bzoning, *Bkabetsuika, *Brekkado, *Bmodoru, *Bsusumu, *Bgaiyou;
-    QLabel *L1henx, *L1heny, *L1hyox, *L1hyoy, *L2henx, *L2heny, *L2hyox, *L2hyoy, *L3henx, *L3heny, *L3hyox,
-        *L3hyoy;
+    // The result values by floor: 偏心率 (hen) and 評点 (hyo) in X and Y.
+    QLabel *L1henx, *L1heny, *L1hyox, *L1hyoy, *L2henx, *L2heny, *L2hyox, *L2hyoy, *L3henx, *L3heny, *L3hyox, *L3hyoy;
     QLabel *Label4, *Label12, *Label19; // row titles 偏心率 / ４分割法 of the １階, ２階, ３階 rows
     std::vector<QWidget*> floorRow2, floorRow3; // the ２階 and ３階 rows of the result panel
+    // 柱軸力：, 床耐力： and the result marks the evaluation writes
     QLabel *Label14, *Label15, *Lnflag, *Lqflag, *Lqflag2, *Lqflag3, *Lqflag4, *StaticText7, *StaticText8;
-    QWidget* Pkoumen;
-    QComboBox* SCALE;
+    QWidget* Pkoumen; // 剛床柔床 / 簡易判定：
+    QComboBox* SCALE; // the display scale 1/n
+    // The display switches 柱Ｎ値, 改修箇所, 他階壁, 横架材, 壁要素, 壁耐力, 壁低減値, 改修注意.
     QCheckBox *Ccnchi, *Ckaishu, *CtakaiW, *Cwouka, *Cwyouso, *Cwtairyoku, *Cwteigenchi, *Cwkaishu;
-    QGroupBox* GroupBox1;
-    QRadioButton *Rseki0, *Rseki1;
-    QCheckBox *Cshitsumei, *Cjiyuu;
-    QGroupBox* GroupBox2;
-    QGroupBox *G3, *G4, *G5, *Gkekka, *G6;
-    QAction *FileNew1, *FileOpen1, *FileSave1, *FileSaveAs1, *FileExit1, *HelpAbout1, *H2, *Edit1;
-    QScrollArea* Gamen;
+    QGroupBox* GroupBox1;                  // 多雪区域の場合
+    QRadioButton *Rseki0, *Rseki1;         // 雪なし時, 積雪時
+    QCheckBox *Cshitsumei, *Cjiyuu;        // 室名等, 自由線 of 通り芯表示範囲に含める
+    QGroupBox* GroupBox2;                  // 備考
+    QGroupBox *G3, *G4, *G5, *Gkekka, *G6; // 診断対象, 階, 入力, 計算結果, 画面表示
+    QAction *FileNew1, *FileOpen1, *FileSave1, *FileSaveAs1, *FileExit1, *HelpAbout1;
+    QAction* H2;        // ヘルプ(&H)...
+    QAction* Edit1;     // the menu-bar entry 報告書・印刷
+    QScrollArea* Gamen; // the scroll box of the plan view
     SheetView* Sheet;
 
     // Handlers of the command panel.
-    void ModeClick(int mode);
+    void ModeClick(InputMode mode);
     void FloorClick(int floor);
     void PlanClick(int plan);
     void ShowPlanPanel(int plan);
@@ -101,17 +99,12 @@ public:
     void BsusumuClick();
     void SCALEChange();
     void ApplyScale();
-    // Brings the display check boxes in line with the flags a reset or a load set.
+    // Brings the display switches in line with the flags a reset or a load set.
     void SyncDisplaySwitches();
-    // The model or the view changed: recompute and redraw. The work runs from a posted event, never inside a
-    // paint, so message boxes may open.
-    void InvalidateSheet();
-    // Only the view moved (scrolling): render again without telling standing conditions again.
-    void InvalidateView();
+    // The model or the view changed: recompute and redraw (from a posted event).
+    void InvalidateSheet() { Sheet->Invalidate(); }
     // The repaint hub: the deferred open, or the calculation and the drawing of the visible part of the sheet.
-    void RunHub();
-    const QImage& sheetImage() const { return sheetImage_; }
-    QPoint sheetImageAt() const { return sheetImageAt_; }
+    void RunHub(bool changed);
 
     // File commands.
     void FileNew1Execute();
@@ -121,36 +114,34 @@ public:
     // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
     void OverviewCommitted();
 
-    // The file dialogs and the version box, replaceable by tests. A chooser gives an empty path on cancel.
-    std::function<QString()> chooseOpenPath;
-    std::function<QString(const QString& current)> chooseSavePath;
+    // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
+    // and ShowToolDialog finds it by the mode.
+    void RegisterToolDialog(InputMode mode, QWidget* dialog);
+
+    // The version box, replaceable by tests.
     std::function<void()> showAbout;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void MakeButtonGroups();
     void ConnectPanel();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
-    void BuildPanel(QWidget* panel1);
-    void BuildMenus();
+    void CentreView();
     void HelpAbout1Execute();
     void H2Click();
+    void AfterOpen();
+    void StartupBlock();
 
     Document& doc_;
     QtPrompter ownPrompter_;
-    Prompter* prompter_;
+    DialogPort* dialogs_;
     InstanceLock instanceLock_;
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
+    QWidget* toolDialogs_[INPUT_MODE_COUNT] = {}; // by InputMode; nullptr for a mode without a tool dialog
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
-    bool hubPosted_ = false;
-    bool changed_ = true;
-    QImage sheetImage_;
-    QPoint sheetImageAt_;
-    void AfterOpen();
-    void StartupBlock();
-    void RenderVisibleSheet();
 };

@@ -8,9 +8,11 @@
 #include <QtMath>
 #include <cmath>
 
-namespace {
+QColor ToQColor(Colour c) {
+    return QColor(ColourR(c), ColourG(c), ColourB(c));
+}
 
-QColor ToQColor(Colour c) { return QColor(ColourR(c), ColourG(c), ColourB(c)); }
+namespace {
 
 Qt::PenStyle ToQPenStyle(PenStyle s) {
     switch (s) {

@@ -14,6 +14,9 @@ QString FaceName(FontFace face);
 // True when the Japanese faces are installed; without them every kanji is drawn as a box and nothing says so.
 bool JapaneseFontsInstalled();
 
+// A colour of the program as Qt takes it.
+QColor ToQColor(Colour c);
+
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);

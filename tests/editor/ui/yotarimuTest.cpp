@@ -16,13 +16,11 @@ class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<Document> doc = NewDocument();
     ScriptedPrompter prompter;
-    TyotarimuForm form{*doc, &prompter};
-    QString openPath, savePath;
+    ScriptedDialogPort dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
     int aboutShown = 0;
 
     void SetUp() override {
-        form.chooseOpenPath = [this] { return openPath; };
-        form.chooseSavePath = [this](const QString&) { return savePath; };
         form.showAbout = [this] { ++aboutShown; };
     }
     // Lets the posted repaint hub run.
@@ -64,6 +62,64 @@ TEST_F(MainWindowTest, TheFirstArgumentIsTheFileToOpen) {
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), QString::fromUtf8("/home/u/my house.kzm")}));
     EXPECT_TRUE(form.openPending());
     EXPECT_EQ(form.openPendingPath(), QString::fromUtf8("/home/u/my house.kzm"));
+}
+
+// Each mode radio sets its own input mode.
+TEST_F(MainWindowTest, ModeRadiosSetTheirInputModes) {
+    form.FormCreate({});
+    const std::pair<QRadioButton*, InputMode> radios[] = {{form.Rtoorishin, MODE_TOORISHIN},
+                                                          {form.Rhashira, MODE_HASHIRA},
+                                                          {form.Rkabe, MODE_KABE},
+                                                          {form.Ryaneyuka, MODE_YUKA},
+                                                          {form.Ryukashiyou, MODE_YUKASHIYOU},
+                                                          {form.Rshitsumei, MODE_MOJI},
+                                                          {form.Rkiso, MODE_KISO},
+                                                          {form.Rjiyu, MODE_SEN},
+                                                          {form.Rhari, MODE_HARI},
+                                                          {form.Rdodai, MODE_YAGIRI}};
+    for (auto [radio, mode] : radios) {
+        radio->setEnabled(true);
+        radio->click();
+        EXPECT_EQ(doc->editor.inputMode, mode) << radio->text().toStdString();
+    }
+}
+
+// The tool dialog of the chosen mode shows and every other hides; a mode without one hides them all, as does 開く.
+TEST_F(MainWindowTest, ToolDialogsFollowTheInputMode) {
+    form.FormCreate({});
+    QWidget kabeDialog, hashiraDialog;
+    form.RegisterToolDialog(MODE_KABE, &kabeDialog);
+    form.RegisterToolDialog(MODE_HASHIRA, &hashiraDialog);
+    form.Rkabe->click();
+    EXPECT_TRUE(kabeDialog.isVisible());
+    EXPECT_FALSE(hashiraDialog.isVisible());
+    form.Rhashira->click();
+    EXPECT_FALSE(kabeDialog.isVisible());
+    EXPECT_TRUE(hashiraDialog.isVisible());
+    form.Rtoorishin->click();
+    EXPECT_FALSE(kabeDialog.isVisible());
+    EXPECT_FALSE(hashiraDialog.isVisible());
+    form.Rkabe->click();
+    form.FileOpen1Execute(); // the open dialog is cancelled: no mode all the same
+    EXPECT_EQ(doc->editor.inputMode, MODE_NONE);
+    EXPECT_FALSE(kabeDialog.isVisible());
+}
+
+// 室名等 and 自由線 widen the grid's used extent through their flags, and show what the flags hold.
+TEST_F(MainWindowTest, GridExtentSwitchesAreBoundToTheirFlags) {
+    form.FormCreate({});
+    form.Cshitsumei->click();
+    EXPECT_EQ(doc->editor.cshitsumeiChecked, 1);
+    EXPECT_EQ(doc->editor.cjiyuuChecked, 0);
+    form.Cjiyuu->click();
+    form.Cshitsumei->click();
+    EXPECT_EQ(doc->editor.cshitsumeiChecked, 0);
+    EXPECT_EQ(doc->editor.cjiyuuChecked, 1);
+    doc->editor.cjiyuuChecked = 0;
+    doc->editor.cshitsumeiChecked = 1;
+    form.SyncDisplaySwitches();
+    EXPECT_TRUE(form.Cshitsumei->isChecked());
+    EXPECT_FALSE(form.Cjiyuu->isChecked());
 }
 
 TEST_F(MainWindowTest, ModeRadiosCanBeCleared) {
@@ -147,7 +203,9 @@ TEST_F(MainWindowTest, ResultLabelsShowCaptionsAndColours) {
 
 namespace {
 
-QString Fixture(const char* name) { return QStringLiteral(YOTA_TEST_DATA "/") + QString::fromUtf8(name); }
+QString Fixture(const char* name) {
+    return QStringLiteral(YOTA_TEST_DATA "/") + QString::fromUtf8(name);
+}
 
 TEST_F(MainWindowTest, CommandLineFileIsOpenedByTheFirstPass) {
     prompter.Answer(PromptAnswer::No); // the fixture's data lie off the middle of the grid: leave them there
@@ -202,7 +260,8 @@ TEST_F(MainWindowTest, SaveThenOverwriteLeavesOneBackup) {
     form.FormCreate({});
     Settle();
     QTemporaryDir dir;
-    savePath = dir.filePath(QStringLiteral("house.kzm"));
+    const QString savePath = dir.filePath(QStringLiteral("house.kzm"));
+    dialogs.Choose(savePath.toStdString());
     doc->editor.modified = 1;
     form.FileSave1Execute();
     EXPECT_EQ(doc->editor.modified, 0);
@@ -231,7 +290,7 @@ TEST_F(MainWindowTest, ClosingAModifiedHouseAsksAndAFailedSaveKeepsTheWindowOpen
     doc->editor.modified = 1;
     prompter.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(form.close());
-    savePath = QStringLiteral("/nonexistent-folder/house.kzm");
+    dialogs.Choose("/nonexistent-folder/house.kzm");
     prompter.Answer(PromptAnswer::Yes);
     EXPECT_FALSE(form.close()); // the save failed and said so
     EXPECT_EQ(prompter.asked().back().caption, "保存エラー");

@@ -1,0 +1,20 @@
+// The input modes of the main window: which element kind a click on the plan enters, one per mode radio.
+#pragma once
+
+// EditorState::inputMode holds one of these. 梁等 and 矢切等 belong to radios that stay disabled, so a house never
+// enters them.
+enum InputMode : int {
+    MODE_NONE = -1,      // no radio chosen: after start-up, 新規作成 and 開く
+    MODE_TOORISHIN = 0,  // 通り芯: grid lines
+    MODE_HASHIRA = 1,    // 柱: columns
+    MODE_KABE = 2,       // 壁 (柱): walls
+    MODE_YUKA = 3,       // 屋根床等: roof and floor regions
+    MODE_YUKASHIYOU = 4, // 屋根床仕様: floor specification (rigidity) regions
+    MODE_MOJI = 5,       // 文字(室名): texts and room names
+    MODE_KISO = 6,       // 基礎: foundations
+    MODE_SEN = 7,        // 自由線: free lines
+    MODE_HARI = 8,       // 梁等: beams
+    MODE_YAGIRI = 9,     // 矢切等: gables
+};
+
+constexpr int INPUT_MODE_COUNT = 10; // MODE_TOORISHIN .. MODE_YAGIRI

@@ -1,0 +1,58 @@
+// The plan view: the sheet is up to 24,000 px square, so only the visible part is drawn, into an image, by the hub.
+#include "editor/ui/SheetView.h"
+
+#include <QPainter>
+
+#include "editor/PlanView.h"
+#include "platform/qt/QtCanvas.h"
+
+SheetView::SheetView(std::function<void(bool changed)> hub) : hub_(std::move(hub)) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Light));
+    setPalette(pal);
+    setMouseTracking(true);
+}
+
+void SheetView::Invalidate() {
+    changed_ = true;
+    InvalidateView();
+}
+
+void SheetView::InvalidateView() {
+    if (hubPosted_)
+        return;
+    hubPosted_ = true;
+    QMetaObject::invokeMethod(this, &SheetView::RunHub, Qt::QueuedConnection);
+}
+
+void SheetView::RunHub() {
+    hubPosted_ = false;
+    // Cleared before the hub runs: whatever the hub invalidates again belongs to the next run.
+    const bool changed = changed_;
+    changed_ = false;
+    hub_(changed);
+}
+
+void SheetView::Render(const Document& doc) {
+    // The sheet lies in the scroll box's viewport at a negative offset while scrolled.
+    const QWidget* viewport = parentWidget();
+    const QSize shown = viewport ? viewport->size() : size();
+    const QRect area = QRect(QPoint(-x(), -y()), shown).intersected(rect());
+    image_ = QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image_.fill(palette().color(QPalette::Window));
+    imageAt_ = area.topLeft();
+    {
+        QPainter p(&image_);
+        p.translate(-area.left(), -area.top());
+        QtCanvas canvas(p);
+        DrawPlan(canvas, doc, width(), height(), SheetArea{area.left(), area.top(), area.width(), area.height()});
+    }
+    update();
+}
+
+void SheetView::paintEvent(QPaintEvent*) {
+    // The hub renders into the image outside the paint event; painting only shows it.
+    QPainter p(this);
+    p.drawImage(imageAt_, image_);
+}

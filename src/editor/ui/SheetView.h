@@ -1,0 +1,41 @@
+// The plan view (Sheet): the posted run of the repaint hub, the cached image of the visible part of the sheet and
+// what paintEvent draws on top of it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+struct Document;
+
+class SheetView : public QWidget {
+    Q_OBJECT
+public:
+    // hub runs the repaint hub; its argument says whether the house or the view changed since the last run (false
+    // when only scrolling moved the view). It renders through Render.
+    explicit SheetView(std::function<void(bool changed)> hub);
+
+    // The model or the view changed: recompute and redraw. The hub runs from a posted event, never inside a paint,
+    // so message boxes may open.
+    void Invalidate();
+    // Only the view moved (scrolling): render again without telling standing conditions again.
+    void InvalidateView();
+
+    // Draws the plan into the cached image of the part of the sheet that the scroll box shows.
+    void Render(const Document& doc);
+
+    const QImage& image() const { return image_; }
+    QPoint imageAt() const { return imageAt_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void RunHub();
+
+    std::function<void(bool)> hub_;
+    bool hubPosted_ = false;
+    bool changed_ = true;
+    QImage image_;
+    QPoint imageAt_;
+};

@@ -1,0 +1,45 @@
+// The dialogs that core opens in the middle of a command: the file choosers and the modal questions. The main window
+// implements it with Qt dialogs; tests use the scripted fake below, as they script the Prompter.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Prompter.h"
+
+class DialogPort {
+public:
+    virtual ~DialogPort() = default;
+    // The modal questions and messages.
+    virtual Prompter& Questions() = 0;
+    // The open dialog of house files; an empty path when the user cancels.
+    virtual std::string ChooseOpenPath() = 0;
+    // The save dialog of house files with current filled in as the name (empty: none); it asks itself before
+    // replacing an existing file. An empty path when the user cancels.
+    virtual std::string ChooseSavePath(const std::string& current) = 0;
+};
+
+// Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
+// a chooser is cancelled. Records what each save dialog was given.
+class ScriptedDialogPort : public DialogPort {
+public:
+    explicit ScriptedDialogPort(ScriptedPrompter& prompter) : prompter_(prompter) {}
+
+    Prompter& Questions() override { return prompter_; }
+    std::string ChooseOpenPath() override;
+    std::string ChooseSavePath(const std::string& current) override;
+
+    void Choose(std::string path) { paths_.push_back(std::move(path)); }
+    int openDialogs() const { return openDialogs_; }
+    // The name each save dialog showed, in order.
+    const std::vector<std::string>& saveDialogs() const { return saveDialogs_; }
+
+private:
+    std::string Next();
+
+    ScriptedPrompter& prompter_;
+    std::deque<std::string> paths_;
+    int openDialogs_ = 0;
+    std::vector<std::string> saveDialogs_;
+};
