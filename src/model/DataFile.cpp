@@ -102,16 +102,6 @@ ReadStatus ReadRecordSection(Model& m, ByteReader& in, const HouseFormat& format
 
 // ---- The current format's texts: UTF-16LE throughout.
 
-// A library symbol keeps at most four characters, and a blank in the fourth and then in the third place ends it.
-std::u16string CurrentSymbol(std::string_view field) {
-    std::u16string s = FieldText(field, 4);
-    if (s.size() > 3 && s[3] == u' ')
-        s.resize(3);
-    if (s.size() > 2 && s[2] == u' ')
-        s.resize(2);
-    return s;
-}
-
 std::u16string CurrentName(std::string_view field) {
     return FieldText(field, NAME_KEPT);
 }
@@ -130,7 +120,7 @@ bool EveryNul(const SettingRow&) {
     return true;
 }
 
-const HouseFormat CURRENT_FORMAT{{static_cast<std::size_t>(SYMBOL.width), CurrentSymbol},
+const HouseFormat CURRENT_FORMAT{{static_cast<std::size_t>(SYMBOL.width), Utf16Symbol},
                                  {static_cast<std::size_t>(NAME.width), CurrentName},
                                  {static_cast<std::size_t>(MOJI_NAME.width), CurrentMojiName},
                                  CurrentSettingText,

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::size_t SYMBOL_WIDTH = 5;
-constexpr std::size_t SYMBOL_KEPT = 4;
 constexpr std::size_t NAME_WIDTH = 33;
 constexpr std::size_t NAME_KEPT = 32;
 constexpr std::size_t MOJI_NAME_WIDTH = 40;
@@ -21,22 +20,7 @@ constexpr int FLOOR_USER_ROW = 71;
 constexpr int FLOOR_USER_NAME_WIDTH = 32;
 constexpr int FIRST_UNIT_WEIGHT_ROW = 94, LAST_UNIT_WEIGHT_ROW = 99;
 
-std::string_view UpToNul(std::string_view field) {
-    std::size_t nul = field.find('\0');
-    return nul == std::string_view::npos ? field : field.substr(0, nul);
-}
-
 // ---- texts: CP932 in fields of about half the width
-
-// At most four bytes; a blank in the fourth and then in the third byte ends the symbol, as in the current format.
-std::u16string OldSymbol(std::string_view field) {
-    std::string_view s = UpToNul(field.substr(0, SYMBOL_KEPT));
-    if (s.size() > 3 && s[3] == ' ')
-        s = s.substr(0, 3);
-    if (s.size() > 2 && s[2] == ' ')
-        s = s.substr(0, 2);
-    return FromCp932(s);
-}
 
 std::u16string OldName(std::string_view field) {
     return FromCp932(UpToNul(field.substr(0, NAME_KEPT)));
@@ -80,7 +64,7 @@ bool OldRowHasNuls(const SettingRow& row) {
 
 // The value rules of the current reader, except that the joint refinement switch and the opening factor of walls
 // without elements keep the file's values: the previous program used them.
-const HouseFormat OLD_FORMAT{{SYMBOL_WIDTH, OldSymbol},
+const HouseFormat OLD_FORMAT{{SYMBOL_WIDTH, Cp932Symbol},
                              {NAME_WIDTH, OldName},
                              {MOJI_NAME_WIDTH, OldMojiName},
                              OldSettingText,

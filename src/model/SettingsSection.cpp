@@ -62,99 +62,103 @@ void ApplyRowRule(Document& doc, SettingRule rule, bool forceCurrentRules) {
     }
 }
 
+// Calls f(field, ref) for the fields of every repetition of a row, in file order, while f returns true; returns
+// whether it went through.
+template <class F> bool EachField(Document& doc, const SettingRow& row, F&& f) {
+    for (int k = 0; k < row.repeat; ++k)
+        for (const SettingField& field : row.fields) {
+            if (field.format == SettingFormat::End)
+                break;
+            if (!f(field, field.access ? field.access(doc, k) : FieldRef{}))
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 void WriteSettingsSection(ByteWriter& w, Document& doc) {
-    for (const SettingRow& row : SETTINGS_ROWS) {
-        for (int k = 0; k < row.repeat; ++k) {
-            for (const SettingField& field : row.fields) {
-                if (field.format == SettingFormat::End)
-                    break;
-                FieldRef ref = field.access ? field.access(doc, k) : FieldRef{};
-                switch (field.format) {
-                case SettingFormat::Marker:
-                    w.Raw(MARKER);
-                    break;
-                case SettingFormat::Int:
-                    if (row.rule == SettingRule::JibanPacked)
-                        w.Int(static_cast<long long>(doc.overview.jiban) + 8LL * doc.overview.jibanNanjaku, 5);
-                    else
-                        w.Int(*ref.i, field.width);
-                    break;
-                case SettingFormat::Kilo:
-                    w.Kilo(*ref.d, field.width);
-                    break;
-                case SettingFormat::Real0:
-                    w.Real(*ref.d, field.width, 0);
-                    break;
-                case SettingFormat::Real3:
-                    w.Real(*ref.d, field.width, 3);
-                    break;
-                case SettingFormat::Text:
-                    w.Text(ref.text, ref.size, field.width);
-                    break;
-                case SettingFormat::Nul:
-                    w.Nul();
-                    break;
-                default:
-                    WritePerRecordRow(w, doc.model, field.format);
-                    break;
-                }
+    for (const SettingRow& row : SETTINGS_ROWS)
+        EachField(doc, row, [&](const SettingField& field, const FieldRef& ref) {
+            switch (field.format) {
+            case SettingFormat::Marker:
+                w.Raw(MARKER);
+                break;
+            case SettingFormat::Int:
+                if (row.rule == SettingRule::JibanPacked)
+                    w.Int(static_cast<long long>(doc.overview.jiban) + 8LL * doc.overview.jibanNanjaku, 5);
+                else
+                    w.Int(*ref.i, field.width);
+                break;
+            case SettingFormat::Kilo:
+                w.Kilo(*ref.d, field.width);
+                break;
+            case SettingFormat::Real0:
+                w.Real(*ref.d, field.width, 0);
+                break;
+            case SettingFormat::Real3:
+                w.Real(*ref.d, field.width, 3);
+                break;
+            case SettingFormat::Text:
+                w.Text(ref.text, ref.size, field.width);
+                break;
+            case SettingFormat::Nul:
+                w.Nul();
+                break;
+            default:
+                WritePerRecordRow(w, doc.model, field.format);
+                break;
             }
-        }
-    }
+            return true;
+        });
 }
 
 ReadStatus ReadSettingsSection(Document& doc, ByteReader& in, const HouseFormat& format) {
     for (const SettingRow& row : SETTINGS_ROWS) {
         if (row.row >= format.settingsEndRow)
             break;
-        for (int k = 0; k < row.repeat; ++k) {
-            for (const SettingField& field : row.fields) {
-                if (field.format == SettingFormat::End)
-                    break;
-                FieldRef ref = field.access ? field.access(doc, k) : FieldRef{};
-                switch (field.format) {
-                case SettingFormat::Marker:
-                    if (in.Take(MARKER.size()) != MARKER)
-                        return ReadStatus::Fail("no settings marker at offset " + std::to_string(in.offset() - 8 + 4));
-                    break;
-                case SettingFormat::Int: {
-                    int v = FieldInt(in.Take(5));
-                    if (row.rule == SettingRule::JibanPacked) {
-                        doc.overview.jiban = v % 8;
-                        doc.overview.jibanNanjaku = v / 8;
-                    } else {
-                        *ref.i = v;
-                    }
-                    break;
+        bool marked = EachField(doc, row, [&](const SettingField& field, const FieldRef& ref) {
+            switch (field.format) {
+            case SettingFormat::Marker:
+                return in.Take(MARKER.size()) == MARKER;
+            case SettingFormat::Int: {
+                int v = FieldInt(in.Take(5));
+                if (row.rule == SettingRule::JibanPacked) {
+                    doc.overview.jiban = v % 8;
+                    doc.overview.jibanNanjaku = v / 8;
+                } else {
+                    *ref.i = v;
                 }
-                case SettingFormat::Kilo:
-                    *ref.d = FieldReal(in.Take(static_cast<std::size_t>(field.width))) / 1000.0;
-                    break;
-                case SettingFormat::Real0:
-                case SettingFormat::Real3: {
-                    double v = FieldReal(in.Take(static_cast<std::size_t>(field.width)));
-                    if (row.rule != SettingRule::ZeroKeeps || v != 0.0)
-                        *ref.d = v;
-                    break;
-                }
-                case SettingFormat::Text: {
-                    std::u16string text = format.settingText(in, row, field.width);
-                    if (in.ok() && (row.rule != SettingRule::BlankKeeps || text.empty() || text[0] != u' '))
-                        StoreFieldText(ref, text);
-                    break;
-                }
-                case SettingFormat::Nul:
-                    if (format.settingHasNul(row))
-                        in.Take(1);
-                    break;
-                default:
-                    ReadPerRecordRow(in, doc.model, field.format, format);
-                    break;
-                }
+                break;
             }
-        }
+            case SettingFormat::Kilo:
+                *ref.d = FieldReal(in.Take(static_cast<std::size_t>(field.width))) / 1000.0;
+                break;
+            case SettingFormat::Real0:
+            case SettingFormat::Real3: {
+                double v = FieldReal(in.Take(static_cast<std::size_t>(field.width)));
+                if (row.rule != SettingRule::ZeroKeeps || v != 0.0)
+                    *ref.d = v;
+                break;
+            }
+            case SettingFormat::Text: {
+                std::u16string text = format.settingText(in, row, field.width);
+                if (in.ok() && (row.rule != SettingRule::BlankKeeps || text.empty() || text[0] != u' '))
+                    StoreFieldText(ref, text);
+                break;
+            }
+            case SettingFormat::Nul:
+                if (format.settingHasNul(row))
+                    in.Take(1);
+                break;
+            default:
+                ReadPerRecordRow(in, doc.model, field.format, format);
+                break;
+            }
+            return true;
+        });
+        if (!marked)
+            return ReadStatus::Fail("no settings marker at offset " + std::to_string(in.offset() - 8 + 4));
         if (!in.ok())
             return ReadStatus::Fail("file ends inside settings row " + std::to_string(row.row));
         ApplyRowRule(doc, row.rule, format.forceCurrentRules);

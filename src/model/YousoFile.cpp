@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "model/FileFields.h"
 #include "model/Model.h"
 #include "platform/Cp932.h"
 #include "platform/Number.h"
@@ -96,22 +97,6 @@ struct FieldWriter {
 
 // ---- reading
 
-std::string_view UpToNul(std::string_view field) {
-    std::size_t nul = field.find('\0');
-    return nul == std::string_view::npos ? field : field.substr(0, nul);
-}
-
-// The first four bytes up to a NUL; a blank in the fourth and then in the third byte ends the symbol too, so the
-// blank-padded symbols of older files read without their padding ("B1  " → "B1", while "  " stays two blanks).
-std::u16string SymbolText(std::string_view field) {
-    std::string_view s = UpToNul(field.substr(0, SYMBOL_ROOM));
-    if (s.size() > 3 && s[3] == ' ')
-        s = s.substr(0, 3);
-    if (s.size() > 2 && s[2] == ' ')
-        s = s.substr(0, 2);
-    return FromCp932(s);
-}
-
 // Takes the fields in order from the record, whose length the caller has checked.
 class FieldReader {
 public:
@@ -121,7 +106,7 @@ public:
     void operator()(int& v) { v = static_cast<int>(ParseInt(Take(INT_WIDTH))); }
     template <std::size_t N> void operator()(TextRole kind, char16_t (&text)[N]) {
         if (kind == TextRole::Symbol)
-            CopyText(text, SymbolText(Take(SYMBOL_WIDTH)));
+            CopyText(text, Cp932Symbol(Take(SYMBOL_WIDTH)));
         else
             CopyText(text, FromCp932(UpToNul(Take(NAME_WIDTH))));
     }
