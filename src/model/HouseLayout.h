@@ -15,7 +15,7 @@
 #include "model/SettingsRows.h"
 #include "platform/Text.h"
 
-enum class Codec : unsigned char {
+enum class FieldCodec : unsigned char {
     Int,   // "%<width>i"
     Grid,  // "%5i" of a grid line index; the readers refuse one outside 0..199
     Kilo,  // "%<width>li" of the value × 1000 made integer; read back ÷ 1000
@@ -29,33 +29,33 @@ enum class Codec : unsigned char {
 // Which text a Text field holds, so that a format can store each its own way.
 enum class TextKind : unsigned char { None, Symbol, Name, MojiName };
 
-struct Field {
-    Codec codec;
+struct FileField {
+    FieldCodec codec;
     int width;
     int decimals = 0;
     TextKind text = TextKind::None;
     int base = 0; // of Packed
 };
 
-constexpr Field I2{Codec::Int, 2};
-constexpr Field I5{Codec::Int, 5};
-constexpr Field I8{Codec::Int, 8};
-constexpr Field GRID{Codec::Grid, 5};
-constexpr Field K8{Codec::Kilo, 8};
-constexpr Field D4{Codec::Deci, 4};
-constexpr Field R72{Codec::Real, 7, 2};
-constexpr Field R73{Codec::Real, 7, 3};
-constexpr Field L73{Codec::Left, 7, 3};
-constexpr Field SYMBOL{Codec::Text, 10, 0, TextKind::Symbol};
-constexpr Field NAME{Codec::Text, 66, 0, TextKind::Name};
-constexpr Field MOJI_NAME{Codec::Text, 82, 0, TextKind::MojiName};
+constexpr FileField I2{FieldCodec::Int, 2};
+constexpr FileField I5{FieldCodec::Int, 5};
+constexpr FileField I8{FieldCodec::Int, 8};
+constexpr FileField GRID{FieldCodec::Grid, 5};
+constexpr FileField K8{FieldCodec::Kilo, 8};
+constexpr FileField D4{FieldCodec::Deci, 4};
+constexpr FileField R72{FieldCodec::Real, 7, 2};
+constexpr FileField R73{FieldCodec::Real, 7, 3};
+constexpr FileField L73{FieldCodec::Left, 7, 3};
+constexpr FileField SYMBOL{FieldCodec::Text, 10, 0, TextKind::Symbol};
+constexpr FileField NAME{FieldCodec::Text, 66, 0, TextKind::Name};
+constexpr FileField MOJI_NAME{FieldCodec::Text, 82, 0, TextKind::MojiName};
 // 断面: danmenX + 16 × danmenY.
-constexpr Field DANMEN{Codec::Packed, 5, 0, TextKind::None, 16};
+constexpr FileField DANMEN{FieldCodec::Packed, 5, 0, TextKind::None, 16};
 
 // A visitor is called as v(field, variable) for each field in file order, and v(field, low, high) for a Packed one.
 // The layouts take the record const or not, so the writer and the readers walk the same declaration.
 template <class R, class T>
-concept Of = std::same_as<std::remove_const_t<R>, T>;
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
 
 // ---- The stored rows of the element library: mud rows 0..5, brace rows 0..12, face rows 0..43.
 
@@ -124,11 +124,11 @@ constexpr std::array<int, 12> CAPACITIES_IN_FILE_ORDER{
 
 // ---- The record lines, one per stored record, kind by kind in the order of ForEachKind.
 
-template <class V, Of<HashiraRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<HashiraRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x), v(GRID, r.y), v(I5, r.shurui), v(I5, r.kanamono), v(I5, r.desumi);
     v(I5, r.zaishu), v(DANMEN, r.danmenX, r.danmenY), v(I5, r.rekka);
 }
-template <class V, Of<KabeRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<KabeRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.shurui), v(I5, r.tairyokunashi), v(I5, r.ishou);
     v(R73, r.sodeHidari), v(R73, r.sodeMigi);
@@ -137,46 +137,46 @@ template <class V, Of<KabeRec> R> void LineLayout(V& v, R& r) {
     v(R73, r.takasa), v(R73, r.sujiTakasa), v(R73, r.tsuchiTakasa), v(R73, r.luTakasa), v(R73, r.rdTakasa);
     v(I5, r.rekka);
 }
-template <class V, Of<HariRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<HariRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.zokusei1), v(I5, r.zokusei2); // zokusei3 is not stored and stays as it was
     v(R73, r.suuchi1), v(R73, r.suuchi2);
 }
-template <class V, Of<YagiriRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<YagiriRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.omosa), v(I5, r.katachi);
     v(R72, r.omosaValue), v(R72, r.koubai), v(R72, r.takasa);
 }
-template <class V, Of<YukaRectRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<YukaRectRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.shiyou), v(I5, r.gaishu), v(R73, r.kaju);
 }
-template <class V, Of<YukaTriRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<YukaTriRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2), v(GRID, r.x3), v(GRID, r.y3);
     v(I5, r.shiyou), v(I5, r.gaishu), v(R73, r.kaju);
 }
-template <class V, Of<YukashiyouRectRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<YukashiyouRectRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.shiyouHiuchi);
 }
-template <class V, Of<YukashiyouTriRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<YukashiyouTriRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2), v(GRID, r.x3), v(GRID, r.y3);
     v(I5, r.shiyouHiuchi);
 }
-template <class V, Of<MojiRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<MojiRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(MOJI_NAME, r.name);
 }
-template <class V, Of<KisoRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<KisoRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.shurui);
 }
-template <class V, Of<SenRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<SenRec> R> void LineLayout(V& v, R& r) {
     v(I5, r.yobi), v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(L73, r.ox1), v(L73, r.oy1), v(L73, r.ox2), v(L73, r.oy2);
     v(I5, r.shurui), v(I8, r.color);
 }
-template <class V, Of<SenbunRec> R> void LineLayout(V& v, R& r) {
+template <class V, RecordOf<SenbunRec> R> void LineLayout(V& v, R& r) {
     v(GRID, r.x1), v(GRID, r.y1), v(GRID, r.x2), v(GRID, r.y2);
     v(I5, r.zokusei);
 }
@@ -258,22 +258,24 @@ struct HouseFormat {
 struct LayoutWriter {
     ByteWriter& w;
 
-    void operator()(const Field& f, int v) const { w.Int(v, f.width); }
-    void operator()(const Field& f, double v) const {
+    void operator()(const FileField& f, int v) const { w.Int(v, f.width); }
+    void operator()(const FileField& f, double v) const {
         switch (f.codec) {
-        case Codec::Kilo:
+        case FieldCodec::Kilo:
             w.Kilo(v, f.width);
             break;
-        case Codec::Deci:
+        case FieldCodec::Deci:
             w.Deci(v, f.width);
             break;
         default:
-            w.Real(v, f.width, f.decimals, f.codec == Codec::Left);
+            w.Real(v, f.width, f.decimals, f.codec == FieldCodec::Left);
             break;
         }
     }
-    template <std::size_t N> void operator()(const Field& f, const char16_t (&text)[N]) const { w.Text(text, f.width); }
-    void operator()(const Field& f, int low, int high) const { w.Int(low + f.base * high, f.width); }
+    template <std::size_t N> void operator()(const FileField& f, const char16_t (&text)[N]) const {
+        w.Text(text, f.width);
+    }
+    void operator()(const FileField& f, int low, int high) const { w.Int(low + f.base * high, f.width); }
 };
 
 // Reads what a layout declares from in. A short read leaves in failed and the variables behind it 0; a Grid field
@@ -283,20 +285,20 @@ struct LayoutReader {
     const HouseFormat& format;
     bool inGrid = true;
 
-    void operator()(const Field& f, int& v) {
+    void operator()(const FileField& f, int& v) {
         v = FieldInt(in.Take(static_cast<std::size_t>(f.width)));
-        if (f.codec == Codec::Grid && (v < 0 || v >= GRID_LINES))
+        if (f.codec == FieldCodec::Grid && (v < 0 || v >= GRID_LINES))
             inGrid = false;
     }
-    void operator()(const Field& f, double& v) {
+    void operator()(const FileField& f, double& v) {
         double x = FieldReal(in.Take(static_cast<std::size_t>(f.width)));
-        v = f.codec == Codec::Kilo ? x / 1000.0 : f.codec == Codec::Deci ? x / 10.0 : x;
+        v = f.codec == FieldCodec::Kilo ? x / 1000.0 : f.codec == FieldCodec::Deci ? x / 10.0 : x;
     }
-    template <std::size_t N> void operator()(const Field& f, char16_t (&text)[N]) {
+    template <std::size_t N> void operator()(const FileField& f, char16_t (&text)[N]) {
         const TextCodec& codec = format.Text(f.text);
         CopyText(text, codec.decode(in.Take(codec.width)));
     }
-    void operator()(const Field& f, int& low, int& high) {
+    void operator()(const FileField& f, int& low, int& high) {
         int packed = FieldInt(in.Take(static_cast<std::size_t>(f.width)));
         low = packed % f.base;
         high = packed / f.base;

@@ -10,7 +10,7 @@ namespace {
 // still come back from a round trip: these sums are held against the widths the format gives.
 struct Widths {
     int bytes = 0;
-    template <class... T> void operator()(const Field& f, T&...) { bytes += f.width; }
+    template <class... T> void operator()(const FileField& f, T&...) { bytes += f.width; }
 };
 
 template <class Rec> int LineWidth() {
