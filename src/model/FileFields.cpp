@@ -4,7 +4,22 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Cp932.h"
 #include "platform/Number.h"
+
+namespace {
+
+constexpr std::size_t SYMBOL_KEPT = 4;
+
+template <class S> S CutSymbol(S s) {
+    if (s.size() > 3 && s[3] == ' ')
+        s = s.substr(0, 3);
+    if (s.size() > 2 && s[2] == ' ')
+        s = s.substr(0, 2);
+    return s;
+}
+
+} // namespace
 
 long long ScaledInt(double v, double scale) {
     double x = v * scale + 0.5;
@@ -93,4 +108,17 @@ std::u16string FieldText(std::string_view field, std::size_t maxUnits) {
         text += c;
     }
     return text;
+}
+
+std::string_view UpToNul(std::string_view field) {
+    std::size_t nul = field.find('\0');
+    return nul == std::string_view::npos ? field : field.substr(0, nul);
+}
+
+std::u16string Utf16Symbol(std::string_view field) {
+    return CutSymbol(FieldText(field, SYMBOL_KEPT));
+}
+
+std::u16string Cp932Symbol(std::string_view field) {
+    return FromCp932(CutSymbol(UpToNul(field.substr(0, SYMBOL_KEPT))));
 }

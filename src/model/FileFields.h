@@ -58,3 +58,12 @@ double FieldReal(std::string_view field);
 
 // Code units of a UTF-16LE field up to its first NUL, at most maxUnits of them.
 std::u16string FieldText(std::string_view field, std::size_t maxUnits);
+
+// The bytes of a field up to its first NUL.
+std::string_view UpToNul(std::string_view field);
+
+// An element symbol keeps at most four characters, and a blank in the fourth and then in the third place ends it, so
+// blank-padded symbols read without their padding ("B1  " → "B1", while "  " stays two blanks). Utf16Symbol reads a
+// UTF-16LE field, Cp932Symbol a field of CP932 bytes (up to a NUL).
+std::u16string Utf16Symbol(std::string_view field);
+std::u16string Cp932Symbol(std::string_view field);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "model/FileFields.h"
 #include "model/Model.h"
 #include "platform/Cp932.h"
 #include "platform/Number.h"
@@ -25,6 +26,34 @@ constexpr int FIRST_HIUCHI_USER_ROW = 10; // hiuchi その他１
 constexpr int FLOOR_USER_ROWS = 5;
 constexpr int FIRST_ALWAYS_FACE_ROW = 34;                    // No.35-45 are editable whatever 面材 says
 constexpr int ALWAYS_SUJI_ROW_A = 9, ALWAYS_SUJI_ROW_B = 10; // No.10-11, the brace user rows
+
+// The two kinds of text field; numbers take their codec from their type (double "%16li" of the thousandths, int
+// "%2i").
+enum class TextRole { Symbol, Name };
+
+// ---- the layouts, walked by the writer and the reader
+
+// A row of an element table; the face rows hold the drawing style too.
+template <class V, class R> void ElementRow(V& v, R& r) {
+    v(TextRole::Symbol, r.kigou);
+    v(r.tairyoku);
+    v(r.gousei);
+    v(r.kabeBairitsu);
+    v(r.shindanSenyou);
+    if constexpr (requires { r.hyouji; })
+        v(r.hyouji);
+    v(TextRole::Name, r.meishou);
+}
+
+// The user rows その他１..５ of the floor tables, 床仕様 and 火打 side by side.
+template <class V, class M> void FloorUserRows(V& v, M& model) {
+    for (int i = 0; i < FLOOR_USER_ROWS; ++i) {
+        v(TextRole::Name, model.yukaShiyouMei[FIRST_FLOOR_USER_ROW + i]); // cut at 31 characters on reading
+        v(model.yukaShiyouBairitsu[FIRST_FLOOR_USER_ROW + i]);
+        v(TextRole::Name, model.hiuchiMei[FIRST_HIUCHI_USER_ROW + i]);
+        v(model.hiuchiBairitsu[FIRST_HIUCHI_USER_ROW + i]);
+    }
+}
 
 // ---- writing
 
@@ -52,83 +81,51 @@ void PutReal(std::string& out, double value) {
     out += FormatField(n, REAL_WIDTH);
 }
 
-// "%2i"; a value outside -9..99 is stored as the nearest that fits the two columns.
-void PutInt(std::string& out, int value) {
-    out += FormatField(value, INT_WIDTH);
-}
+struct FieldWriter {
+    std::string& out;
 
-template <class Rec> void PutElementHead(std::string& out, const Rec& r) {
-    PutText(out, TextView(r.kigou), SYMBOL_ROOM, SYMBOL_WIDTH);
-    PutReal(out, r.tairyoku);
-    PutReal(out, r.gousei);
-    PutReal(out, r.kabeBairitsu);
-    PutInt(out, r.shindanSenyou);
-}
+    void operator()(double v) const { PutReal(out, v); }
+    // "%2i"; a value outside -9..99 is stored as the nearest that fits the two columns.
+    void operator()(int v) const { out += FormatField(v, INT_WIDTH); }
+    template <std::size_t N> void operator()(TextRole kind, const char16_t (&text)[N]) const {
+        if (kind == TextRole::Symbol)
+            PutText(out, TextView(text), SYMBOL_ROOM, SYMBOL_WIDTH);
+        else
+            PutText(out, TextView(text), NAME_WIDTH, NAME_WIDTH);
+    }
+};
 
 // ---- reading
 
+// Takes the fields in order from the record, whose length the caller has checked.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+    void operator()(double& v) { v = ParseDouble(Take(REAL_WIDTH)) / 1000.0; }
+    void operator()(int& v) { v = static_cast<int>(ParseInt(Take(INT_WIDTH))); }
+    template <std::size_t N> void operator()(TextRole kind, char16_t (&text)[N]) {
+        if (kind == TextRole::Symbol)
+            CopyText(text, Cp932Symbol(Take(SYMBOL_WIDTH)));
+        else
+            CopyText(text, FromCp932(UpToNul(Take(NAME_WIDTH))));
+    }
+
+private:
     std::string_view Take(std::size_t n) {
         std::string_view f = bytes_.substr(pos_, n);
         pos_ += n;
         return f;
     }
 
-private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
 };
 
-std::string_view UpToNul(std::string_view field) {
-    std::size_t nul = field.find('\0');
-    return nul == std::string_view::npos ? field : field.substr(0, nul);
-}
-
-// The first four bytes up to a NUL; a blank in the fourth and then in the third byte ends the symbol too, so the
-// blank-padded symbols of older files read without their padding ("B1  " → "B1", while "  " stays two blanks).
-std::u16string TakeSymbol(FieldReader& in) {
-    std::string_view s = UpToNul(in.Take(SYMBOL_WIDTH).substr(0, SYMBOL_ROOM));
-    if (s.size() > 3 && s[3] == ' ')
-        s = s.substr(0, 3);
-    if (s.size() > 2 && s[2] == ' ')
-        s = s.substr(0, 2);
-    return FromCp932(s);
-}
-
-std::u16string TakeName(FieldReader& in) {
-    return FromCp932(UpToNul(in.Take(NAME_WIDTH)));
-}
-double TakeReal(FieldReader& in) {
-    return ParseDouble(in.Take(REAL_WIDTH)) / 1000.0;
-}
-int TakeInt(FieldReader& in) {
-    return static_cast<int>(ParseInt(in.Take(INT_WIDTH)));
-}
-
 // One row read into rec when store is set; otherwise its bytes are passed over.
-void TakeMenzaiRow(FieldReader& in, MenzaiYousoRec& rec, bool store) {
-    MenzaiYousoRec r = rec;
-    CopyText(r.kigou, TakeSymbol(in));
-    r.tairyoku = TakeReal(in);
-    r.gousei = TakeReal(in);
-    r.kabeBairitsu = TakeReal(in);
-    r.shindanSenyou = TakeInt(in);
-    r.hyouji = TakeInt(in);
-    CopyText(r.meishou, TakeName(in));
-    if (store)
-        rec = r;
-}
-
-void TakeYousoRow(FieldReader& in, YousoRec& rec, bool store) {
-    YousoRec r = rec;
-    CopyText(r.kigou, TakeSymbol(in));
-    r.tairyoku = TakeReal(in);
-    r.gousei = TakeReal(in);
-    r.kabeBairitsu = TakeReal(in);
-    r.shindanSenyou = TakeInt(in);
-    CopyText(r.meishou, TakeName(in));
+template <class Rec> void TakeRow(FieldReader& in, Rec& rec, bool store) {
+    Rec r = rec;
+    ElementRow(in, r);
     if (store)
         rec = r;
 }
@@ -144,23 +141,13 @@ YousoReadResult Refuse(Prompter& prompter) {
 std::string YousoFileBytes(const LibraryEditState& edit, const Model& model) {
     std::string out(MAGIC, sizeof MAGIC);
     out.reserve(YOUSO_FILE_SIZE);
-    for (const MenzaiYousoRec& r : edit.menzaiYousoEdit) {
-        PutElementHead(out, r);
-        PutInt(out, r.hyouji);
-        PutText(out, TextView(r.meishou), NAME_WIDTH, NAME_WIDTH);
-    }
-    for (const auto* table : {&edit.sujiYousoEdit, &edit.tsuchiYousoEdit}) {
-        for (const YousoRec& r : *table) {
-            PutElementHead(out, r);
-            PutText(out, TextView(r.meishou), NAME_WIDTH, NAME_WIDTH);
-        }
-    }
-    for (int i = 0; i < FLOOR_USER_ROWS; ++i) {
-        PutText(out, TextView(model.yukaShiyouMei[FIRST_FLOOR_USER_ROW + i]), NAME_WIDTH, NAME_WIDTH);
-        PutReal(out, model.yukaShiyouBairitsu[FIRST_FLOOR_USER_ROW + i]);
-        PutText(out, TextView(model.hiuchiMei[FIRST_HIUCHI_USER_ROW + i]), NAME_WIDTH, NAME_WIDTH);
-        PutReal(out, model.hiuchiBairitsu[FIRST_HIUCHI_USER_ROW + i]);
-    }
+    FieldWriter field{out};
+    for (const MenzaiYousoRec& r : edit.menzaiYousoEdit)
+        ElementRow(field, r);
+    for (const auto* table : {&edit.sujiYousoEdit, &edit.tsuchiYousoEdit})
+        for (const YousoRec& r : *table)
+            ElementRow(field, r);
+    FloorUserRows(field, model);
     return out;
 }
 
@@ -177,17 +164,12 @@ YousoReadResult ReadYousoData(std::string_view bytes, LibraryEditState& edit, Mo
         return Refuse(prompter);
     FieldReader in(bytes.substr(sizeof MAGIC));
     for (int r = 0; r < MENZAI_YOUSO_COUNT; ++r)
-        TakeMenzaiRow(in, edit.menzaiYousoEdit[r], edit.cmcChecked || r >= FIRST_ALWAYS_FACE_ROW);
+        TakeRow(in, edit.menzaiYousoEdit[r], edit.cmcChecked || r >= FIRST_ALWAYS_FACE_ROW);
     for (int r = 0; r < SUJI_YOUSO_COUNT; ++r)
-        TakeYousoRow(in, edit.sujiYousoEdit[r], edit.cscChecked || r == ALWAYS_SUJI_ROW_A || r == ALWAYS_SUJI_ROW_B);
+        TakeRow(in, edit.sujiYousoEdit[r], edit.cscChecked || r == ALWAYS_SUJI_ROW_A || r == ALWAYS_SUJI_ROW_B);
     for (int r = 0; r < TSUCHI_YOUSO_COUNT; ++r)
-        TakeYousoRow(in, edit.tsuchiYousoEdit[r], edit.ctcChecked);
-    for (int i = 0; i < FLOOR_USER_ROWS; ++i) {
-        CopyText(model.yukaShiyouMei[FIRST_FLOOR_USER_ROW + i], TakeName(in)); // cut at 31 characters
-        model.yukaShiyouBairitsu[FIRST_FLOOR_USER_ROW + i] = TakeReal(in);
-        CopyText(model.hiuchiMei[FIRST_HIUCHI_USER_ROW + i], TakeName(in));
-        model.hiuchiBairitsu[FIRST_HIUCHI_USER_ROW + i] = TakeReal(in);
-    }
+        TakeRow(in, edit.tsuchiYousoEdit[r], edit.ctcChecked);
+    FloorUserRows(in, model);
     return YousoReadResult::Accepted;
 }
 
