@@ -122,7 +122,7 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
 
     // 12-13.
     if (fresh)
-        e.filePath = "無題";
+        e.filePath = UNTITLED;
     UpdateTitle(e, port);
 
     // 14.

@@ -27,9 +27,9 @@ void ReadPerRecordRow(ByteReader& in, Model& m, SettingFormat format, const Hous
         entry(field, r);
         if (house.perRecordNul)
             in.Take(1);
+        // A 重い屋根 region always reads with omosa 1 (軽い), as stored files have it.
         if constexpr (requires { r.shiyou; })
-            if (weights &&
-                r.shiyou == OMOI_YANE) // a 重い屋根 region always reads with omosa 1 (軽い), as stored files have it
+            if (weights && r.shiyou == OMOI_YANE)
                 r.omosa = OMOSA_KARUI;
     });
 }

@@ -176,9 +176,7 @@ bool TyotarimuForm::FormCreate(const QStringList& arguments) {
             return false;
     }
     // 3-4.
-    doc_.editor.filePath = UNTITLED;
-    UpdateTitle(doc_.editor, *this);
-    ResetModel(doc_, *this, RESET_STARTUP);
+    StartDocument(doc_, *this);
     SyncDisplaySwitches();
     // 5-6.
     ResizeSheet(false);
