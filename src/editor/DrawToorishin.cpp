@@ -61,7 +61,7 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
     pen.colour = PALETTE[PAL_TOORISHIN];
     for (int j = 0; j < m.toorishinYCount && j < GRID_LINES; ++j) {
         const int kind = m.toorishinYKind[j];
-        if (kind >= 0 && kind < 3)
+        if (kind >= TOORISHIN_MAIN && kind <= TOORISHIN_SUB)
             pen.colour = PALETTE[PAL_TOORISHIN + kind];
         const int y = static_cast<int>(m.toorishinY[j] * ppm);
         if (y < area.top || y > area.top + area.height)
