@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(CommitOverviewSettingsTest, ForcesTheMethodsAndFollowsTheConfirmMode) {
+TEST(CommitOverviewTest, ForcesTheMethodsAndFollowsTheConfirmMode) {
     RecordingMainWindowPort port;
     auto doc = StartedDocument(port);
     Overview& o = doc->overview;
@@ -22,7 +22,7 @@ TEST(CommitOverviewSettingsTest, ForcesTheMethodsAndFollowsTheConfirmMode) {
     o.shindanKubun = 3;
     e.filePath = "/h/a.kzm";
     e.gaiyouConfirmPending = 1;
-    CommitOverviewSettings(*doc, port);
+    CommitOverview(*doc, port);
     EXPECT_EQ(o.shindanHou, 2);
     EXPECT_EQ(o.hitsuyouHou, 2);
     EXPECT_EQ(o.banHou, 0);
@@ -35,7 +35,7 @@ TEST(CommitOverviewSettingsTest, ForcesTheMethodsAndFollowsTheConfirmMode) {
     EXPECT_EQ(port.caption, "ソラテン [/h/a.kzm]");
 
     o.shindanKubun = 1;
-    CommitOverviewSettings(*doc, port);
+    CommitOverview(*doc, port);
     EXPECT_EQ(e.modified, 1); // normal mode
     EXPECT_EQ(port.caption, "ヨタリム [/h/a.kzm]");
 }

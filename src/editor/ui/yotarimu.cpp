@@ -24,6 +24,7 @@
 #include "model/Reset.h"
 #include "model/Undo.h"
 #include "overview/gaiyou2.h"
+#include "overview/ui/Drekkado.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
@@ -69,6 +70,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeButtonGroups();
     ConnectPanel();
     statusBar()->showMessage(QString());
+    drekkadoDlg_ = new TDrekkadoDlg(doc_.overview, this);
 }
 
 void TyotarimuForm::MakeButtonGroups() {
@@ -107,6 +109,7 @@ void TyotarimuForm::ConnectPanel() {
         connect(r, &QRadioButton::clicked, this, [this, pl = p++] { PlanClick(pl); });
     connect(Bmodoru, &QPushButton::clicked, this, &TyotarimuForm::BmodoruClick);
     connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
+    connect(Brekkado, &QPushButton::clicked, this, &TyotarimuForm::BrekkadoClick);
     connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
     connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
     // Scrolling shows another part of the sheet: render it.
@@ -240,25 +243,25 @@ void TyotarimuForm::StartupBlock() {
 }
 
 void TyotarimuForm::OverviewCommitted() {
-    CommitOverviewSettings(doc_, *this);
-    struct LabelState {
-        QLabel* label;
-        const char* text;
-        QColor colour;
-    } labels[] = {{Lshindan, "一般診断法", QColor(255, 255, 0)},
-                  {Lhitsuyou, "必要耐力表", QColor(216, 228, 248)},
-                  {Lban, "偏心率法", QColor(216, 228, 248)},
-                  {Lhouhou, "方法１", QColor(0, 255, 255)}};
-    for (const LabelState& l : labels) {
-        l.label->setText(Q(l.text));
-        SetControlColour(l.label, QPalette::WindowText, l.colour);
+    // Until the overview dialog exists, every showing of it is the load-time one: commit what the record holds.
+    const OverviewWindowPart part = CommitOverviewAtLoad(doc_, *this);
+    const std::pair<QLabel*, OverviewLabel> labels[] = {
+        {Lshindan, part.shindan}, {Lhitsuyou, part.hitsuyou}, {Lban, part.ban}, {Lhouhou, part.houhou}};
+    for (const auto& [label, state] : labels) {
+        label->setText(Q(state.text));
+        SetControlColour(label, QPalette::WindowText, ToQColor(state.colour));
     }
     QLabel* planLabels[PLAN_COUNT] = {Lgenkyou, Lkaishu1, Lkaishu2};
     for (int p = 0; p < PLAN_COUNT; ++p)
-        SetControlColour(planLabels[p], QPalette::Window, ToQColor(juuryouKubunColor(doc_.model.juuryouKubun[p])));
-    ShowPlanPanel(doc_.editor.curPlan);
-    Rkiso->setEnabled(doc_.overview.kisoKobetsu == 1);
-    Ryukashiyou->setEnabled(doc_.overview.yukaShiyouKobetsu == 1);
+        SetControlColour(planLabels[p], QPalette::Window, ToQColor(part.planColours[p]));
+    ApplyPlanPanel(part.panel);
+    Rkiso->setEnabled(part.kisoEnabled);
+    Ryukashiyou->setEnabled(part.yukashiyouEnabled);
+    InvalidateSheet();
+}
+
+void TyotarimuForm::BrekkadoClick() {
+    drekkadoDlg_->exec();
     InvalidateSheet();
 }
 
@@ -339,15 +342,16 @@ void TyotarimuForm::FloorClick(int floor) {
 }
 
 void TyotarimuForm::ShowPlanPanel(int plan) {
-    static const char* const PLAN_NAMES[PLAN_COUNT] = {"現　況", "改修案１", "改修案２"};
     if (plan < 0 || plan >= PLAN_COUNT)
         return;
-    const int kubun = doc_.model.juuryouKubun[plan];
-    SetControlColour(Panel2, QPalette::Window, ToQColor(juuryouKubunColor(kubun)));
-    const JuuryouKubunText text = juuryouKubunText(kubun);
-    StaticText1->setText(Q(PLAN_NAMES[plan]));
-    StaticText2->setText(Q(text.first));
-    StaticText3->setText(Q(text.second));
+    ApplyPlanPanel(PlanPanelOf(plan, doc_.model.juuryouKubun[plan]));
+}
+
+void TyotarimuForm::ApplyPlanPanel(const PlanPanel& panel) {
+    SetControlColour(Panel2, QPalette::Window, ToQColor(panel.colour));
+    StaticText1->setText(Q(panel.name));
+    StaticText2->setText(Q(panel.text.first));
+    StaticText3->setText(Q(panel.text.second));
 }
 
 void TyotarimuForm::PlanClick(int plan) {
