@@ -23,8 +23,6 @@
 #include "model/JuuryouKubun.h"
 #include "model/Reset.h"
 #include "model/Undo.h"
-#include "overview/gaiyou2.h"
-#include "overview/ui/Drekkado.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
@@ -70,7 +68,6 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeButtonGroups();
     ConnectPanel();
     statusBar()->showMessage(QString());
-    drekkadoDlg_ = new TDrekkadoDlg(doc_.overview, this);
 }
 
 void TyotarimuForm::MakeButtonGroups() {
@@ -242,29 +239,6 @@ void TyotarimuForm::StartupBlock() {
     e.startupPending = 0;
 }
 
-void TyotarimuForm::OverviewCommitted() {
-    // Until the overview dialog exists, every showing of it is the load-time one: commit what the record holds.
-    const OverviewWindowPart part = CommitOverviewAtLoad(doc_, *this);
-    const std::pair<QLabel*, OverviewLabel> labels[] = {
-        {Lshindan, part.shindan}, {Lhitsuyou, part.hitsuyou}, {Lban, part.ban}, {Lhouhou, part.houhou}};
-    for (const auto& [label, state] : labels) {
-        label->setText(Q(state.text));
-        SetControlColour(label, QPalette::WindowText, ToQColor(state.colour));
-    }
-    QLabel* planLabels[PLAN_COUNT] = {Lgenkyou, Lkaishu1, Lkaishu2};
-    for (int p = 0; p < PLAN_COUNT; ++p)
-        SetControlColour(planLabels[p], QPalette::Window, ToQColor(part.planColours[p]));
-    ApplyPlanPanel(part.panel);
-    Rkiso->setEnabled(part.kisoEnabled);
-    Ryukashiyou->setEnabled(part.yukashiyouEnabled);
-    InvalidateSheet();
-}
-
-void TyotarimuForm::BrekkadoClick() {
-    drekkadoDlg_->exec();
-    InvalidateSheet();
-}
-
 void TyotarimuForm::FileNew1Execute() {
     if (!FileNew(doc_, *this, *dialogs_))
         return;
@@ -345,13 +319,6 @@ void TyotarimuForm::ShowPlanPanel(int plan) {
     if (plan < 0 || plan >= PLAN_COUNT)
         return;
     ApplyPlanPanel(PlanPanelOf(plan, doc_.model.juuryouKubun[plan]));
-}
-
-void TyotarimuForm::ApplyPlanPanel(const PlanPanel& panel) {
-    SetControlColour(Panel2, QPalette::Window, ToQColor(panel.colour));
-    StaticText1->setText(Q(panel.name));
-    StaticText2->setText(Q(panel.text.first));
-    StaticText3->setText(Q(panel.text.second));
 }
 
 void TyotarimuForm::PlanClick(int plan) {
