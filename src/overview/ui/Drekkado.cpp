@@ -78,7 +78,12 @@ TDrekkadoDlg::TDrekkadoDlg(Overview& overview, QWidget* parent) : QDialog(parent
     table->setObjectName(QStringLiteral("DrekkadoTable"));
     table->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; padding: 1px 3px; background: white; }"));
     BuildControls(table, TableRows());
-    static_cast<QGridLayout*>(table->layout())->setSpacing(0);
+    auto* grid = static_cast<QGridLayout*>(table->layout());
+    grid->setSpacing(0);
+    grid->setColumnStretch(JISHOU, 1);
+    // The longest 劣化事象 takes two lines at this width.
+    for (QLabel* label : table->findChildren<QLabel*>())
+        label->setWordWrap(true);
     for (int k = 0; k < REKKA_KOUMOKU_COUNT; ++k) {
         rs[k] = Control<QCheckBox>(table, RS_NAMES[k]);
         rr[k] = Control<QCheckBox>(table, RR_NAMES[k]);
@@ -97,6 +102,7 @@ TDrekkadoDlg::TDrekkadoDlg(Overview& overview, QWidget* parent) : QDialog(parent
     QFont big(QStringLiteral("Tahoma"));
     big.setPixelSize(16);
     rekkakeisu->setFont(big);
+    rekkakeisu->setMinimumWidth(60);
     factorRow->addWidget(rekkakeisu);
     factorRow->addStretch(1);
 
