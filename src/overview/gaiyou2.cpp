@@ -61,14 +61,12 @@ constexpr Colour AQUA = MakeColour(0, 255, 255);
 
 OverviewWindowPart WindowPartOf(const Document& doc) {
     const Model& m = doc.model;
-    OverviewWindowPart part{{"一般診断法", YELLOW},
-                            {"必要耐力表", PALE_BLUE},
-                            {"偏心率法", PALE_BLUE},
-                            {"方法１", AQUA},
-                            {},
-                            {},
-                            false,
-                            false};
+    // The labels of the settings every commit forces.
+    OverviewWindowPart part{};
+    part.shindan = {"一般診断法", YELLOW};
+    part.hitsuyou = {"必要耐力表", PALE_BLUE};
+    part.ban = {"偏心率法", PALE_BLUE};
+    part.houhou = {"方法１", AQUA};
     for (int p = 0; p < PLAN_COUNT; ++p)
         part.planColours[p] = juuryouKubunColor(m.juuryouKubun[p]);
     const int plan = doc.editor.curPlan;
