@@ -15,13 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "editor/Toorishin.h"
 #include "editor/Recalculate.h"
+#include "editor/Toorishin.h"
+#include "engine/CalcDK.h"
 #include "model/DataFile.h"
 #include "model/Document.h"
 #include "model/OldDataFile.h"
 #include "model/Reset.h"
-#include "engine/CalcDK.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "platform/SaveFile.h"
@@ -123,11 +123,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return !in.bad();
 }
 
-
 } // namespace
 
 void AfterLoad(Document& doc) {
     CalcDK(doc.overview);
+    CalcGenkyouOnce(doc);
+}
+
+void CalcGenkyouOnce(Document& doc) {
     // A retrofit plan on screen is marked against the present state: calculate 現況 once too. A broken grid waits
     // for the first repaint, which puts it right and says so.
     const int shown = doc.editor.curPlan;

@@ -22,6 +22,9 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
 // and when the house was saved on a retrofit plan, one calculation of 現況 (plan 0) so that the plan on screen is
 // marked against present results; the plan on screen stays as stored.
 void AfterLoad(Document& doc);
+// The second step of AfterLoad alone, for whatever changed the settings of 現況 after the load (the overview's
+// commit): with a retrofit plan on screen, one calculation of 現況; nothing with 現況 on screen.
+void CalcGenkyouOnce(Document& doc);
 
 // Saves doc to path: the file is written whole to a temporary file beside it, then an existing file of that name
 // becomes its .BAK (stem + ".BAK", replacing an older one) and the new file takes its place. On success filePath is

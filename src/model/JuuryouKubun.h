@@ -14,3 +14,12 @@ struct JuuryouKubunText {
 // rather than reading past it.
 Colour juuryouKubunColor(int kubun);
 JuuryouKubunText juuryouKubunText(int kubun);
+
+// The plan panel of the main window (Panel2): the plan's name over the two lines of its weight class, on the class's
+// colour. A plan outside 0..2 has no name.
+struct PlanPanel {
+    Colour colour;
+    const char* name;
+    JuuryouKubunText text;
+};
+PlanPanel PlanPanelOf(int plan, int kubun);

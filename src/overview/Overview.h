@@ -217,6 +217,24 @@ struct Overview {
     char16_t shokenRekka[1024];
     char16_t shokenSonota[1024];
 
+    // The report lines of the memos, as each memo wraps its text (WrapMemoLines); rebuilt by every commit of the
+    // overview, not stored; a memo with fewer lines leaves the rest empty.
+    char16_t sujikaiSouteiLines[4][128];
+    char16_t sonotaMidashiLines[SONOTA_ROWS][4][16];
+    char16_t sonotaHonbunLines[SONOTA_ROWS][4][82];
+    char16_t shindanshiMemoLines[14][80];
+    char16_t shokenJibanLines[3][96];
+    char16_t shokenChikeiLines[3][96];
+    char16_t shokenKisoLines[5][96];
+    char16_t shokenTsuyosaLines[5][96];
+    char16_t shokenHaichiLines[3][96];
+    char16_t shokenRekkaLines[7][96];
+    char16_t shokenSonotaLines[7][96];
+    // 地盤, 地形 and 基礎 again for the narrower column of report sheet 2.
+    char16_t shokenJibanLines64[7][64];
+    char16_t shokenChikeiLines64[6][64];
+    char16_t shokenKisoLines64[10][64];
+
     // Fields no control edits.
     int teiHyouji = 1; // 1 prints the name as "%s 邸"
     int youtoJiyuu;    // 1 prints youtoJiyuuText as 建物用途

@@ -1,10 +1,53 @@
-// What the OK of the building overview forces on the house.
+// The OK of the building overview without its form: the points of the survey's answers, the foundation class, the
+// report lines of the memos, the settings it forces and what the main window shows of it.
 #pragma once
+
+#include <array>
+
+#include "model/JuuryouKubun.h"
+#include "model/Model.h"
+#include "overview/Overview.h"
 
 struct Document;
 class MainWindowPort;
 
-// What every OK of the overview dialog forces, whatever the file or the dialog held: 一般診断法, 必要耐力表,
-// 偏心率法, 方法１, Z 1.0 and no snow; the title format of the diagnosis category with the caption; and modified,
-// except in the confirm mode of the start-up and of a load, which it ends.
-void CommitOverviewSettings(Document& doc, MainWindowPort& port);
+// 存在点数 of each deterioration item when the part exists; a deteriorated part gives as many 劣化点数.
+constexpr int REKKA_HAITEN[REKKA_KOUMOKU_COUNT] = {2, 2, 2, 4, 2, 1, 1, 1, 2, 2, 2, 1, 2};
+
+// The foundation class (KisoKind) of the three foundation answers: 鉄筋コンクリート without cracks 基礎Ⅰ;
+// 鉄筋コンクリート with cracks, 無筋コンクリート without structural cracks and 玉石基礎 tied to its footing 基礎Ⅱ;
+// everything else 基礎Ⅲ.
+int KisoShuOf(int kisoKeishiki, int kiretsu, int ashigatame);
+
+// Writes each item's working points (sonzaiTensuuEdit, rekkaTensuuEdit) from the record's answers, as the answers'
+// radios write them when the overview dialog shows them. An answer that matches no radio keeps the item's points.
+void SetTensuuFromAnswers(Overview& o);
+
+// Rebuilds the report line arrays from the stored memo texts, each wrapped at its memo's width.
+void FillReportLines(Overview& o);
+
+// A label of the main window's diagnosis settings.
+struct OverviewLabel {
+    const char* text;
+    Colour colour;
+};
+
+// What the main window shows after a commit; the window only applies it.
+struct OverviewWindowPart {
+    OverviewLabel shindan, hitsuyou, ban, houhou; // Lshindan, Lhitsuyou, Lban, Lhouhou
+    std::array<Colour, PLAN_COUNT> planColours;   // Lgenkyou, Lkaishu1, Lkaishu2 by weight class
+    PlanPanel panel;                              // Panel2 for the plan on screen
+    bool kisoEnabled;                             // the foundation mode radio Rkiso
+    bool yukashiyouEnabled;                       // the floor-specification mode radio Ryukashiyou
+};
+
+// The commit of the overview dialog's OK, after the dialog has stored its controls: jibanNanjaku from jiban
+// (unchanged outside 0..2), kisoShu, Z 1.0 and no snow, the report lines, the working points into the committed
+// ones and dK; modified, except in the confirm mode of the start-up and of a load, which it ends; the title of the
+// diagnosis category on the caption; and 一般診断法, 必要耐力表, 偏心率法, 方法１ forced whatever the file held.
+OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port);
+
+// The commit at start-up, 新規作成 and every load, where the dialog's controls would only repeat the record: the
+// working points are first taken from the answers, so points that a reset or an older file gave cannot contradict
+// them. With a retrofit plan on screen, 現況 is then calculated again under the forced settings.
+OverviewWindowPart CommitOverviewAtLoad(Document& doc, MainWindowPort& port);

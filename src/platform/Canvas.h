@@ -63,6 +63,11 @@ struct SheetArea {
 // (ASCII and half-width katakana), two for everything else (kanji, kana, ■, Ⅰ, ①, ㎡ …).
 int TextCells(std::u16string_view text);
 
+// The display lines of a memo widthPx wide in ＭＳ ゴシック 12 px, whose half-width cell is 6 px: a line holds
+// widthPx / 6 cells. A line that overflows breaks after its last half-width blank, else before the character that
+// overflows; CR LF, LF or CR alone is one hard break; an empty last line is no line. A surrogate pair is never split.
+std::vector<std::u16string> WrapMemoLines(std::u16string_view text, int widthPx);
+
 class Canvas {
 public:
     virtual ~Canvas() = default;

@@ -13,9 +13,12 @@ template <std::size_t N> std::size_t TextLength(const char16_t (&text)[N]) {
     return n;
 }
 
-// Copies src into a fixed buffer, cut to N - 1 characters, NUL-filled behind.
+// Copies src into a fixed buffer, cut to N - 1 characters, NUL-filled behind. A cut never leaves the first half of
+// a surrogate pair at the end: the whole character goes.
 template <std::size_t N> void CopyText(char16_t (&dst)[N], std::u16string_view src) {
     std::size_t n = src.size() < N - 1 ? src.size() : N - 1;
+    if (n < src.size() && n > 0 && src[n - 1] >= 0xD800 && src[n - 1] < 0xDC00)
+        --n;
     for (std::size_t i = 0; i < N; ++i)
         dst[i] = i < n ? src[i] : u'\0';
 }

@@ -23,7 +23,6 @@
 #include "model/JuuryouKubun.h"
 #include "model/Reset.h"
 #include "model/Undo.h"
-#include "overview/gaiyou2.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
@@ -107,6 +106,7 @@ void TyotarimuForm::ConnectPanel() {
         connect(r, &QRadioButton::clicked, this, [this, pl = p++] { PlanClick(pl); });
     connect(Bmodoru, &QPushButton::clicked, this, &TyotarimuForm::BmodoruClick);
     connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
+    connect(Brekkado, &QPushButton::clicked, this, &TyotarimuForm::BrekkadoClick);
     connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
     connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
     // Scrolling shows another part of the sheet: render it.
@@ -239,29 +239,6 @@ void TyotarimuForm::StartupBlock() {
     e.startupPending = 0;
 }
 
-void TyotarimuForm::OverviewCommitted() {
-    CommitOverviewSettings(doc_, *this);
-    struct LabelState {
-        QLabel* label;
-        const char* text;
-        QColor colour;
-    } labels[] = {{Lshindan, "一般診断法", QColor(255, 255, 0)},
-                  {Lhitsuyou, "必要耐力表", QColor(216, 228, 248)},
-                  {Lban, "偏心率法", QColor(216, 228, 248)},
-                  {Lhouhou, "方法１", QColor(0, 255, 255)}};
-    for (const LabelState& l : labels) {
-        l.label->setText(Q(l.text));
-        SetControlColour(l.label, QPalette::WindowText, l.colour);
-    }
-    QLabel* planLabels[PLAN_COUNT] = {Lgenkyou, Lkaishu1, Lkaishu2};
-    for (int p = 0; p < PLAN_COUNT; ++p)
-        SetControlColour(planLabels[p], QPalette::Window, ToQColor(juuryouKubunColor(doc_.model.juuryouKubun[p])));
-    ShowPlanPanel(doc_.editor.curPlan);
-    Rkiso->setEnabled(doc_.overview.kisoKobetsu == 1);
-    Ryukashiyou->setEnabled(doc_.overview.yukaShiyouKobetsu == 1);
-    InvalidateSheet();
-}
-
 void TyotarimuForm::FileNew1Execute() {
     if (!FileNew(doc_, *this, *dialogs_))
         return;
@@ -339,15 +316,9 @@ void TyotarimuForm::FloorClick(int floor) {
 }
 
 void TyotarimuForm::ShowPlanPanel(int plan) {
-    static const char* const PLAN_NAMES[PLAN_COUNT] = {"現　況", "改修案１", "改修案２"};
     if (plan < 0 || plan >= PLAN_COUNT)
         return;
-    const int kubun = doc_.model.juuryouKubun[plan];
-    SetControlColour(Panel2, QPalette::Window, ToQColor(juuryouKubunColor(kubun)));
-    const JuuryouKubunText text = juuryouKubunText(kubun);
-    StaticText1->setText(Q(PLAN_NAMES[plan]));
-    StaticText2->setText(Q(text.first));
-    StaticText3->setText(Q(text.second));
+    ApplyPlanPanel(PlanPanelOf(plan, doc_.model.juuryouKubun[plan]));
 }
 
 void TyotarimuForm::PlanClick(int plan) {

@@ -17,10 +17,13 @@
 #include "editor/InputMode.h"
 #include "editor/ui/SheetView.h"
 #include "model/Document.h"
+#include "model/JuuryouKubun.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
+
+class TDrekkadoDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -94,6 +97,7 @@ public:
     void FloorClick(int floor);
     void PlanClick(int plan);
     void ShowPlanPanel(int plan);
+    void ApplyPlanPanel(const PlanPanel& panel);
     void UpdateFloorControls();
     void BmodoruClick();
     void BsusumuClick();
@@ -113,6 +117,8 @@ public:
     void BuwagakiClick();
     // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
     void OverviewCommitted();
+    // 劣化度確認: the deterioration view, modal, then the plan repaints.
+    void BrekkadoClick();
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
@@ -138,6 +144,7 @@ private:
     Document& doc_;
     QtPrompter ownPrompter_;
     DialogPort* dialogs_;
+    TDrekkadoDlg* drekkadoDlg_ = nullptr;
     InstanceLock instanceLock_;
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     QWidget* toolDialogs_[INPUT_MODE_COUNT] = {}; // by InputMode; nullptr for a mode without a tool dialog
