@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "HouseTool.h"
+#include "ReportRender.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -17,6 +18,8 @@
 namespace {
 
 int Render(const std::vector<std::string>& args) {
+    if (IsReportRender(args))
+        return RenderReport(args);
     if (args.size() < 2 || args.size() > 3) {
         std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
         return 2;
@@ -70,4 +73,7 @@ int Render(const std::vector<std::string>& args) {
 
 } // namespace
 
-HOUSETOOL_COMMAND("render", "FILE.kzm OUT.png [SCALE]", Render)
+HOUSETOOL_COMMAND(
+    "render",
+    "FILE.kzm OUT.png [SCALE] | FILE.kzm OUT.pdf --kinds LIST [--plan N] [--stored-settings] | --sampler OUT.pdf",
+    Render)

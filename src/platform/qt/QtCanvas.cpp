@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPolygon>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 QColor ToQColor(Colour c) {
@@ -99,7 +100,9 @@ bool JapaneseFontsInstalled() {
     return families.contains(QStringLiteral("IPAGothic")) && families.contains(QStringLiteral("IPAMincho"));
 }
 
-QtCanvas::QtCanvas(QPainter& painter) : device_(painter), p_(&painter) {
+QtCanvas::QtCanvas(QPainter& painter)
+    : device_(painter), p_(&painter),
+      highResolution_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
     p_->setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -109,7 +112,7 @@ QtCanvas::~QtCanvas() {
 
 void QtCanvas::DoBeginImageArea(int l, int t, int r, int b) {
     // Qt's PDF engine (also behind the printers) paints mask and XOR strokes opaque.
-    if (areaPainter_ || !device_.paintEngine() || device_.paintEngine()->type() != QPaintEngine::Pdf)
+    if (areaPainter_ || !highResolution_)
         return;
     const QTransform toDevice = device_.worldTransform();
     const QRect area = toDevice.mapRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
@@ -145,6 +148,17 @@ void QtCanvas::ApplyPen(bool withBrush) {
     QPen qp(ToQColor(pn.colour));
     qp.setStyle(ToQPenStyle(pn.style));
     qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
+    if (highResolution_ && pn.style != PenStyle::Solid && pn.style != PenStyle::Clear) {
+        // Dash patterns count pen widths: a one-dot pen at 600 dpi would dash too finely to see. Dashes of the
+        // size they have on screen, with a quarter millimetre as the pattern's unit.
+        const int width = std::max(pn.width, 1);
+        const double unit = device_.device()->logicalDpiX() / 25.4 * 0.25 / width;
+        qp.setWidthF(width);
+        QVector<qreal> pattern = qp.dashPattern();
+        for (qreal& v : pattern)
+            v *= unit;
+        qp.setDashPattern(pattern);
+    }
     qp.setCapStyle(Qt::FlatCap);
     qp.setJoinStyle(Qt::MiterJoin);
     p_->setPen(qp);

@@ -39,7 +39,8 @@ protected:
 private:
     void ApplyPen(bool withBrush);
     QPainter& device_;
-    QPainter* p_; // the device's painter, or the image area's while one is open
+    QPainter* p_;         // the device's painter, or the image area's while one is open
+    bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
     std::unique_ptr<QImage> area_;
     std::unique_ptr<QPainter> areaPainter_;
     QPoint areaAt_;
