@@ -7,13 +7,7 @@ foreach(tool pdfinfo pdftotext pdffonts)
     find_program(${tool}_exe ${tool} REQUIRED)
 endforeach()
 
-function(run)
-    execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "housetool ${ARGN} failed (${rc}): ${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
 
 # Every kind but the hidden one: one blank sheet each while the pages are not drawn yet.
 run(render ${DATA}/house-report.kzm ${WORK}/all.pdf --kinds 0-11)

@@ -18,9 +18,7 @@
 namespace {
 
 int Render(const std::vector<std::string>& args) {
-    if (IsReportRender(args))
-        return RenderReport(args);
-    if (args.size() < 2 || args.size() > 3) {
+    if (!IsReportRender(args) && (args.size() < 2 || args.size() > 3)) {
         std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
         return 2;
     }
@@ -30,6 +28,8 @@ int Render(const std::vector<std::string>& args) {
     static char name[] = "housetool";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    if (IsReportRender(args))
+        return RenderReport(args);
 
     auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))

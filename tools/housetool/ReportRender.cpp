@@ -3,7 +3,6 @@
 // the sheets are fitted to.
 #include "ReportRender.h"
 
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -115,12 +114,6 @@ bool IsReportRender(const std::vector<std::string>& args) {
 }
 
 int RenderReport(const std::vector<std::string>& args) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "housetool";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     if (!JapaneseFontsInstalled())
         std::fprintf(stderr, "the IPA Gothic and Mincho faces are not installed: kanji will be boxes\n");
 
