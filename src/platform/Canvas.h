@@ -122,6 +122,12 @@ public:
     void SetClip(int left, int top, int right, int bottom) { DoClip(true, left, top, right, bottom); }
     void ClearClip() { DoClip(false, 0, 0, 0, 0); }
 
+    // An area drawn with mask or XOR pens (right and bottom exclusive). Devices that ignore those modes (PDF and
+    // printers) draw what comes until EndImageArea into a white image of the area at their own resolution and put
+    // the image in place; raster devices draw as usual. Areas do not nest.
+    void BeginImageArea(int left, int top, int right, int bottom) { DoBeginImageArea(left, top, right, bottom); }
+    void EndImageArea() { DoEndImageArea(); }
+
 protected:
     virtual void DoLine(Point from, Point to) = 0;
     virtual void DoRectangle(int left, int top, int right, int bottom) = 0;
@@ -131,6 +137,8 @@ protected:
     virtual void DoPolyline(const std::vector<Point>& points) = 0;
     virtual void DoText(Point at, std::u16string_view text) = 0;
     virtual void DoClip(bool on, int left, int top, int right, int bottom) = 0;
+    virtual void DoBeginImageArea(int, int, int, int) {}
+    virtual void DoEndImageArea() {}
 
 private:
     Pen pen_;

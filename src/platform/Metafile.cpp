@@ -37,6 +37,13 @@ void Metafile::DoClip(bool on, int l, int t, int r, int b) {
         Add(Op::NoClip, {});
 }
 
+void Metafile::DoBeginImageArea(int l, int t, int r, int b) {
+    Add(Op::ImageArea, {{l, t}, {r, b}});
+}
+void Metafile::DoEndImageArea() {
+    Add(Op::EndImageArea, {});
+}
+
 void Metafile::Replay(Canvas& target) const {
     for (const Record& r : records_) {
         target.SetPen(r.pen);
@@ -71,6 +78,12 @@ void Metafile::Replay(Canvas& target) const {
         case Op::NoClip:
             target.ClearClip();
             break;
+        case Op::ImageArea:
+            target.BeginImageArea(p[0].x, p[0].y, p[1].x, p[1].y);
+            break;
+        case Op::EndImageArea:
+            target.EndImageArea();
+            break;
         }
     }
 }
@@ -93,7 +106,8 @@ std::vector<Metafile::Record> Metafile::Of(Op op) const {
 
 namespace {
 
-const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc", "polygon", "polyline", "text", "clip", "noclip"};
+const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc",       "polygon",     "polyline",
+                                "text", "clip",      "noclip",  "imagearea", "endimagearea"};
 const char* const PEN_STYLES[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "clear"};
 const char* const PEN_MODES[] = {"copy", "xor", "not", "mask"};
 const char* const BRUSH_STYLES[] = {"solid", "clear",     "horizontal", "vertical",

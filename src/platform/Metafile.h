@@ -9,7 +9,7 @@
 
 class Metafile : public Canvas {
 public:
-    enum class Op { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Text, Clip, NoClip };
+    enum class Op { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Text, Clip, NoClip, ImageArea, EndImageArea };
 
     struct Record {
         Op op;
@@ -46,6 +46,8 @@ protected:
     void DoPolyline(const std::vector<Point>& points) override;
     void DoText(Point at, std::u16string_view text) override;
     void DoClip(bool on, int left, int top, int right, int bottom) override;
+    void DoBeginImageArea(int left, int top, int right, int bottom) override;
+    void DoEndImageArea() override;
 
 private:
     void Add(Op op, std::vector<Point> points, std::u16string text = {});

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "FixtureFile.h"
 #include "TestHouse.h"
 #include "editor/HouseFile.h"
 #include "editor/Toorishin.h"
@@ -21,29 +22,6 @@
 namespace {
 
 constexpr double EPS = 1e-9;
-
-// A fixture house of tests/data for `housetool calc`, which must hold what our writer makes of stored
-// (YOTA_WRITE_FIXTURES=1 writes it anew), opened and calculated; what the open asks goes to prompter. Null, after a
-// failure, when the file is not that house or is refused.
-std::unique_ptr<Document> OpenedFixture(const Document& stored, const char* name, ScriptedPrompter& prompter) {
-    const std::filesystem::path fixture = std::filesystem::path(YOTA_TEST_DATA) / name;
-    const std::string bytes = WriteDataFile(stored);
-    if (std::getenv("YOTA_WRITE_FIXTURES"))
-        std::ofstream(fixture, std::ios::binary) << bytes;
-    std::ifstream in(fixture, std::ios::binary);
-    if (std::string(std::istreambuf_iterator<char>(in), {}) != bytes) {
-        ADD_FAILURE() << name << ": the writer's output changed";
-        return nullptr;
-    }
-    NullMainWindowPort port;
-    auto doc = StartedDocument(port);
-    if (OpenHouse(*doc, port, prompter, fixture.string()) != 1) {
-        ADD_FAILURE() << name << ": refused";
-        return nullptr;
-    }
-    Recalculate(*doc);
-    return doc;
-}
 
 // Two storeys of 8 m × 8 m on a 1 m grid whose X lines 0 and 1 are sub lines: the first main lines are X 2 and
 // the bottom Y line of the drawing, 8.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "HouseTool.h"
+#include "ReportRender.h"
 #include "editor/Recalculate.h"
 #include "engine/StrengthJson.h"
 #include "evaluation/EvalJson.h"
@@ -13,15 +14,19 @@ namespace {
 
 // Opens the house through the open service, which keeps every setting as the file stored it (no overview dialog
 // forces its values here, so every method of the file is calculated), runs the calculation for the plan stored as
-// current and prints the results of the engine and of the evaluation as one object.
+// current and prints the results of the engine and of the evaluation as one object. With --committed the overview's
+// commit after a load forces its settings first, as in the program and in the printed report.
 int Calc(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: housetool calc FILE.kzm\n");
+    const bool committed = args.size() == 2 && args[1] == "--committed";
+    if (args.size() != 1 && !committed) {
+        std::fprintf(stderr, "usage: housetool calc FILE.kzm [--committed]\n");
         return 2;
     }
     auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
+    if (committed)
+        CommitLoadedOverview(*doc);
     StderrPrompter notices;
     ShowRecalcStatus(Recalculate(*doc), notices);
     std::cout << "{\n";
@@ -37,4 +42,4 @@ int Calc(const std::vector<std::string>& args) {
 
 } // namespace
 
-HOUSETOOL_COMMAND("calc", "FILE.kzm", Calc)
+HOUSETOOL_COMMAND("calc", "FILE.kzm [--committed]", Calc)

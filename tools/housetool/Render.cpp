@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "HouseTool.h"
+#include "ReportRender.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -19,7 +20,7 @@
 namespace {
 
 int Render(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() > 3) {
+    if (!IsReportRender(args) && (args.size() < 2 || args.size() > 3)) {
         std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
         return 2;
     }
@@ -29,6 +30,8 @@ int Render(const std::vector<std::string>& args) {
     static char name[] = "housetool";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    if (IsReportRender(args))
+        return RenderReport(args);
 
     auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
@@ -76,4 +79,7 @@ int Render(const std::vector<std::string>& args) {
 
 } // namespace
 
-HOUSETOOL_COMMAND("render", "FILE.kzm OUT.png [SCALE]", Render)
+HOUSETOOL_COMMAND(
+    "render",
+    "FILE.kzm OUT.png [SCALE] | FILE.kzm OUT.pdf --kinds LIST [--plan N] [--stored-settings] | --sampler OUT.pdf",
+    Render)

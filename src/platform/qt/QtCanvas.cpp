@@ -4,8 +4,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPolygon>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 QColor ToQColor(Colour c) {
@@ -68,7 +70,9 @@ QPainter::CompositionMode ToComposition(PenMode m) {
     return QPainter::CompositionMode_SourceOver;
 }
 
-bool IsSingleCell(char16_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F); }
+bool IsSingleCell(char16_t c) {
+    return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
+}
 
 // Angle of the ray from the centre to p, degrees counter-clockwise on screen.
 double RayAngle(double cx, double cy, Point p) {
@@ -96,38 +100,90 @@ bool JapaneseFontsInstalled() {
     return families.contains(QStringLiteral("IPAGothic")) && families.contains(QStringLiteral("IPAMincho"));
 }
 
-QtCanvas::QtCanvas(QPainter& painter) : p_(painter) { p_.setRenderHint(QPainter::Antialiasing, false); }
+QtCanvas::QtCanvas(QPainter& painter)
+    : device_(painter), p_(&painter),
+      highResolution_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+    p_->setRenderHint(QPainter::Antialiasing, false);
+}
+
+QtCanvas::~QtCanvas() {
+    DoEndImageArea();
+}
+
+void QtCanvas::DoBeginImageArea(int l, int t, int r, int b) {
+    // Qt's PDF engine (also behind the printers) paints mask and XOR strokes opaque.
+    if (areaPainter_ || !highResolution_)
+        return;
+    const QTransform toDevice = device_.worldTransform();
+    const QRect area = toDevice.mapRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    if (area.isEmpty())
+        return;
+    area_ = std::make_unique<QImage>(area.size(), QImage::Format_RGB32);
+    area_->fill(Qt::white);
+    areaPainter_ = std::make_unique<QPainter>(area_.get());
+    areaPainter_->setRenderHint(QPainter::Antialiasing, false);
+    areaPainter_->setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+    if (device_.hasClipping())
+        areaPainter_->setClipRegion(device_.clipRegion());
+    areaAt_ = area.topLeft();
+    p_ = areaPainter_.get();
+}
+
+void QtCanvas::DoEndImageArea() {
+    if (!areaPainter_)
+        return;
+    areaPainter_->end();
+    areaPainter_.reset();
+    p_ = &device_;
+    device_.save();
+    device_.resetTransform();
+    device_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    device_.drawImage(areaAt_, *area_);
+    device_.restore();
+    area_.reset();
+}
 
 void QtCanvas::ApplyPen(bool withBrush) {
     const Pen& pn = pen();
     QPen qp(ToQColor(pn.colour));
     qp.setStyle(ToQPenStyle(pn.style));
     qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
+    if (highResolution_ && pn.style != PenStyle::Solid && pn.style != PenStyle::Clear) {
+        // Dash patterns count pen widths: a one-dot pen at 600 dpi would dash too finely to see. Dashes of the
+        // size they have on screen, with a quarter millimetre as the pattern's unit.
+        const int width = std::max(pn.width, 1);
+        const double unit = device_.device()->logicalDpiX() / 25.4 * 0.25 / width;
+        qp.setWidthF(width);
+        QVector<qreal> pattern = qp.dashPattern();
+        for (qreal& v : pattern)
+            v *= unit;
+        qp.setDashPattern(pattern);
+    }
     qp.setCapStyle(Qt::FlatCap);
     qp.setJoinStyle(Qt::MiterJoin);
-    p_.setPen(qp);
+    p_->setPen(qp);
     if (withBrush) {
         const Brush& b = brush();
-        p_.setBrush(QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)));
+        p_->setBrush(QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)));
     } else {
-        p_.setBrush(Qt::NoBrush);
+        p_->setBrush(Qt::NoBrush);
     }
-    p_.setCompositionMode(ToComposition(pn.mode));
+    p_->setCompositionMode(ToComposition(pn.mode));
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
     ApplyPen(false);
-    p_.drawLine(from.x, from.y, to.x, to.y);
+    p_->drawLine(from.x, from.y, to.x, to.y);
 }
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
     ApplyPen(true);
-    p_.drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1));
+    p_->drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1));
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {
     ApplyPen(true);
-    p_.drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    p_->drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
 }
 
 void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
@@ -137,7 +193,7 @@ void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
     double span = RayAngle(cx, cy, end) - a0;
     while (span <= 0)
         span += 360.0;
-    p_.drawArc(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), qRound(a0 * 16), qRound(span * 16));
+    p_->drawArc(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), qRound(a0 * 16), qRound(span * 16));
 }
 
 void QtCanvas::DoPolygon(const std::vector<Point>& points) {
@@ -145,7 +201,7 @@ void QtCanvas::DoPolygon(const std::vector<Point>& points) {
     QPolygon poly;
     for (const Point& pt : points)
         poly << QPoint(pt.x, pt.y);
-    p_.drawPolygon(poly, Qt::OddEvenFill);
+    p_->drawPolygon(poly, Qt::OddEvenFill);
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
@@ -153,7 +209,7 @@ void QtCanvas::DoPolyline(const std::vector<Point>& points) {
     QPolygon poly;
     for (const Point& pt : points)
         poly << QPoint(pt.x, pt.y);
-    p_.drawPolyline(poly);
+    p_->drawPolyline(poly);
 }
 
 void QtCanvas::DoText(Point at, std::u16string_view text) {
@@ -171,12 +227,12 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
     const double natural = fm.horizontalAdvance(QChar(u'M'));
     const double scaleX = natural > 0 ? cellW / natural : 1.0; // stretch a half-width glyph to its cell
 
-    p_.save();
-    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.setFont(qf);
-    p_.setPen(ToQColor(f.colour));
-    p_.translate(at.x, at.y);
-    p_.rotate(-f.escapement / 10.0);
+    p_->save();
+    p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_->setFont(qf);
+    p_->setPen(ToQColor(f.colour));
+    p_->translate(at.x, at.y);
+    p_->rotate(-f.escapement / 10.0);
     const bool opaque = brush().style == BrushStyle::Solid;
     const QColor back = ToQColor(brush().colour);
     int offset = 0; // cells so far
@@ -186,39 +242,39 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
             ch += QChar(text[++i]);
         const bool single = IsSingleCell(ch[0].unicode());
         const int w = (single ? 1 : 2) * cellW;
-        p_.save();
+        p_->save();
         if (f.vertical) {
             // A column to the left of the origin, running down: wide characters upright, narrow ones turned.
-            p_.rotate(f.escapement / 10.0); // undo the line's turn; the column is laid out unrotated
+            p_->rotate(f.escapement / 10.0); // undo the line's turn; the column is laid out unrotated
             const int top = offset * cellW;
             if (opaque)
-                p_.fillRect(QRect(-f.height, top, f.height, w), back);
+                p_->fillRect(QRect(-f.height, top, f.height, w), back);
             if (single) {
-                p_.translate(0, top);
-                p_.rotate(90);
-                p_.scale(scaleX, 1.0);
-                p_.drawText(QPointF(0, fm.ascent()), ch);
+                p_->translate(0, top);
+                p_->rotate(90);
+                p_->scale(scaleX, 1.0);
+                p_->drawText(QPointF(0, fm.ascent()), ch);
             } else {
-                p_.translate(-f.height + (f.height - w) / 2.0, top);
-                p_.scale(scaleX, 1.0);
-                p_.drawText(QPointF(0, fm.ascent()), ch);
+                p_->translate(-f.height + (f.height - w) / 2.0, top);
+                p_->scale(scaleX, 1.0);
+                p_->drawText(QPointF(0, fm.ascent()), ch);
             }
         } else {
             if (opaque)
-                p_.fillRect(QRect(offset * cellW, 0, w, f.height), back);
-            p_.translate(offset * cellW, 0);
-            p_.scale(scaleX, 1.0);
-            p_.drawText(QPointF(0, fm.ascent()), ch);
+                p_->fillRect(QRect(offset * cellW, 0, w, f.height), back);
+            p_->translate(offset * cellW, 0);
+            p_->scale(scaleX, 1.0);
+            p_->drawText(QPointF(0, fm.ascent()), ch);
         }
-        p_.restore();
+        p_->restore();
         offset += single ? 1 : 2;
     }
-    p_.restore();
+    p_->restore();
 }
 
 void QtCanvas::DoClip(bool on, int l, int t, int r, int b) {
     if (on)
-        p_.setClipRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+        p_->setClipRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
     else
-        p_.setClipping(false);
+        p_->setClipping(false);
 }

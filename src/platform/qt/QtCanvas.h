@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QString>
+#include <memory>
 
 #include "platform/Canvas.h"
 
@@ -20,6 +22,7 @@ QColor ToQColor(Colour c);
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
+    ~QtCanvas() override;
 
 protected:
     void DoLine(Point from, Point to) override;
@@ -30,8 +33,15 @@ protected:
     void DoPolyline(const std::vector<Point>& points) override;
     void DoText(Point at, std::u16string_view text) override;
     void DoClip(bool on, int left, int top, int right, int bottom) override;
+    void DoBeginImageArea(int left, int top, int right, int bottom) override;
+    void DoEndImageArea() override;
 
 private:
     void ApplyPen(bool withBrush);
-    QPainter& p_;
+    QPainter& device_;
+    QPainter* p_;         // the device's painter, or the image area's while one is open
+    bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
+    std::unique_ptr<QImage> area_;
+    std::unique_ptr<QPainter> areaPainter_;
+    QPoint areaAt_;
 };

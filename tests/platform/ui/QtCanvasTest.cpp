@@ -1,6 +1,8 @@
 #include "platform/qt/QtCanvas.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,9 @@ QRect Inked(const QImage& img) {
     return box;
 }
 
-TEST(QtCanvasTest, JapaneseFacesAreInstalled) { EXPECT_TRUE(JapaneseFontsInstalled()); }
+TEST(QtCanvasTest, JapaneseFacesAreInstalled) {
+    EXPECT_TRUE(JapaneseFontsInstalled());
+}
 
 TEST(QtCanvasTest, RectangleLeavesOutItsRightAndBottomEdge) {
     QImage img = WhiteImage(40, 40);
@@ -66,6 +70,50 @@ TEST(QtCanvasTest, TextStaysInItsCells) {
     EXPECT_LE(ink.right(), 10 + 7 * 15 + 2);
     EXPECT_GE(ink.top(), 10);
     EXPECT_LE(ink.bottom(), 10 + 30 + 2);
+}
+
+// A grid line under a mask fill: on a raster device the image area changes nothing and the line shows through.
+void GridUnderMask(Canvas& c, bool area) {
+    if (area)
+        c.BeginImageArea(0, 0, 40, 40);
+    c.SetPen({BLACK, 1});
+    c.Line(0, 20, 40, 20);
+    c.SetPen({MakeColour(255, 230, 230), 1, PenStyle::Solid, PenMode::Mask});
+    c.SetBrushColour(MakeColour(255, 230, 230));
+    c.Rectangle(5, 5, 35, 35);
+    if (area)
+        c.EndImageArea();
+}
+
+TEST(QtCanvasTest, MaskFillLetsTheGridLineShowOnRasterDevicesWithOrWithoutAnImageArea) {
+    for (bool area : {false, true}) {
+        QImage img = WhiteImage(40, 40);
+        {
+            QPainter p(&img);
+            QtCanvas c(p);
+            GridUnderMask(c, area);
+        }
+        EXPECT_EQ(img.pixel(20, 20), qRgb(0, 0, 0)) << area;
+        EXPECT_EQ(img.pixel(20, 10), qRgb(255, 230, 230)) << area;
+    }
+}
+
+// Qt's PDF engine paints a mask fill opaque: in an image area the PDF gets the area as an image instead.
+TEST(QtCanvasTest, PdfDrawsAnImageAreaAsAnImage) {
+    for (bool area : {false, true}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(600);
+            pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
+            QPainter p(&pdf);
+            QtCanvas c(p);
+            GridUnderMask(c, area);
+        }
+        EXPECT_EQ(bytes.contains("/Subtype /Image"), area) << area;
+    }
 }
 
 } // namespace

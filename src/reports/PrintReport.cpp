@@ -1,0 +1,55 @@
+// Fit and print run of the report.
+#include "reports/PrintReport.h"
+
+#include "model/Document.h"
+#include "platform/Prompter.h"
+#include "reports/PageKind.h"
+#include "reports/SheetWriter.h"
+
+namespace {
+
+constexpr const char* PRINT_FAILED_TEXT = "印刷できませんでした。";
+constexpr const char* PRINT_FAILED_CAPTION = "印刷エラー";
+
+int Failed(Prompter& prompter) {
+    prompter.Ask(PRINT_FAILED_TEXT, PRINT_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+    return 0;
+}
+
+} // namespace
+
+double PrintFit(int pageWidthDots, int pageHeightDots, int dpi) {
+    if (dpi <= 0)
+        return 0.0;
+    const double fitW = static_cast<double>(pageWidthDots) / dpi / FIT_REF_WIDTH * 360.0;
+    const double fitH = static_cast<double>(pageHeightDots) / dpi / FIT_REF_HEIGHT * 360.0;
+    return fitH < fitW ? fitH : fitW;
+}
+
+double PrintScale(int dpi, double fit) {
+    return dpi / 25.4 * fit;
+}
+
+int PrintReport(Document& doc, PrintJob& job, Prompter& prompter) {
+    PageState& pages = doc.pages;
+    bool any = false;
+    for (int k = 0; k < PAGE_KINDS; ++k)
+        any = any || pages.printPageFlag[k] == 1;
+    if (!any)
+        return 0;
+    if (!job.Begin())
+        return Failed(prompter);
+    bool first = true;
+    for (int k = 0; k < PAGE_HOUMON; ++k) { // the blank kind is never printed
+        if (pages.printPageFlag[k] != 1)
+            continue;
+        if (!first)
+            job.NewPage();
+        first = false;
+        pages.printFit = PrintFit(job.PageWidthDots(), job.PageHeightDots(), job.Dpi());
+        PAGE_KIND_TABLE[k].draw(doc, job, PrintScale(job.Dpi(), pages.printFit), 0);
+    }
+    if (!job.End())
+        return Failed(prompter);
+    return 1;
+}

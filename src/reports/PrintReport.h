@@ -1,0 +1,21 @@
+// The print run: the chosen page kinds in kind order as one job, each fitted to the printable area.
+#pragma once
+
+struct Document;
+class PrintJob;
+class Prompter;
+
+// The reference printable area the sheets are fitted to, in 1/360 inch (204.05 × 291.04 mm).
+constexpr double FIT_REF_WIDTH = 2892.0;
+constexpr double FIT_REF_HEIGHT = 4125.0;
+
+// The fit of the reference area into a printable area of the given dots at dpi dots per inch (the horizontal dpi
+// serves both directions): the tighter of the two ratios, the width's on a tie.
+double PrintFit(int pageWidthDots, int pageHeightDots, int dpi);
+// Device dots per millimetre of the fitted sheet.
+double PrintScale(int dpi, double fit);
+
+// Prints every kind 0..11 whose printPageFlag is set, in kind order, on one job: a new page between kinds, each
+// kind's own sheets with their headers numbered through the job. printFit keeps the last kind's fit. Nothing chosen
+// prints nothing; a job that cannot start or fails says so and is ended. Returns 1 when printed, 0 otherwise.
+int PrintReport(Document& doc, PrintJob& job, Prompter& prompter);

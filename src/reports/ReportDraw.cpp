@@ -1,0 +1,99 @@
+// Millimetre primitives, faces, centring, the page header and the score band of the report sheets.
+#include "reports/ReportDraw.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "evaluation/ResultLabels.h"
+#include "evaluation/ShownScore.h"
+#include "overview/Overview.h"
+#include "platform/Text.h"
+#include "reports/ReportFormat.h"
+
+namespace {
+
+// The two editions of the header; the brackets around the staff words are U+3008 and U+3009.
+constexpr std::u16string_view HEADER_FORMAT_SHINDANSHI =
+    u"ヨタリム Ver4.2.9 [ %s 邸 (No.%s) P.%2i ]\u3008診断士 %s (No.%s)\u3009  %4d/%2d/%2d %2d:%2d:%2d";
+constexpr std::u16string_view HEADER_FORMAT_CHOUSAIN =
+    u"ソラテン Ver4.2.9 [ %s 邸 (No.%s) P.%2i ]\u3008調査員 %s (No.%s)\u3009  %4d/%2d/%2d %2d:%2d:%2d";
+
+} // namespace
+
+int MMToDevice(double mm, double scale) {
+    return static_cast<int>(mm * scale);
+}
+
+int ShiftedMMToDevice(double mm, double scale) {
+    return static_cast<int>((mm - SHEET_SHIFT_MM) * scale);
+}
+
+void DrawTextMM(Canvas& c, double scale, double x, double y, std::u16string_view text) {
+    c.TextOut(ShiftedMMToDevice(x, scale), ShiftedMMToDevice(y, scale), text);
+}
+
+void DrawRectMM(Canvas& c, double scale, double x1, double y1, double x2, double y2) {
+    c.Rectangle(ShiftedMMToDevice(x1, scale), ShiftedMMToDevice(y1, scale), ShiftedMMToDevice(x2, scale),
+                ShiftedMMToDevice(y2, scale));
+}
+
+void DrawLineMM(Canvas& c, double scale, double x1, double y1, double x2, double y2) {
+    c.MoveTo(ShiftedMMToDevice(x1, scale), ShiftedMMToDevice(y1, scale));
+    c.LineTo(ShiftedMMToDevice(x2, scale), ShiftedMMToDevice(y2, scale));
+}
+
+void DrawLineAbsMM(Canvas& c, double scale, double x1, double y1, double x2, double y2) {
+    c.MoveTo(MMToDevice(x1, scale), MMToDevice(y1, scale));
+    c.LineTo(MMToDevice(x2, scale), MMToDevice(y2, scale));
+}
+
+Font ReportFont(const Canvas& c, ReportFace face, double h, double w, int weight, double scale) {
+    Font f = c.font();
+    f.face = face == ReportFace::FONT_MINCHO ? FontFace::Mincho : FontFace::Gothic;
+    f.vertical = face == ReportFace::FONT_GOTHIC_TATE;
+    f.escapement = f.vertical ? -900 : 0;
+    f.height = MMToDevice(h, scale);
+    f.width = MMToDevice(w, scale);
+    f.weight = weight;
+    f.italic = false;
+    f.colour = BLACK;
+    return f;
+}
+
+double CentredX(const Canvas& c, double scale, double cx, std::u16string_view text) {
+    return cx - (c.TextWidth(text) / 2) / scale;
+}
+
+HeaderTime LocalHeaderTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::u16string PageHeaderText(const Overview& o, int pageNumber, const HeaderTime& t) {
+    const bool surveyor = o.shindanKubun >= 2;
+    std::u16string line = Fmt(surveyor ? HEADER_FORMAT_CHOUSAIN : HEADER_FORMAT_SHINDANSHI,
+                              {TextView(o.shinseisha), TextView(o.shindanBangou), pageNumber, TextView(o.shindanshiMei),
+                               surveyor ? TextView(o.chousainNo) : TextView(o.shindanshiNo), t.year, t.month, t.day,
+                               t.hour, t.minute, t.second});
+    if (line.size() > HEADER_TEXT_MAX - 1)
+        line.resize(HEADER_TEXT_MAX - 1);
+    return line;
+}
+
+void DrawPageHeader(Canvas& c, double scale, const Overview& o, int pageNumber, const HeaderTime& t) {
+    Font f = ReportFont(c, ReportFace::FONT_MINCHO, 3.0, 1.5, 400, scale);
+    f.italic = true;
+    f.underline = false;
+    c.SetFont(f);
+    c.SetBrushColour(WHITE);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.TextOut(MMToDevice(9.0, scale), 0, PageHeaderText(o, pageNumber, t));
+}
+
+int RankScoreForReport(double score) {
+    if (std::isnan(score) || CutScore(score) < 0.0)
+        return 4;
+    return RankScore(score);
+}

@@ -1,0 +1,69 @@
+// The drawing means of every report sheet: millimetre primitives, faces, centring, the page header of a printed
+// sheet and the judgement phrase of a score.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Canvas.h"
+
+struct Overview;
+
+// Every millimetre primitive draws 3 mm up and left of the position it is given; the header, the report plan and
+// the raw tables do not.
+constexpr double SHEET_SHIFT_MM = 3.0;
+// Where a table line ends a sheet (kinds 7 and 9; kind 8) and where a continuation sheet's lines restart, mm.
+constexpr double PAGE_BREAK_MM = 270.0;
+constexpr double KABE_PAGE_BREAK_MM = 260.0;
+constexpr double CONT_TOP_MM = 20.0;
+
+// The title prefix of the plan on screen, by curPlan.
+inline constexpr std::u16string_view PLAN_PREFIXES[3] = {u"現況 ", u"補強計画 ", u"補強計画案２ "};
+
+// The judgement phrases by band of RankScoreForReport.
+inline constexpr std::u16string_view HANTEI_TEXTS[5] = {u"倒壊しない", u"一応倒壊しない", u"倒壊する可能性がある",
+                                                        u"倒壊する可能性が高い", u" "};
+
+// The header line is cut to this many characters.
+constexpr int HEADER_TEXT_MAX = 256;
+
+// A millimetre length in device units: multiplied by the scale and cut toward zero, for coordinates, font sizes and
+// pen widths alike.
+int MMToDevice(double mm, double scale);
+// A sheet position in device units, with the sheet shift.
+int ShiftedMMToDevice(double mm, double scale);
+
+// The text with its cell's top left corner at (x, y) mm, shifted.
+void DrawTextMM(Canvas& c, double scale, double x, double y, std::u16string_view text);
+// The rectangle between the corners (x1, y1) and (x2, y2) mm, shifted, with the current pen and brush.
+void DrawRectMM(Canvas& c, double scale, double x1, double y1, double x2, double y2);
+// A line from (x1, y1) to (x2, y2) mm, shifted; DrawLineAbsMM without the shift.
+void DrawLineMM(Canvas& c, double scale, double x1, double y1, double x2, double y2);
+void DrawLineAbsMM(Canvas& c, double scale, double x1, double y1, double x2, double y2);
+
+// The faces of the sheets: Mincho for the header and prose, Gothic for titles, labels and tables, and Gothic
+// written top to bottom for vertical labels (always turned by −90°).
+enum class ReportFace { FONT_MINCHO, FONT_GOTHIC, FONT_GOTHIC_TATE };
+
+// The font of a cell h × w mm in the face and weight (400, 600, 800), not italic; it keeps the sheet font's other
+// settings (underline) as the page left them.
+Font ReportFont(const Canvas& c, ReportFace face, double h, double w, int weight, double scale);
+
+// The x in mm at which a text starts so that it is centred on cx mm with the current font: half its measured width,
+// cut to whole device units, is taken off.
+double CentredX(const Canvas& c, double scale, double cx, std::u16string_view text);
+
+// The local date and time a header carries.
+struct HeaderTime {
+    int year, month, day, hour, minute, second;
+};
+HeaderTime LocalHeaderTime();
+
+// The header line of a printed sheet: the diagnostician's edition, or the surveyor's for 調査員 categories (2, 3),
+// with the job's page number and the time, cut to HEADER_TEXT_MAX − 1 characters.
+std::u16string PageHeaderText(const Overview& o, int pageNumber, const HeaderTime& t);
+// Draws it 9 mm from the left on the top edge, unshifted, in italic Mincho 3 × 1.5 mm, and leaves the brush clear.
+void DrawPageHeader(Canvas& c, double scale, const Overview& o, int pageNumber, const HeaderTime& t);
+
+// The band of a score as the pages print it: 4 (no phrase) for a score that is not a number or whose cut is below
+// 0, else the band of the evaluation, so the printed score and its phrase always agree.
+int RankScoreForReport(double score);

@@ -1,0 +1,82 @@
+// The print run: fit, page order and numbering through the job, and a job that fails.
+#include <gtest/gtest.h>
+
+#include "ReportTestJob.h"
+#include "TestDocument.h"
+#include "platform/Prompter.h"
+#include "reports/PageKind.h"
+#include "reports/PrintReport.h"
+
+namespace {
+
+TEST(PrintReportTest, FitsTheReferenceAreaIntoThePrintableArea) {
+    // 200 × 287 mm at 600 dpi: 4724 × 6779 dots.
+    EXPECT_NEAR(PrintFit(4724, 6779, 600), 0.980, 0.0005);
+    EXPECT_NEAR(PrintScale(600, PrintFit(4724, 6779, 600)), 23.15, 0.005);
+    // The reference area itself fits at 1; a page that is tighter in height takes the height's ratio.
+    EXPECT_NEAR(PrintFit(4820, 6875, 600), 1.0, 0.0005);
+    EXPECT_NEAR(PrintFit(4820, 3437, 600), 0.5, 0.0005);
+    EXPECT_EQ(PrintFit(100, 100, 0), 0.0);
+}
+
+std::vector<std::u16string> Headers(const RecordingJob& job) {
+    std::vector<std::u16string> out;
+    for (const Metafile& page : job.pages)
+        for (const std::u16string& t : page.Texts())
+            if (t.find(u"Ver4.2.9") != std::u16string::npos)
+                out.push_back(t.substr(t.find(u"P."), 4));
+    return out;
+}
+
+TEST(PrintReportTest, ChosenKindsInOrderNumberedThroughTheJob) {
+    auto doc = StartedDocument();
+    ScriptedPrompter prompter;
+    RecordingJob job;
+    EXPECT_EQ(PrintReport(*doc, job, prompter), 1); // kinds 0..10 at start
+    EXPECT_EQ(job.pages.size(), 11u);
+    EXPECT_EQ(job.newPages, 10);
+    const auto headers = Headers(job);
+    ASSERT_EQ(headers.size(), 11u);
+    EXPECT_EQ(headers.front(), u"P. 1");
+    EXPECT_EQ(headers.back(), u"P.11");
+    EXPECT_TRUE(job.ended);
+    EXPECT_NEAR(doc->pages.printFit, 0.980, 0.0005);
+    EXPECT_TRUE(prompter.asked().empty());
+
+    // Only the check sheet, and the blank kind never.
+    for (int& f : doc->pages.printPageFlag)
+        f = 0;
+    doc->pages.printPageFlag[PAGE_CHECKSHEET] = doc->pages.printPageFlag[PAGE_HOUMON] = 1;
+    RecordingJob one;
+    EXPECT_EQ(PrintReport(*doc, one, prompter), 1);
+    EXPECT_EQ(Headers(one), std::vector<std::u16string>{u"P. 1"});
+}
+
+TEST(PrintReportTest, NothingChosenPrintsNothingAndAFailedJobSaysSo) {
+    auto doc = StartedDocument();
+    ScriptedPrompter silent;
+    for (int& f : doc->pages.printPageFlag)
+        f = 0;
+    RecordingJob none;
+    EXPECT_EQ(PrintReport(*doc, none, silent), 0);
+    EXPECT_FALSE(none.begun);
+    EXPECT_TRUE(silent.asked().empty());
+
+    doc->pages.printPageFlag[0] = doc->pages.printPageFlag[1] = 1;
+    struct Failure {
+        bool canStart, newPageFails, endFails, ended;
+    } failures[] = {{false, false, false, false}, {true, true, false, true}, {true, false, true, true}};
+    for (const Failure& f : failures) {
+        ScriptedPrompter prompter;
+        RecordingJob job;
+        job.canStart = f.canStart, job.newPageFails = f.newPageFails, job.endFails = f.endFails;
+        EXPECT_EQ(PrintReport(*doc, job, prompter), 0);
+        EXPECT_EQ(job.ended, f.ended);
+        ASSERT_EQ(prompter.asked().size(), 1u);
+        EXPECT_EQ(prompter.asked()[0].text, "印刷できませんでした。");
+        EXPECT_EQ(prompter.asked()[0].caption, "印刷エラー");
+        EXPECT_EQ(prompter.asked()[0].icon, PromptIcon::Error);
+    }
+}
+
+} // namespace

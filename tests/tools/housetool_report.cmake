@@ -1,0 +1,61 @@
+# housetool render of report pages into PDF, checked with poppler's tools: one A4 page per sheet with the headers
+# numbered through the job, the sampler's fonts embedded, a PDF that cannot be written said so. Run by CTest with
+# TOOL, DATA and WORK set.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+foreach(tool pdfinfo pdftotext pdffonts)
+    find_program(${tool}_exe ${tool} REQUIRED)
+endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
+
+# Every kind but the hidden one: one blank sheet each while the pages are not drawn yet.
+run(render ${DATA}/house-report.kzm ${WORK}/all.pdf --kinds 0-11)
+execute_process(COMMAND ${pdfinfo_exe} ${WORK}/all.pdf OUTPUT_VARIABLE info)
+if(NOT info MATCHES "Pages: +12\n" OR NOT info MATCHES "Page size: +595(\\.[0-9]+)? x 841\\.8[0-9]* pts \\(A4\\)|Page size: +595 x 842 pts \\(A4\\)")
+    message(FATAL_ERROR "not twelve A4 pages:\n${info}")
+endif()
+execute_process(COMMAND ${pdftotext_exe} ${WORK}/all.pdf - OUTPUT_VARIABLE text)
+string(REGEX MATCHALL "山田 太郎 邸 \\(No\\.第R6-0123号\\) P\\.[ 0-9][0-9] \\]" headers "${text}")
+set(expected "")
+foreach(p RANGE 1 12)
+    if(p LESS 10)
+        list(APPEND expected "山田 太郎 邸 (No.第R6-0123号) P. ${p} ]")
+    else()
+        list(APPEND expected "山田 太郎 邸 (No.第R6-0123号) P.${p} ]")
+    endif()
+endforeach()
+if(NOT headers STREQUAL expected)
+    message(FATAL_ERROR "the headers are not P. 1 to P.12 in order: ${headers}")
+endif()
+
+# Two kinds on a retrofit plan, the stored settings kept.
+run(render ${DATA}/house-report.kzm ${WORK}/two.pdf --kinds 0,6 --plan 1 --stored-settings)
+execute_process(COMMAND ${pdfinfo_exe} ${WORK}/two.pdf OUTPUT_VARIABLE info)
+if(NOT info MATCHES "Pages: +2\n")
+    message(FATAL_ERROR "--kinds 0,6 does not give two pages:\n${info}")
+endif()
+
+# The sampler: the Gothic and Mincho faces embedded, and no other font.
+run(render --sampler ${WORK}/sampler.pdf)
+execute_process(COMMAND ${pdffonts_exe} ${WORK}/sampler.pdf OUTPUT_VARIABLE fonts)
+string(REGEX MATCHALL "[^\n]+" rows "${fonts}")
+list(LENGTH rows count) # a heading line and a rule before one line a font
+if(NOT count EQUAL 4 OR NOT fonts MATCHES "IPAGothic +CID TrueType +Identity-H +yes"
+   OR NOT fonts MATCHES "IPAMincho +CID TrueType +Identity-H +yes")
+    message(FATAL_ERROR "the sampler's fonts are not IPAGothic and IPAMincho, embedded:\n${fonts}")
+endif()
+
+# A file that cannot be written: the print error, and a failure.
+execute_process(COMMAND ${TOOL} render ${DATA}/house-report.kzm ${WORK}/missing/x.pdf --kinds 0
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "印刷できませんでした。")
+    message(FATAL_ERROR "an unwritable PDF gives ${rc}: ${err}")
+endif()
+
+# The committed state as JSON: the settings the overview forces, whatever the file stored.
+run(calc ${DATA}/house-report.kzm --committed)
+string(JSON qr GET "${out}" qr 0 0)
+if(NOT qr GREATER 0)
+    message(FATAL_ERROR "calc --committed gives Qr ${qr}")
+endif()

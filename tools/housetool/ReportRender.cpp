@@ -1,0 +1,159 @@
+// housetool render of report pages: the house opened as File Open does, the overview committed as its confirmation
+// after a load does, the plan calculated, then the print run into a PDF whose printable area is the reference area
+// the sheets are fitted to.
+#include "ReportRender.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdio>
+#include <memory>
+
+#include "HouseTool.h"
+#include "editor/Recalculate.h"
+#include "model/Document.h"
+#include "model/Reset.h"
+#include "overview/gaiyou2.h"
+#include "platform/MainWindowPort.h"
+#include "platform/qt/QtCanvas.h"
+#include "reports/PageKind.h"
+#include "reports/PrintReport.h"
+#include "reports/ReportSampler.h"
+#include "reports/SheetWriter.h"
+
+namespace {
+
+constexpr const char* USAGE = "usage: housetool render FILE.kzm OUT.pdf --kinds LIST [--plan N] [--stored-settings]\n"
+                              "       housetool render --sampler OUT.pdf\n";
+
+// A4 portrait at 600 dpi whose printable area is the reference area: 2.975 mm left and right, 2.98 mm top and bottom.
+class PdfJob : public PrintJob {
+public:
+    explicit PdfJob(const std::string& path) : writer_(QString::fromStdString(path)) {
+        writer_.setResolution(600);
+        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(2.975, 2.98, 2.975, 2.98), QPageLayout::Millimeter));
+        writer_.setCreator(QStringLiteral("housetool"));
+    }
+    bool Begin() override {
+        if (!painter_.begin(&writer_))
+            return false;
+        canvas_ = std::make_unique<QtCanvas>(painter_);
+        return true;
+    }
+    int PageWidthDots() const override { return writer_.width(); }
+    int PageHeightDots() const override { return writer_.height(); }
+    int Dpi() const override { return writer_.resolution(); }
+
+protected:
+    Canvas& Device() override { return *canvas_; }
+    bool DeviceNewPage() override { return writer_.newPage(); }
+    bool DeviceEnd() override {
+        canvas_.reset();
+        return painter_.isActive() && painter_.end();
+    }
+
+private:
+    QPdfWriter writer_;
+    QPainter painter_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+// "0-11", "0,5,7-9": the kinds to print; false when the list is not one.
+bool ParseKinds(const std::string& list, int (&flags)[PAGE_KINDS]) {
+    for (int& f : flags)
+        f = 0;
+    std::size_t at = 0;
+    bool any = false;
+    while (at <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        int from = 0, to = 0;
+        try {
+            std::size_t used = 0;
+            from = std::stoi(item.substr(0, dash), &used);
+            to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+        } catch (...) {
+            return false;
+        }
+        if (from < 0 || to >= PAGE_KINDS || from > to)
+            return false;
+        for (int k = from; k <= to; ++k)
+            flags[k] = 1;
+        any = true;
+        at = comma + 1;
+    }
+    return any;
+}
+
+int Sampler(const std::string& out) {
+    auto doc = StartedDocument();
+    PdfJob job(out);
+    if (!job.Begin()) {
+        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        return 1;
+    }
+    const double fit = PrintFit(job.PageWidthDots(), job.PageHeightDots(), job.Dpi());
+    DrawSampler(*doc, job, PrintScale(job.Dpi(), fit), 0);
+    return job.End() ? 0 : 1;
+}
+
+} // namespace
+
+void CommitLoadedOverview(Document& doc) {
+    NullMainWindowPort port;
+    doc.editor.gaiyouConfirmPending = 1;
+    CommitOverviewSettings(doc, port);
+}
+
+bool IsReportRender(const std::vector<std::string>& args) {
+    auto pdf = [](const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".pdf") == 0; };
+    return (!args.empty() && args[0] == "--sampler") || (args.size() >= 2 && pdf(args[1]));
+}
+
+int RenderReport(const std::vector<std::string>& args) {
+    if (!JapaneseFontsInstalled())
+        std::fprintf(stderr, "the IPA Gothic and Mincho faces are not installed: kanji will be boxes\n");
+
+    if (args.size() == 2 && args[0] == "--sampler")
+        return Sampler(args[1]);
+    int flags[PAGE_KINDS];
+    bool kinds = false, stored = false;
+    int plan = -1;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--kinds" && i + 1 < args.size())
+            kinds = ParseKinds(args[++i], flags);
+        else if (args[i] == "--plan" && i + 1 < args.size())
+            plan = args[++i].size() == 1 && args[i][0] >= '0' && args[i][0] < '0' + PLAN_COUNT ? args[i][0] - '0' : -2;
+        else if (args[i] == "--stored-settings")
+            stored = true;
+        else
+            kinds = false, i = args.size();
+    }
+    if (args.size() < 4 || !kinds || plan == -2) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+
+    auto doc = StartedDocument();
+    if (!OpenHouseFile(*doc, args[0]))
+        return 1;
+    if (!stored)
+        CommitLoadedOverview(*doc);
+    StderrPrompter notices;
+    if (plan >= 0 && plan != doc->editor.curPlan) {
+        doc->editor.curPlan = plan;
+        if (plan != 0) { // marked against the present state, as after a load on that plan
+            doc->editor.curPlan = 0;
+            Recalculate(*doc);
+            doc->editor.curPlan = plan;
+        }
+    }
+    ShowRecalcStatus(Recalculate(*doc), notices);
+    for (int k = 0; k < PAGE_KINDS; ++k)
+        doc->pages.printPageFlag[k] = flags[k];
+    PdfJob job(args[1]);
+    return PrintReport(*doc, job, notices) == 1 ? 0 : 1;
+}
