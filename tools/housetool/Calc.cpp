@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "HouseTool.h"
-#include "ReportRender.h"
 #include "editor/Recalculate.h"
 #include "engine/StrengthJson.h"
 #include "evaluation/EvalJson.h"

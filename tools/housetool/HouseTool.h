@@ -22,6 +22,9 @@ bool RegisterCommand(const ToolCommand& command);
 
 // Opens path through the open service; messages go to stderr. Returns false when the file was refused.
 bool OpenHouseFile(Document& doc, const std::string& path);
+// What the program does after a load before anything is shown: the overview's confirmation ends with its commit,
+// which forces its settings (and calculates 現況 again behind a retrofit plan).
+void CommitLoadedOverview(Document& doc);
 // Saves doc through the save service; messages go to stderr.
 bool SaveHouseFile(Document& doc, const std::string& path);
 

@@ -12,8 +12,6 @@
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "model/Reset.h"
-#include "overview/gaiyou2.h"
-#include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -36,10 +34,7 @@ int Render(const std::vector<std::string>& args) {
     auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
-    // The program confirms the overview after every load, which forces its settings: draw what it shows.
-    NullMainWindowPort port;
-    doc->editor.gaiyouConfirmPending = 1;
-    CommitOverviewAtLoad(*doc, port);
+    CommitLoadedOverview(*doc); // draw what the program shows
     if (args.size() == 3 && !SetScaleFromText(doc->editor, args[2])) {
         std::fprintf(stderr, "the scale must be 30..200\n");
         return 2;

@@ -14,8 +14,6 @@
 #include "editor/Recalculate.h"
 #include "model/Document.h"
 #include "model/Reset.h"
-#include "overview/gaiyou2.h"
-#include "platform/MainWindowPort.h"
 #include "platform/qt/QtCanvas.h"
 #include "reports/PageKind.h"
 #include "reports/PrintReport.h"
@@ -101,12 +99,6 @@ int Sampler(const std::string& out) {
 }
 
 } // namespace
-
-void CommitLoadedOverview(Document& doc) {
-    NullMainWindowPort port;
-    doc.editor.gaiyouConfirmPending = 1;
-    CommitOverviewSettings(doc, port);
-}
 
 bool IsReportRender(const std::vector<std::string>& args) {
     auto pdf = [](const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".pdf") == 0; };

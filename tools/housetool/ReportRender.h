@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
-struct Document;
-
 // Whether the render arguments ask for report pages (an output ending in .pdf, or --sampler).
 bool IsReportRender(const std::vector<std::string>& args);
 // With the Qt application running: render FILE.kzm OUT.pdf --kinds LIST [--plan N] [--stored-settings] | render
 // --sampler OUT.pdf
 int RenderReport(const std::vector<std::string>& args);
-
-// What the program does after a load before anything is shown: the overview's confirmation ends with its commit.
-void CommitLoadedOverview(Document& doc);

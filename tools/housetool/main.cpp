@@ -5,6 +5,8 @@
 
 #include "HouseTool.h"
 #include "editor/HouseFile.h"
+#include "model/Document.h"
+#include "overview/gaiyou2.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 
@@ -46,6 +48,12 @@ bool OpenHouseFile(Document& doc, const std::string& path) {
     NullMainWindowPort port;
     StderrPrompter prompter;
     return OpenHouse(doc, port, prompter, path) == 1;
+}
+
+void CommitLoadedOverview(Document& doc) {
+    NullMainWindowPort port;
+    doc.editor.gaiyouConfirmPending = 1;
+    CommitOverviewAtLoad(doc, port);
 }
 
 bool SaveHouseFile(Document& doc, const std::string& path) {
