@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QTemporaryDir>
 #include <clocale>
@@ -99,6 +100,14 @@ void ExpectWhollyVisible(TyotarimuForm& form, const char* where) {
     }
 }
 
+// Shows the window and lets the start-up run (it maximises the window), then gives the window back its own size.
+void ShowAfterStartUp(TyotarimuForm& form) {
+    form.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    form.setWindowState(Qt::WindowNoState);
+}
+
 // At the window's default size on a 1366 × 768 screen, maximised there and on a 1920 × 1080 screen, the panel shows
 // every result and every control whole; only its height may need the scroll bar.
 TEST(yotarimuPanel, EveryControlAndResultShowsWhole) {
@@ -113,19 +122,42 @@ TEST(yotarimuPanel, EveryControlAndResultShowsWhole) {
     ScriptedDialogPort dialogs{prompter};
     TyotarimuForm form{*doc, &dialogs};
     form.showAbout = [] {};
+    const QSize defaultSize = form.size();
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-    form.show();
+    ShowAfterStartUp(form);
     // The results are written in the chosen face, whatever the locale's fallback would be.
     EXPECT_EQ(QFontInfo(form.L1hyox->font()).family(), QFontInfo(UiFont()).family());
-    const QSize defaultSize = form.size();
     const QSize sizes[] = {defaultSize, {1366, 768 - 40}, {1920, 1080 - 40}};
     for (const QSize& size : sizes) {
         form.resize(size);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        ASSERT_EQ(form.size(), size) << where;
         ExpectWhollyVisible(form, where.c_str());
     }
+}
+
+// On a screen too small for the panel's width, the panel narrows and scrolls sideways as well.
+TEST(yotarimuPanel, ANarrowWindowScrollsThePanelBothWays) {
+    auto doc = NewDocument();
+    ScriptedPrompter prompter;
+    ScriptedDialogPort dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
+    form.showAbout = [] {};
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
+    ShowAfterStartUp(form);
+    QWidget* panel = Control<QWidget>(&form, "Panel1");
+    auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    form.resize(scroll->sizeHint().width() / 2 + 100, 400);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_LE(form.width(), scroll->sizeHint().width()); // the window is not held wider than asked
+    EXPECT_LT(scroll->viewport()->width(), panel->width());
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisibleTo(scroll));
+    EXPECT_GE(scroll->horizontalScrollBar()->maximum(), panel->width() - scroll->viewport()->width());
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 // The same test under ja_JP.UTF-8, made for the test where the system lacks it.
