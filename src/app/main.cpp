@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Message boxes and dialogs are windows of their own, which do not take the main window's font.
+    QApplication::setFont(UiFont());
     QTranslator qtJapanese; // はい/いいえ/キャンセル on the standard buttons
     if (qtJapanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -77,4 +77,13 @@ if(NOT (qwx GREATER 1.6199 AND qwx LESS 1.6201 AND sumw GREATER 1.7999 AND sumw 
         AND qr GREATER 0.3599 AND qr LESS 0.3601 AND line GREATER 0.5399 AND line LESS 0.5401))
     message(FATAL_ERROR "calc gives qw ${qwx} kN, ΣW ${sumw} kN, Qr ${qr} kN and a line share of ${line} kN")
 endif()
+# render crops to the used extent with the grid's annotations. The calc fixture lies on grid line 0: its used extent
+# spans 477 px at 1/75 from the sheet's left edge, and its Y circles (radius 15 px) stand 2 m = 106 px left of that
+# edge, so a picture that keeps them whole is at least 477 + 106 + 15 = 598 px wide.
+run(render ${DATA}/house-calc.kzm ${WORK}/calc.png)
+file(READ ${WORK}/calc.png ihdr OFFSET 16 LIMIT 4 HEX)
+math(EXPR width "0x${ihdr}")
+if(width LESS 598)
+    message(FATAL_ERROR "the plan of a house on grid line 0 is ${width} px wide: its Y circles are cut off")
+endif()
 file(REMOVE_RECURSE ${WORK})

@@ -3,19 +3,48 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <cstdio>
 
 #include "HouseTool.h"
 #include "ReportRender.h"
+#include "editor/DrawToorishin.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "model/Reset.h"
+#include "platform/Metafile.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
+
+// What the grid's circles, names and dimension chains cover on the sheet. A rotated text counts with a square of its
+// length around its origin.
+QRect GridAnnotationBounds(const Document& doc) {
+    Metafile grid;
+    DrawToorishin(grid, doc);
+    QRect bounds;
+    for (const Metafile::Record& r : grid.records()) {
+        if (r.op == Metafile::Op::Clip || r.op == Metafile::Op::NoClip || r.points.empty())
+            continue;
+        QRect drawn;
+        for (const Point& p : r.points)
+            drawn |= QRect(p.x, p.y, 1, 1);
+        if (r.op == Metafile::Op::Text) {
+            grid.SetFont(r.font);
+            const Size s = grid.TextExtent(r.text);
+            const Point at = r.points.front();
+            const int side = std::max(s.cx, s.cy);
+            drawn = r.font.escapement == 0 && !r.font.vertical
+                        ? QRect(at.x, at.y, s.cx, s.cy)
+                        : QRect(at.x - side, at.y - side, 2 * side + 1, 2 * side + 1);
+        }
+        bounds |= drawn;
+    }
+    return bounds;
+}
 
 int Render(const std::vector<std::string>& args) {
     if (!IsReportRender(args) && (args.size() < 2 || args.size() > 3)) {
@@ -51,11 +80,18 @@ int Render(const std::vector<std::string>& args) {
     const double x1 = empty ? 20.0 : m.toorishinX[e.dataRange[1]] + 1.0;
     const double y0 = empty ? 0.0 : m.toorishinY[e.dataRange[2]] - 1.0;
     const double y1 = empty ? 20.0 : m.toorishinY[e.dataRange[3]] + 3.0;
-    const int left = std::max(0, static_cast<int>(x0 * ppm)), top = std::max(0, static_cast<int>(y0 * ppm));
-    const int width = static_cast<int>((x1 - std::max(x0, 0.0)) * ppm);
-    const int height = static_cast<int>((y1 - std::max(y0, 0.0)) * ppm);
     const int sheetWidth = static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm);
     const int sheetHeight = static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm);
+    // The grid's annotations are drawn outside the used extent and must be in the picture whole.
+    const int MARGIN = 4;
+    const QRect used(std::max(0, static_cast<int>(x0 * ppm)), std::max(0, static_cast<int>(y0 * ppm)),
+                     static_cast<int>((x1 - std::max(x0, 0.0)) * ppm),
+                     static_cast<int>((y1 - std::max(y0, 0.0)) * ppm));
+    // They may reach past the sheet's edge (a house on grid line 0): the picture shows them whole all the same.
+    QRect crop = used;
+    if (const QRect grid = GridAnnotationBounds(*doc); !grid.isNull())
+        crop |= grid.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
+    const int left = crop.left(), top = crop.top(), width = crop.width(), height = crop.height();
 
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     image.fill(Qt::white);

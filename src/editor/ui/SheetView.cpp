@@ -1,6 +1,7 @@
 // The plan view: the sheet is up to 24,000 px square, so only the visible part is drawn, into an image, by the hub.
 #include "editor/ui/SheetView.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "editor/PlanView.h"
@@ -49,6 +50,20 @@ void SheetView::Render(const Document& doc) {
         DrawPlan(canvas, doc, width(), height(), SheetArea{area.left(), area.top(), area.width(), area.height()});
     }
     update();
+}
+
+bool SheetView::event(QEvent* event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return QWidget::event(event);
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        InvalidateView();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SheetView::paintEvent(QPaintEvent*) {

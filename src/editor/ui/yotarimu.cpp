@@ -7,8 +7,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QUrl>
@@ -19,6 +19,7 @@
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "editor/Toorishin.h"
+#include "editor/ui/AboutBox.h"
 #include "editor/ui/yotarimuPanel.h"
 #include "model/JuuryouKubun.h"
 #include "model/Reset.h"
@@ -36,9 +37,7 @@ QString Q(const char* utf8) {
 TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     : doc_(doc), ownPrompter_(this), dialogs_(dialogs ? dialogs : this), instanceLock_(QStringLiteral("Yotarimu2012")) {
     setWindowTitle(Q("ヨタリム2012"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(UiFont());
     resize(734, 746);
     setAcceptDrops(true); // dropped files are accepted by the window and then ignored
 
@@ -48,20 +47,15 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     row->setSpacing(0);
     Gamen = new QScrollArea;
     Gamen->setWidgetResizable(false);
+    // The plan view takes the width the command panel leaves.
+    Gamen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     Sheet = new SheetView([this](bool changed) { RunHub(changed); });
     Gamen->setWidget(Sheet);
     row->addWidget(Gamen, 1);
-    auto* scrollBox1 = new QScrollArea;
-    scrollBox1->setFixedWidth(185);
-    scrollBox1->setWidgetResizable(true);
-    scrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    row->addWidget(scrollBox1);
-    auto* panel1 = new QWidget;
-    scrollBox1->setWidget(panel1);
+    row->addWidget(BuildPanel());
     setCentralWidget(central);
 
     showAbout = [this] { HelpAbout1Execute(); };
-    BuildControls(panel1, PanelControls());
     BuildMenus(this, MenuControls());
     FindControls(*this);
     StyleControls(*this);
@@ -207,6 +201,24 @@ void TyotarimuForm::CentreView() {
 }
 
 void TyotarimuForm::RunHub(bool changed) {
+    // A question of the hub runs a nested event loop, where the hub runs again as the view scrolls or resizes: that
+    // run draws but asks nothing, so the user meets one question at a time; a change it saw is run again afterwards.
+    if (hubRunning_) {
+        Recalculate(doc_, *this);
+        Sheet->Render(doc_);
+        hubHeldBack_ = hubHeldBack_ || changed;
+        return;
+    }
+    hubRunning_ = true;
+    RunHubPass(changed);
+    hubRunning_ = false;
+    if (hubHeldBack_) {
+        hubHeldBack_ = false;
+        InvalidateSheet();
+    }
+}
+
+void TyotarimuForm::RunHubPass(bool changed) {
     EditorState& e = doc_.editor;
     // A. The file named on the command line; nothing is drawn in this pass.
     if (openPending_) {
@@ -284,19 +296,26 @@ void TyotarimuForm::BuwagakiClick() {
         InvalidateSheet();
 }
 
+// The file dialogs open in the folder of the house on screen, an untitled house's in the working folder.
+QString TyotarimuForm::HouseFolder() const {
+    if (IsUntitled(doc_.editor))
+        return QDir::currentPath();
+    return QFileInfo(QString::fromStdString(doc_.editor.filePath)).absolutePath();
+}
+
 std::string TyotarimuForm::ChooseOpenPath() {
-    return QFileDialog::getOpenFileName(this, QString(), QString(),
+    return QFileDialog::getOpenFileName(this, QString(), HouseFolder(),
                                         Q("ヨタリム2012ファイル (*.kzm);;すべてのファイル (*.*)"))
         .toStdString();
 }
 
 std::string TyotarimuForm::ChooseSavePath(const std::string& current) {
-    QFileDialog dialog(this);
+    QFileDialog dialog(this, QString(), HouseFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kzm"));
     dialog.setNameFilters({Q("ヨタリム2012のファイル (*.kzm)"), Q("すべてのファイル (*.*)")});
     if (!current.empty())
-        dialog.selectFile(QString::fromStdString(current));
+        dialog.selectFile(QFileInfo(QString::fromStdString(current)).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
     return dialog.selectedFiles().first().toStdString();
@@ -395,90 +414,14 @@ void TyotarimuForm::closeEvent(QCloseEvent* event) {
 }
 
 void TyotarimuForm::HelpAbout1Execute() {
-    QMessageBox::about(this, Q("バージョン情報"), Q("ヨタリム2012\nVersion 4.2.3"));
+    TAboutBox aboutBox(this);
+    aboutBox.exec();
 }
 
 void TyotarimuForm::H2Click() {
-    // The result is not examined: a missing help file says nothing.
+    // A missing help file, or one the desktop cannot open, would otherwise do nothing visible.
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(Q("ヨタリム2012.chm"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-void TyotarimuForm::SetModoruEnabled(bool enabled) {
-    Bmodoru->setEnabled(enabled);
-}
-void TyotarimuForm::SetSusumuEnabled(bool enabled) {
-    Bsusumu->setEnabled(enabled);
-}
-
-void TyotarimuForm::SetPlanRadioColours(const std::array<Colour, 3>& colours) {
-    QRadioButton* radios[] = {Rgenkyou, Rkaishu1, Rkaishu2};
-    for (int i = 0; i < 3; ++i) {
-        radios[i]->setAutoFillBackground(true);
-        SetControlColour(radios[i], QPalette::Window, ToQColor(colours[i]));
-    }
-}
-
-void TyotarimuForm::SelectPlanRadio(int plan) {
-    if (QAbstractButton* b = planGroup_->button(plan))
-        b->setChecked(true);
-}
-
-void TyotarimuForm::SelectFloorRadio(int floor) {
-    if (QAbstractButton* b = floorGroup_->button(floor))
-        b->setChecked(true);
-}
-
-void TyotarimuForm::SetFloorRadioEnabled(int floor, bool enabled) {
-    if (QAbstractButton* b = floorGroup_->button(floor))
-        b->setEnabled(enabled);
-}
-
-void TyotarimuForm::ClearModeRadios() {
-    // An exclusive group cannot be emptied while it is exclusive.
-    modeGroup_->setExclusive(false);
-    for (QAbstractButton* b : modeGroup_->buttons())
-        b->setChecked(false);
-    modeGroup_->setExclusive(true);
-}
-
-void TyotarimuForm::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
-}
-
-void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
-    if (mode >= 0 && mode < INPUT_MODE_COUNT)
-        toolDialogs_[mode] = dialog;
-}
-
-void TyotarimuForm::ShowToolDialog() {
-    const int mode = doc_.editor.inputMode;
-    QWidget* shown = mode >= 0 && mode < INPUT_MODE_COUNT ? toolDialogs_[mode] : nullptr;
-    for (QWidget* dialog : toolDialogs_)
-        if (dialog && dialog != shown)
-            dialog->hide();
-    if (shown)
-        shown->show();
-}
-
-void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
-    // Only the enabled colours change: a label of a disabled row keeps showing its value greyed.
-    auto apply = [](QLabel* label, const LabelState& state) {
-        label->setText(QString::fromStdString(state.caption));
-        QPalette pal = label->palette();
-        const QColor c = ToQColor(state.colour);
-        pal.setColor(QPalette::Active, QPalette::WindowText, c);
-        pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
-        label->setPalette(pal);
-    };
-    QLabel* hyo[3][2] = {{L1hyox, L1hyoy}, {L2hyox, L2hyoy}, {L3hyox, L3hyoy}};
-    QLabel* hen[3][2] = {{L1henx, L1heny}, {L2henx, L2heny}, {L3henx, L3heny}};
-    QLabel* title[3] = {Label4, Label12, Label19};
-    for (int f = 0; f < 3; ++f) {
-        for (int d = 0; d < 2; ++d) {
-            apply(hyo[f][d], labels.hyo[f][d]);
-            apply(hen[f][d], labels.hen[f][d]);
-        }
-        title[f]->setText(QString::fromStdString(labels.henTitle[f]));
-    }
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        prompter().Ask("ヘルプファイルを開けません。\n\n" + path.toStdString(), "ヘルプ", PromptIcon::Warning,
+                       PromptButtons::Ok);
 }

@@ -140,6 +140,8 @@ private:
     void H2Click();
     void AfterOpen();
     void StartupBlock();
+    void RunHubPass(bool changed);
+    QString HouseFolder() const;
 
     Document& doc_;
     QtPrompter ownPrompter_;
@@ -151,4 +153,5 @@ private:
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
+    bool hubRunning_ = false, hubHeldBack_ = false;
 };

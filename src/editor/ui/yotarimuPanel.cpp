@@ -2,11 +2,7 @@
 #include "editor/ui/yotarimuPanel.h"
 
 #include <QLayout>
-#include <type_traits>
-
-#include "editor/ui/yotarimu.h"
-
-#include <QLayout>
+#include <QScrollBar>
 #include <type_traits>
 
 #include "editor/ui/yotarimu.h"
@@ -167,7 +163,31 @@ const ControlRow MENUS[] = {
     {"HelpAbout1", K::Action, "バージョン情報(&A)...", "Help1"},
 };
 
+// The scroll box asks for the panel's whole width and the vertical scroll bar beside it; it can still be made
+// narrower, and then scrolls sideways too.
+class PanelScroll : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        QSize hint = QScrollArea::sizeHint();
+        if (widget())
+            hint.setWidth(widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+        return hint;
+    }
+};
+
 } // namespace
+
+QScrollArea* BuildPanel() {
+    auto* scroll = new PanelScroll;
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* panel1 = new QWidget;
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    BuildControls(panel1, PANEL);
+    scroll->setWidget(panel1);
+    return scroll;
+}
 
 std::span<const ControlRow> PanelControls() {
     return PANEL;

@@ -2,6 +2,7 @@
 // builder; the window finds its controls by these names.
 #pragma once
 
+#include <QScrollArea>
 #include <span>
 
 #include "platform/qt/FormBuilder.h"
@@ -11,6 +12,10 @@ std::span<const ControlRow> PanelControls();
 
 // The menu bar: ファイル, 報告書・印刷 and ヘルプ.
 std::span<const ControlRow> MenuControls();
+
+// The command panel built from its table in its scroll box (ScrollBox1). The box asks for the panel's whole width, so
+// every caption and result value shows whole where the window has room; where it has not, the panel scrolls both ways.
+QScrollArea* BuildPanel();
 
 class TyotarimuForm;
 

@@ -95,9 +95,38 @@ QString FaceName(FontFace face) {
     return QString();
 }
 
+bool JapaneseFontsInstalled(const QStringList& families) {
+    // The Latin and the Japanese name of each face the drawings need.
+    static const char* const FACES[][2] = {{"IPAGothic", "IPAゴシック"}, {"IPAMincho", "IPA明朝"}};
+    auto listed = [&families](const char* name) {
+        const QString wanted = QString::fromUtf8(name);
+        for (QString family : families) {
+            // Qt tells apart two foundries' faces of one family as "Family [Foundry]".
+            const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+            if (foundry > 0)
+                family.truncate(foundry);
+            if (family.compare(wanted, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& names : FACES)
+        if (!listed(names[0]) && !listed(names[1]))
+            return false;
+    return true;
+}
+
 bool JapaneseFontsInstalled() {
-    const QStringList families = QFontDatabase::families();
-    return families.contains(QStringLiteral("IPAGothic")) && families.contains(QStringLiteral("IPAMincho"));
+    return JapaneseFontsInstalled(QFontDatabase::families());
+}
+
+QFont UiFont() {
+    QFont f;
+    // Characters the first family lacks come from the next one.
+    f.setFamilies({QStringLiteral("DejaVu Sans"), FaceName(FontFace::Gothic)});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
 }
 
 QtCanvas::QtCanvas(QPainter& painter)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <QStringList>
 
 #include "platform/Canvas.h"
 
@@ -14,7 +15,15 @@
 QString FaceName(FontFace face);
 
 // True when the Japanese faces are installed; without them every kanji is drawn as a box and nothing says so.
+// Qt lists a family under the name of the process's language ("IPAゴシック" under ja_JP), so each face counts under
+// any of its names.
+bool JapaneseFontsInstalled(const QStringList& families);
+// The same over the families the font database lists.
 bool JapaneseFontsInstalled();
+
+// The font of the windows' controls, the same in every locale: digits and Latin text in a sans-serif face whose full
+// stop sits on the baseline (a result "2.97" must never read "2,97"), Japanese text in IPAGothic.
+QFont UiFont();
 
 // A colour of the program as Qt takes it.
 QColor ToQColor(Colour c);

@@ -22,6 +22,9 @@ protected:
         gamen.setWidget(sheet);
         sheet->resize(10000, 8000);
         gamen.show();
+        // Showing sizes the viewport, which renders once.
+        Settle();
+        runs.clear();
     }
     void Settle() {
         for (int i = 0; i < 5; ++i)
@@ -50,6 +53,26 @@ TEST_F(SheetViewTest, TheImageCoversTheVisiblePartOnly) {
     sheet->Render(*doc);
     EXPECT_EQ(sheet->image().size(), gamen.viewport()->size());
     EXPECT_EQ(sheet->imageAt(), QPoint(1234, 567));
+}
+
+} // namespace
+
+namespace {
+
+// Maximising the window grows the viewport: the newly visible part of the sheet is rendered, not only the corner the
+// smaller window showed.
+TEST_F(SheetViewTest, AViewportThatGrowsIsRenderedWhole) {
+    auto doc = NewDocument();
+    SheetView* rendering = new SheetView([&](bool) { rendering->Render(*doc); });
+    gamen.setWidget(rendering); // the fixture's sheet goes
+    rendering->resize(10000, 8000);
+    rendering->Invalidate();
+    Settle();
+    ASSERT_EQ(rendering->image().size(), gamen.viewport()->size());
+    gamen.resize(900, 700);
+    Settle();
+    EXPECT_EQ(rendering->image().size(), gamen.viewport()->size());
+    EXPECT_GT(rendering->image().width(), 800);
 }
 
 } // namespace

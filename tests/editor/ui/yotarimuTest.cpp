@@ -1,12 +1,18 @@
 #include "editor/ui/yotarimu.h"
 
+#include "editor/ui/AboutBox.h"
+
 #include "evaluation/ResultLabels.h"
 #include "model/Undo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +318,107 @@ TEST_F(MainWindowTest, TheScoresOfAnOpenedHouseReachTheResultLabels) {
     EXPECT_NE(form.L1hyox->text(), QStringLiteral("99.99"));
     EXPECT_EQ(form.L1hyox->text().toStdString(), labels.hyo[0][0].caption);
     EXPECT_EQ(form.L1heny->text().toStdString(), labels.hen[0][1].caption);
+}
+
+} // namespace
+
+namespace {
+
+// A question as the user meets it: a modal box runs the event loop until it is answered, so posted runs of the hub
+// happen while it is open. Records whether another modal (the version box) opened on top of it.
+class ModalPrompter : public Prompter {
+public:
+    std::vector<std::string> captions;
+    bool open = false;
+    int stacked = 0;
+
+    PromptAnswer Ask(const std::string&, const std::string& caption, PromptIcon, PromptButtons buttons) override {
+        captions.push_back(caption);
+        if (open)
+            ++stacked;
+        open = true;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        open = false;
+        return buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Ok;
+    }
+};
+
+class ModalDialogs : public DialogPort {
+public:
+    ModalPrompter questions;
+    Prompter& Questions() override { return questions; }
+    std::string ChooseOpenPath() override { return std::string(); }
+    std::string ChooseSavePath(const std::string&) override { return std::string(); }
+};
+
+// With a file on the command line, the data-position question is answered before the version box opens.
+TEST(MainWindowStartUp, TheVersionBoxWaitsForTheDataPositionQuestion) {
+    auto doc = NewDocument();
+    ModalDialogs dialogs;
+    TyotarimuForm form{*doc, &dialogs};
+    int aboutShown = 0, aboutDuringQuestion = 0;
+    form.showAbout = [&] {
+        ++aboutShown;
+        aboutDuringQuestion += dialogs.questions.open ? 1 : 0;
+    };
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-full.kzm")}));
+    form.show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.questions.captions, std::vector<std::string>{"データ位置の問い合わせ"});
+    EXPECT_EQ(aboutShown, 1);
+    EXPECT_EQ(aboutDuringQuestion, 0);
+    EXPECT_EQ(dialogs.questions.stacked, 0);
+}
+
+// ヘルプ without its file beside the program says so.
+TEST_F(MainWindowTest, HelpWithoutItsFileSaysSo) {
+    form.FormCreate({});
+    ASSERT_FALSE(QFileInfo::exists(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8("ヨタリム2012.chm"))));
+    form.H2->trigger();
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].caption, "ヘルプ");
+    EXPECT_NE(prompter.asked()[0].text.find("ヨタリム2012.chm"), std::string::npos);
+}
+
+// The version box is wide enough for its caption on the title bar, and its texts show whole.
+TEST(AboutBox, IsWideEnoughForItsCaptionAndTexts) {
+    TAboutBox box;
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("バージョン情報"));
+    EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+}
+
+// The file dialogs open in the folder of the house on screen, an untitled house's in the working folder.
+TEST_F(MainWindowTest, FileDialogsOpenInTheFolderOfTheHouse) {
+    form.FormCreate({});
+    QTemporaryDir dir;
+    QString shown;
+    auto closeTheDialog = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            dialog->reject();
+        });
+    };
+    closeTheDialog();
+    form.ChooseOpenPath();
+    EXPECT_EQ(shown, QFileInfo(QDir::currentPath()).canonicalFilePath());
+
+    doc->editor.filePath = dir.filePath(QStringLiteral("house.kzm")).toStdString();
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    closeTheDialog();
+    form.ChooseOpenPath();
+    EXPECT_EQ(shown, folder);
+    closeTheDialog();
+    form.ChooseSavePath(doc->editor.filePath);
+    EXPECT_EQ(shown, folder);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
 
@@ -26,6 +28,49 @@ QRect Inked(const QImage& img) {
 
 TEST(QtCanvasTest, JapaneseFacesAreInstalled) {
     EXPECT_TRUE(JapaneseFontsInstalled());
+}
+
+// Qt lists a face under the name of the process's language: under ja_JP the IPA faces are "IPAゴシック" and
+// "IPA明朝", and a check by the Latin names alone warned on every start of a Japanese desktop.
+TEST(QtCanvasTest, TheFontCheckKnowsTheFacesByEveryName) {
+    auto L = [](std::initializer_list<const char*> names) {
+        QStringList list;
+        for (const char* n : names)
+            list << QString::fromUtf8(n);
+        return list;
+    };
+    const struct {
+        QStringList families;
+        bool installed;
+    } cases[] = {
+        {L({"DejaVu Sans", "IPAGothic", "IPAMincho"}), true},
+        {L({"DejaVu Sans", "IPAゴシック", "IPA明朝", "IPA Pゴシック"}), true},
+        {L({"IPAゴシック", "IPAMincho"}), true},                // a mixed listing
+        {L({"ipagothic", "IPAMINCHO"}), true},                  // family names match without case
+        {L({"IPAGothic [IPA]", "IPA明朝 [IPA]"}), true},        // two foundries told apart
+        {L({"DejaVu Sans", "IPAGothic"}), false},               // no Mincho
+        {L({"IPAPGothic", "IPAexMincho", "IPA P明朝"}), false}, // other IPA faces are not the pair
+        {L({"DejaVu Sans", "Noto Sans CJK JP"}), false},        // neither
+        {QStringList(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JapaneseFontsInstalled(c.families), c.installed)
+            << c.families.join(QStringLiteral(", ")).toStdString();
+}
+
+// The controls' font is chosen, not left to the fallback of the locale: a Latin face for digits, IPAGothic after it
+// for the Japanese captions. Its full stop sits on the digits' baseline; IPAGothic's at 11 px reaches a pixel below
+// it, and "2.97" reads as "2,97".
+TEST(QtCanvasTest, TheUiFontWritesDigitsInALatinFaceWithItsFullStopOnTheBaseline) {
+    const QFont ui = UiFont();
+    ASSERT_GE(ui.families().size(), 2);
+    EXPECT_EQ(ui.families().at(1), FaceName(FontFace::Gothic));
+    EXPECT_EQ(QFontInfo(ui).family(), ui.families().at(0)); // the Latin face is installed
+    const QFontMetrics fm(ui);
+    const QRect dot = fm.tightBoundingRect(QStringLiteral("."));
+    const QRect digit = fm.tightBoundingRect(QStringLiteral("2"));
+    EXPECT_LE(dot.bottom(), digit.bottom());
+    EXPECT_GT(dot.top(), digit.center().y());
 }
 
 TEST(QtCanvasTest, RectangleLeavesOutItsRightAndBottomEdge) {

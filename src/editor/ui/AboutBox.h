@@ -1,0 +1,13 @@
+// The version box (AboutBox): the program's name and version, closed by OK.
+#pragma once
+
+#include <QDialog>
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    // The width its caption needs on a title bar beside the window's own buttons.
+    int CaptionWidth() const;
+};

@@ -1,0 +1,85 @@
+// The main window's side of MainWindowPort: the undo buttons, the plan and floor radios, the mode radios, the
+// caption, the tool dialogs and the result labels as the rest of the program sets them.
+#include "editor/ui/yotarimu.h"
+
+#include "platform/qt/FormBuilder.h"
+#include "platform/qt/QtCanvas.h"
+
+void TyotarimuForm::SetModoruEnabled(bool enabled) {
+    Bmodoru->setEnabled(enabled);
+}
+void TyotarimuForm::SetSusumuEnabled(bool enabled) {
+    Bsusumu->setEnabled(enabled);
+}
+
+void TyotarimuForm::SetPlanRadioColours(const std::array<Colour, 3>& colours) {
+    QRadioButton* radios[] = {Rgenkyou, Rkaishu1, Rkaishu2};
+    for (int i = 0; i < 3; ++i) {
+        radios[i]->setAutoFillBackground(true);
+        SetControlColour(radios[i], QPalette::Window, ToQColor(colours[i]));
+    }
+}
+
+void TyotarimuForm::SelectPlanRadio(int plan) {
+    if (QAbstractButton* b = planGroup_->button(plan))
+        b->setChecked(true);
+}
+
+void TyotarimuForm::SelectFloorRadio(int floor) {
+    if (QAbstractButton* b = floorGroup_->button(floor))
+        b->setChecked(true);
+}
+
+void TyotarimuForm::SetFloorRadioEnabled(int floor, bool enabled) {
+    if (QAbstractButton* b = floorGroup_->button(floor))
+        b->setEnabled(enabled);
+}
+
+void TyotarimuForm::ClearModeRadios() {
+    // An exclusive group cannot be emptied while it is exclusive.
+    modeGroup_->setExclusive(false);
+    for (QAbstractButton* b : modeGroup_->buttons())
+        b->setChecked(false);
+    modeGroup_->setExclusive(true);
+}
+
+void TyotarimuForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
+    if (mode >= 0 && mode < INPUT_MODE_COUNT)
+        toolDialogs_[mode] = dialog;
+}
+
+void TyotarimuForm::ShowToolDialog() {
+    const int mode = doc_.editor.inputMode;
+    QWidget* shown = mode >= 0 && mode < INPUT_MODE_COUNT ? toolDialogs_[mode] : nullptr;
+    for (QWidget* dialog : toolDialogs_)
+        if (dialog && dialog != shown)
+            dialog->hide();
+    if (shown)
+        shown->show();
+}
+
+void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
+    // Only the enabled colours change: a label of a disabled row keeps showing its value greyed.
+    auto apply = [](QLabel* label, const LabelState& state) {
+        label->setText(QString::fromStdString(state.caption));
+        QPalette pal = label->palette();
+        const QColor c = ToQColor(state.colour);
+        pal.setColor(QPalette::Active, QPalette::WindowText, c);
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, c);
+        label->setPalette(pal);
+    };
+    QLabel* hyo[3][2] = {{L1hyox, L1hyoy}, {L2hyox, L2hyoy}, {L3hyox, L3hyoy}};
+    QLabel* hen[3][2] = {{L1henx, L1heny}, {L2henx, L2heny}, {L3henx, L3heny}};
+    QLabel* title[3] = {Label4, Label12, Label19};
+    for (int f = 0; f < 3; ++f) {
+        for (int d = 0; d < 2; ++d) {
+            apply(hyo[f][d], labels.hyo[f][d]);
+            apply(hen[f][d], labels.hen[f][d]);
+        }
+        title[f]->setText(QString::fromStdString(labels.henTitle[f]));
+    }
+}
