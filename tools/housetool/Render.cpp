@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "HouseTool.h"
+#include "editor/InputMode.h"
+#include "editor/KabeIshou.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -16,9 +19,34 @@
 
 namespace {
 
-int Render(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
+// The floor and the input mode on screen, which the file does not store: "--floor N" (1..3) and "--mode M" (an
+// InputMode number) taken out of args. Returns false on a malformed option.
+bool TakeViewOptions(std::vector<std::string>& args, int& floor, int& mode) {
+    for (std::size_t i = 0; i < args.size();) {
+        const bool isFloor = args[i] == "--floor", isMode = args[i] == "--mode";
+        if (!isFloor && !isMode) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return false;
+        const std::string& text = args[i + 1];
+        char* end = nullptr;
+        const long v = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || (isFloor && (v < 1 || v > MAX_FLOORS)) ||
+            (isMode && (v < MODE_NONE || v >= INPUT_MODE_COUNT)))
+            return false;
+        (isFloor ? floor : mode) = static_cast<int>(isFloor ? v - 1 : v);
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    }
+    return true;
+}
+
+int Render(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    int floor = 0, mode = MODE_NONE;
+    if (!TakeViewOptions(args, floor, mode) || args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE] [--floor 1..3] [--mode M]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -35,8 +63,11 @@ int Render(const std::vector<std::string>& args) {
         std::fprintf(stderr, "the scale must be 30..200\n");
         return 2;
     }
+    doc->editor.curFloor = floor;
+    doc->editor.inputMode = mode;
     StderrPrompter notices;
     ShowRecalcStatus(Recalculate(*doc), notices);
+    SettleKabeIshou(*doc);
 
     // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
     const Model& m = doc->model;
@@ -70,4 +101,4 @@ int Render(const std::vector<std::string>& args) {
 
 } // namespace
 
-HOUSETOOL_COMMAND("render", "FILE.kzm OUT.png [SCALE]", Render)
+HOUSETOOL_COMMAND("render", "FILE.kzm OUT.png [SCALE] [--floor 1..3] [--mode M]", Render)
