@@ -3,6 +3,7 @@
 
 #include "editor/CalcDesumi.h"
 #include "editor/InputMode.h"
+#include "editor/KabeFrame.h"
 #include "evaluation/NchiKanamono.h"
 #include "model/Document.h"
 #include "model/Kinds.h"
@@ -18,10 +19,6 @@ constexpr std::u16string_view KANAMONO_KIGOU[NCHI_KANAMONO_CLASSES] = {
     u"(い)", u"(ろ)", u"(は)", u"(に)", u"(ほ)", u"(へ)", u"(と)", u"(ち)", u"(り)", u"(ぬ)", u"(×)"};
 
 constexpr int SECTION_CLASSES = 6;
-
-int Trunc(double v) {
-    return std::isfinite(v) && std::fabs(v) < 1.0e9 ? static_cast<int>(v) : 0;
-}
 
 void Disc(Canvas& c, int row, int left, int top, int right, int bottom) {
     c.SetPen(Pen{PALETTE[row], 1, PenStyle::Solid, PenMode::Copy});
@@ -43,8 +40,8 @@ void DrawOneHashira(Canvas& c, const Document& doc, int i) {
     if (doc.eval.hashiraKeisan[e.curPlan][e.curFloor][i].hashiraOre != 0)
         Disc(c, PAL_HASHIRA_BREAKING, L - 2 * r - 1, T - 2 * r - 1, R + 2 * r + 2, B + 2 * r + 2);
     if (h.rekka == REKKA_ARI || h.rekka == REKKA_BUBUN)
-        Disc(c, PAL_KABE_BODY + h.rekka, Trunc(L - 1.3 * r - 1), Trunc(T - 1.3 * r - 1), Trunc(R + 1.3 * r + 2),
-             Trunc(B + 1.3 * r + 2));
+        Disc(c, PAL_KABE_BODY + h.rekka, TruncPx(L - 1.3 * r - 1), TruncPx(T - 1.3 * r - 1), TruncPx(R + 1.3 * r + 2),
+             TruncPx(B + 1.3 * r + 2));
     if (h.desumi != 0)
         Disc(c, PAL_DESUMI_DISC, L - r - 1, T - r - 1, R + r + 2, B + r + 2);
 
@@ -81,11 +78,11 @@ void DrawOneHashira(Canvas& c, const Document& doc, int i) {
 
 HashiraFrame HashiraFrameOf(const Model& m, const HashiraRec& h, double ppm) {
     HashiraFrame f{};
-    f.r = Trunc(ppm / 9.0);
+    f.r = TruncPx(ppm / 9.0);
     f.cx = (h.x >= 0 && h.x < GRID_LINES ? m.toorishinX[h.x] : 0.0) * ppm;
     f.cy = (h.y >= 0 && h.y < GRID_LINES ? m.toorishinY[h.y] : 0.0) * ppm;
-    f.left = Trunc(f.cx - f.r), f.right = Trunc(f.cx + f.r);
-    f.top = Trunc(f.cy - f.r), f.bottom = Trunc(f.cy + f.r);
+    f.left = TruncPx(f.cx - f.r), f.right = TruncPx(f.cx + f.r);
+    f.top = TruncPx(f.cy - f.r), f.bottom = TruncPx(f.cy + f.r);
     return f;
 }
 

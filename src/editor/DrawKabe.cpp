@@ -36,10 +36,6 @@ constexpr int BRACE_COLOUR[9][4] = {
 // Caution bits of a changed wall that each add a retrofit mark to the body colour.
 constexpr int CHUUI_BITS[] = {1, 2, 4, 8};
 
-int Trunc(double v) {
-    return std::isfinite(v) && std::fabs(v) < 1.0e9 ? static_cast<int>(v) : 0;
-}
-
 void Solid(Canvas& c, Colour colour, int width) {
     c.SetPen(Pen{colour, width, PenStyle::Solid, PenMode::Copy});
 }
@@ -85,9 +81,9 @@ void DrawBraces(Canvas& c, const KabeRec& r, const KabeFrame& f) {
 
 void DrawMudWall(Canvas& c, const KabeRec& r, const KabeFrame& f) {
     if (r.tsuchi >= 2 && r.tsuchi <= 5)
-        Solid(c, PALETTE[PAL_MUD_WALL], Trunc(r.tsuchi * f.d / 5.0));
+        Solid(c, PALETTE[PAL_MUD_WALL], TruncPx(r.tsuchi * f.d / 5.0));
     else if (r.tsuchi >= 6 && r.tsuchi <= 9)
-        Solid(c, PALETTE[PAL_MUD_WALL_THICK], Trunc((r.tsuchi - 4) * f.d / 5.0));
+        Solid(c, PALETTE[PAL_MUD_WALL_THICK], TruncPx((r.tsuchi - 4) * f.d / 5.0));
     else
         return;
     DrawSegment(c, f.e1 + f.w, f.e2 - f.w);
@@ -154,16 +150,16 @@ void DrawSideBands(Canvas& c, const Document& doc) {
         c.SetPen(pen);
         c.Line(x1, y1, x2, y2);
     };
-    const int yTop = Trunc((Y(ymin) - 0.5) * ppm), yBottom = Trunc((Y(ymax) + 0.5) * ppm);
-    const int xLeft = Trunc((X(xmin) - 0.5) * ppm), xRight = Trunc((X(xmax) + 0.5) * ppm);
+    const int yTop = TruncPx((Y(ymin) - 0.5) * ppm), yBottom = TruncPx((Y(ymax) + 0.5) * ppm);
+    const int xLeft = TruncPx((X(xmin) - 0.5) * ppm), xRight = TruncPx((X(xmax) + 0.5) * ppm);
     for (int side = 0; side < 2; ++side)
         for (int i = xmin; i < xmax; ++i)
-            cell(side, i, Trunc(X(i) * ppm), side == 0 ? yTop : yBottom, Trunc(X(i + 1) * ppm),
+            cell(side, i, TruncPx(X(i) * ppm), side == 0 ? yTop : yBottom, TruncPx(X(i + 1) * ppm),
                  side == 0 ? yTop : yBottom);
     for (int side = 2; side < 4; ++side)
         for (int i = ymin; i < ymax; ++i)
-            cell(side, i, side == 2 ? xLeft : xRight, Trunc(Y(i) * ppm), side == 2 ? xLeft : xRight,
-                 Trunc(Y(i + 1) * ppm));
+            cell(side, i, side == 2 ? xLeft : xRight, TruncPx(Y(i) * ppm), side == 2 ? xLeft : xRight,
+                 TruncPx(Y(i + 1) * ppm));
 
     Font font;
     font.face = FontFace::Gothic;
@@ -171,10 +167,10 @@ void DrawSideBands(Canvas& c, const Document& doc) {
     font.width = 6;
     c.SetBrush(Brush{PALETTE[PAL_SIDE_BAND_TEXT], BrushStyle::Solid});
     const int escapement[4] = {1800, 0, 2700, 900};
-    const Point anchor[4] = {{Trunc(X(xmin) * ppm), yTop},
-                             {Trunc(X(xmax) * ppm), yBottom},
-                             {xLeft, Trunc(Y(ymax) * ppm)},
-                             {xRight, Trunc(Y(ymin) * ppm)}};
+    const Point anchor[4] = {{TruncPx(X(xmin) * ppm), yTop},
+                             {TruncPx(X(xmax) * ppm), yBottom},
+                             {xLeft, TruncPx(Y(ymax) * ppm)},
+                             {xRight, TruncPx(Y(ymin) * ppm)}};
     for (int k = 0; k < 4; ++k) {
         const double length = s.edgeLength[k][p][fl], solid = s.edgeLengthSolid[k][p][fl];
         if (length == 0.0)

@@ -2,6 +2,7 @@
 #include "editor/DrawTakaiKabe.h"
 
 #include "editor/InputMode.h"
+#include "editor/KabeFrame.h"
 #include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
@@ -11,14 +12,10 @@
 
 namespace {
 
-int Trunc(double v) {
-    return std::isfinite(v) && std::fabs(v) < 1.0e9 ? static_cast<int>(v) : 0;
-}
-
 // Walls end at whole pixels here, without the one-pixel shift of the walls on screen.
 void WallLine(Canvas& c, const Model& m, const KabeRec& k, double ppm) {
-    auto x = [&](int i) { return Trunc((i >= 0 && i < GRID_LINES ? m.toorishinX[i] : 0.0) * ppm); };
-    auto y = [&](int i) { return Trunc((i >= 0 && i < GRID_LINES ? m.toorishinY[i] : 0.0) * ppm); };
+    auto x = [&](int i) { return TruncPx((i >= 0 && i < GRID_LINES ? m.toorishinX[i] : 0.0) * ppm); };
+    auto y = [&](int i) { return TruncPx((i >= 0 && i < GRID_LINES ? m.toorishinY[i] : 0.0) * ppm); };
     c.Line(x(k.x1), y(k.y1), x(k.x2), y(k.y2));
 }
 
@@ -60,7 +57,7 @@ void DrawTakaiKabe(Canvas& c, const Document& doc) {
                     vx = k.strengthX, vy = k.strengthY;
                 }
                 const double v = vx < vy ? vy : vx;
-                const int width = v > 0.0 ? Trunc(e.pixPerMetre / 2.0) : 3;
+                const int width = v > 0.0 ? TruncPx(e.pixPerMetre / 2.0) : 3;
                 c.SetPen(Pen{PALETTE[PAL_OTHER_FLOOR_KABE + TakaiKabeBand(v)], width, PenStyle::Solid, PenMode::Copy});
                 WallLine(c, m, m.kabe[p][f][i], e.pixPerMetre);
             }

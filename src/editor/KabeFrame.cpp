@@ -12,16 +12,6 @@ double GridAt(const double (&lines)[GRID_LINES], int i) {
     return i >= 0 && i < GRID_LINES ? lines[i] : 0.0;
 }
 
-int Trunc(double v) {
-    // Points far off any sheet are clamped so that the conversion stays defined.
-    constexpr double LIMIT = 1.0e9;
-    if (!(v > -LIMIT))
-        return static_cast<int>(-LIMIT);
-    if (v > LIMIT)
-        return static_cast<int>(LIMIT);
-    return static_cast<int>(v);
-}
-
 } // namespace
 
 KabeFrame KabeFrameOf(const Model& m, const KabeRec& r, double ppm) {
@@ -58,12 +48,23 @@ KabeFrame KabeFrameOf(const Model& m, const KabeRec& r, double ppm) {
     return f;
 }
 
+int TruncPx(double v) {
+    // Points far off any sheet (or not a number, from a damaged length) are clamped so that the conversion stays
+    // defined.
+    constexpr double LIMIT = 1.0e9;
+    if (!(v > -LIMIT))
+        return static_cast<int>(-LIMIT);
+    if (v > LIMIT)
+        return static_cast<int>(LIMIT);
+    return static_cast<int>(v);
+}
+
 Point At(Vec v) {
-    return {Trunc(v.x + 1.0), Trunc(v.y + 1.0)};
+    return {TruncPx(v.x + 1.0), TruncPx(v.y + 1.0)};
 }
 
 Point AtUnshifted(Vec v) {
-    return {Trunc(v.x), Trunc(v.y)};
+    return {TruncPx(v.x), TruncPx(v.y)};
 }
 
 void DrawSegment(Canvas& c, Vec from, Vec to) {

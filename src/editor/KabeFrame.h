@@ -48,6 +48,8 @@ struct KabeFrame {
 
 KabeFrame KabeFrameOf(const Model& m, const KabeRec& r, double pixPerMetre);
 
+// A pixel coordinate from a computed one, truncated toward zero.
+int TruncPx(double v);
 // A computed point is drawn at the pixel (trunc(x + 1), trunc(y + 1)).
 Point At(Vec v);
 // The same without the one-pixel shift.

@@ -55,10 +55,6 @@ std::u16string Ascii(const std::string& s) {
 
 constexpr double PI_DRAWN = 3.141592654;
 
-int Trunc(double v) {
-    return std::isfinite(v) && std::fabs(v) < 1.0e9 ? static_cast<int>(v) : 0;
-}
-
 // Escapement along the wall, toward greater x (upward on a vertical wall).
 int Escapement(const KabeFrame& f) {
     switch (f.lie) {
@@ -67,7 +63,7 @@ int Escapement(const KabeFrame& f) {
     case KabeLie::Vertical:
         return 900;
     default:
-        return Trunc(-f.phi * 180.0 / PI_DRAWN * 10.0);
+        return TruncPx(-f.phi * 180.0 / PI_DRAWN * 10.0);
     }
 }
 
@@ -77,9 +73,9 @@ void TextAt(Canvas& c, const KabeFrame& f, Vec anchor, const std::u16string& s, 
         return;
     const Vec eh = f.e / f.d;
     const int h = c.TextWidth(s) / 2;
-    const int ox = Trunc(h * eh.y + lift * eh.x);
-    const int oy = Trunc(-h * eh.x + lift * eh.y);
-    c.TextOut(Trunc(anchor.x - ox), Trunc(anchor.y - oy), s);
+    const int ox = TruncPx(h * eh.y + lift * eh.x);
+    const int oy = TruncPx(-h * eh.x + lift * eh.y);
+    c.TextOut(TruncPx(anchor.x - ox), TruncPx(anchor.y - oy), s);
 }
 
 } // namespace
@@ -103,7 +99,12 @@ std::u16string KabeYousoLabel(const Model& m, const KabeRec& r) {
 }
 
 std::u16string HokyouNoLabel(int hokyouNo) {
-    return hokyouNo == 0 ? std::u16string() : u"[" + Ascii(FormatInt(hokyouNo, 2)) + u"]";
+    if (hokyouNo == 0)
+        return {};
+    std::u16string s(1, u'[');
+    s += Ascii(FormatInt(hokyouNo, 2));
+    s += u']';
+    return s;
 }
 
 double KabeShownValue(const Document& doc, int i) {
