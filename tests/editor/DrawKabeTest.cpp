@@ -192,6 +192,35 @@ TEST(DrawKabeTest, HingedDoorRadiusAndMirrors) {
     }
 }
 
+// The quarter method's bands half a metre outside the used extent, cell by cell, with a gap where no outer wall
+// covers a cell; a side with no length gets no text.
+TEST(DrawKabeTest, SideBands) {
+    auto doc = StartedDocument();
+    doc->overview.qeHou = 1;
+    EditorState& e = doc->editor;
+    e.dataRange[0] = 2, e.dataRange[1] = 4, e.dataRange[2] = 2, e.dataRange[3] = 4;
+    StrengthResults& s = doc->strength;
+    for (auto& side : s.edgeKabeKind)
+        for (int& cell : side[0][0])
+            cell = -1;
+    s.edgeKabeKind[0][0][0][2] = KABE_MADO;
+    s.edgeKabeKind[3][0][0][3] = 7; // no such kind: grey
+    s.edgeLength[0][0][0] = 3.64, s.edgeLengthSolid[0][0][0] = 1.82;
+    Metafile m;
+    DrawKabe(m, *doc);
+    const auto lines = m.Of(Metafile::Op::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    // Side 0 at y = trunc((1.82 − 0.5) × 53) = 69, cell 2 from x 96 to 144 (2.73 × 53 = 144.69).
+    EXPECT_EQ(lines[0].points, (std::vector<Point>{{96, 69}, {144, 69}}));
+    EXPECT_EQ(lines[0].pen, (Pen{PALETTE[262], 5, PenStyle::Solid, PenMode::Mask}));
+    EXPECT_EQ(lines[1].pen.colour, PALETTE_NEUTRAL);
+    const auto texts = m.Of(Metafile::Op::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, u" 1.82 /  3.64 = 50.00%");
+    EXPECT_EQ(texts[0].font.escapement, 1800);
+    EXPECT_EQ(texts[0].brush.colour, PALETTE[PAL_SIDE_BAND_TEXT]);
+}
+
 TEST(DrawKabeTest, FittingOutsideItsRangeDrawsNoOutline) {
     auto doc = StartedDocument();
     KabeRec r = Wall(0, 0, 2, 0);
