@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHouses.h"
+#include "editor/KabeIshou.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
 #include "platform/qt/QtCanvas.h"
@@ -28,11 +29,12 @@ void HubPass(benchmark::State& state, std::unique_ptr<Document> doc) {
     const double ppm = doc->editor.pixPerMetre;
     const int sheetWidth = static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm);
     const int sheetHeight = static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm);
-    const SheetArea area{static_cast<int>(m.toorishinX[100] * ppm) - 600, static_cast<int>(m.toorishinY[100] * ppm) - 450,
-                         1200, 900};
+    const SheetArea area{static_cast<int>(m.toorishinX[100] * ppm) - 600,
+                         static_cast<int>(m.toorishinY[100] * ppm) - 450, 1200, 900};
     QImage image(area.width, area.height, QImage::Format_RGB32);
     for (auto _ : state) {
         Recalculate(*doc);
+        SettleKabeIshou(*doc);
         image.fill(Qt::white);
         QPainter p(&image);
         p.translate(-area.left, -area.top);
@@ -41,8 +43,12 @@ void HubPass(benchmark::State& state, std::unique_ptr<Document> doc) {
     }
 }
 
-void BM_HubPassFullHouse(benchmark::State& state) { HubPass(state, bench::FullHouse()); }
-void BM_HubPassTypicalHouse(benchmark::State& state) { HubPass(state, bench::TypicalHouse()); }
+void BM_HubPassFullHouse(benchmark::State& state) {
+    HubPass(state, bench::FullHouse());
+}
+void BM_HubPassTypicalHouse(benchmark::State& state) {
+    HubPass(state, bench::TypicalHouse());
+}
 
 } // namespace
 

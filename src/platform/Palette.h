@@ -325,3 +325,12 @@ enum PaletteRow : int {
     PAL_SIDE_BAND_TEXT = 260,
     PAL_SIDE_BAND = 261, // + KabeKind
 };
+
+// Colour of a row picked by a record field, row `first + index`, where a block holds `count` rows: an index outside
+// the block (an odd value kept from a file) draws in neutral grey rather than in a neighbouring block's colour.
+inline constexpr Colour PALETTE_NEUTRAL = MakeColour(128, 128, 128);
+constexpr Colour PaletteEntry(int first, int index, int count) {
+    if (index < 0 || index >= count || first + index < 0 || first + index >= PALETTE_ROWS)
+        return PALETTE_NEUTRAL;
+    return PALETTE[first + index];
+}

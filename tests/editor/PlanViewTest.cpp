@@ -4,7 +4,10 @@
 
 #include "Golden.h"
 #include "TestDocument.h"
+#include "TestHouse.h"
+#include "editor/InputMode.h"
 #include "platform/Metafile.h"
+#include "platform/Palette.h"
 
 namespace {
 
@@ -29,6 +32,35 @@ TEST(PlanViewTest, LayersInTheRepaintsOrderCutToTheArea) {
     // box 7.95 px each way around the mass.
     DrawPlan(m, *doc, 10000, 10000, SheetArea{110, 150, 100, 170});
     EXPECT_TRUE(MatchesGolden("PlanView/layers.txt", m.Dump()));
+}
+
+// Black 3-pixel lines are the walls of the floor on screen in the foundation mode: drawn under the walls, and on
+// the ground floor once more on top of everything.
+int BlackWallLines(const Document& doc) {
+    Metafile m;
+    DrawPlan(m, doc, 10000, 10000, SheetArea{0, 0, 10000, 10000});
+    int n = 0;
+    for (const auto& r : m.Of(Metafile::Op::Line))
+        n += r.pen == Pen{BLACK, 3, PenStyle::Solid, PenMode::Copy};
+    return n;
+}
+
+TEST(PlanViewTest, LayerConditions) {
+    auto doc = StartedDocument();
+    Add(*doc, 0, 0, Wall(2, 2, 4, 2));
+    Add(*doc, 0, 1, Wall(2, 2, 4, 2));
+    doc->editor.inputMode = MODE_KISO;
+    EXPECT_EQ(BlackWallLines(*doc), 2);
+    doc->editor.curFloor = 1;
+    EXPECT_EQ(BlackWallLines(*doc), 1);
+    doc->editor.inputMode = MODE_KABE;
+    EXPECT_EQ(BlackWallLines(*doc), 0);
+    // With the quarter method no centres are drawn.
+    doc->overview.banHou = 1;
+    Metafile m;
+    DrawPlan(m, *doc, 10000, 10000, SheetArea{0, 0, 10000, 10000});
+    for (const auto& r : m.records())
+        EXPECT_NE(r.pen.colour, PALETTE[PAL_MASS]);
 }
 
 } // namespace

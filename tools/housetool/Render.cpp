@@ -6,10 +6,13 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "HouseTool.h"
 #include "ReportRender.h"
 #include "editor/DrawToorishin.h"
+#include "editor/InputMode.h"
+#include "editor/KabeIshou.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -46,9 +49,35 @@ QRect GridAnnotationBounds(const Document& doc) {
     return bounds;
 }
 
-int Render(const std::vector<std::string>& args) {
-    if (!IsReportRender(args) && (args.size() < 2 || args.size() > 3)) {
-        std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE]\n");
+// The floor and the input mode on screen, which the file does not store: "--floor N" (1..3) and "--mode M" (an
+// InputMode number) taken out of args. Returns false on a malformed option.
+bool TakeViewOptions(std::vector<std::string>& args, int& floor, int& mode) {
+    for (std::size_t i = 0; i < args.size();) {
+        const bool isFloor = args[i] == "--floor", isMode = args[i] == "--mode";
+        if (!isFloor && !isMode) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return false;
+        const std::string& text = args[i + 1];
+        char* end = nullptr;
+        const long v = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || (isFloor && (v < 1 || v > MAX_FLOORS)) ||
+            (isMode && (v < MODE_NONE || v >= INPUT_MODE_COUNT)))
+            return false;
+        (isFloor ? floor : mode) = static_cast<int>(isFloor ? v - 1 : v);
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    }
+    return true;
+}
+
+int Render(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    int floor = 0, mode = MODE_NONE;
+    const bool report = IsReportRender(given);
+    if (!report && (!TakeViewOptions(args, floor, mode) || args.size() < 2 || args.size() > 3)) {
+        std::fprintf(stderr, "usage: housetool render FILE.kzm OUT.png [SCALE] [--floor 1..3] [--mode M]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -57,8 +86,8 @@ int Render(const std::vector<std::string>& args) {
     static char name[] = "housetool";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    if (IsReportRender(args))
-        return RenderReport(args);
+    if (report)
+        return RenderReport(given);
 
     auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
@@ -68,8 +97,11 @@ int Render(const std::vector<std::string>& args) {
         std::fprintf(stderr, "the scale must be 30..200\n");
         return 2;
     }
+    doc->editor.curFloor = floor;
+    doc->editor.inputMode = mode;
     StderrPrompter notices;
     ShowRecalcStatus(Recalculate(*doc), notices);
+    SettleKabeIshou(*doc);
 
     // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
     const Model& m = doc->model;
@@ -110,7 +142,7 @@ int Render(const std::vector<std::string>& args) {
 
 } // namespace
 
-HOUSETOOL_COMMAND(
-    "render",
-    "FILE.kzm OUT.png [SCALE] | FILE.kzm OUT.pdf --kinds LIST [--plan N] [--stored-settings] | --sampler OUT.pdf",
-    Render)
+HOUSETOOL_COMMAND("render",
+                  "FILE.kzm OUT.png [SCALE] [--floor 1..3] [--mode M] | FILE.kzm OUT.pdf --kinds LIST [--plan N] "
+                  "[--stored-settings] | --sampler OUT.pdf",
+                  Render)

@@ -16,6 +16,7 @@
 #include "editor/CentreData.h"
 #include "editor/FileCommands.h"
 #include "editor/HouseFile.h"
+#include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "editor/Toorishin.h"
@@ -230,6 +231,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
     }
     // B. The normal pass: the whole calculation, then the drawing of the visible part.
     RecalcStatus status = Recalculate(doc_, *this);
+    SettleKabeIshou(doc_);
     // A condition that stays in place (storey heights of 0) is told once per change, not on every scroll.
     if (!changed)
         status.storeyHeightZero = false;

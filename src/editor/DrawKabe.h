@@ -1,0 +1,22 @@
+// The walls of the plan and floor on screen: the quarter method's side bands, then per wall its body, outline and
+// fitting, mud wall, braces, faces and, in the wall input mode, its texts.
+#pragma once
+
+#include "platform/Colour.h"
+
+class Canvas;
+struct Document;
+struct KabeRec;
+struct KabeKeisanRec;
+struct EditorState;
+
+// Body colour: deterioration and the retrofit marks shown; every element 不明 has its own colour.
+Colour KabeBodyColour(const KabeRec& r, const KabeKeisanRec& c, const EditorState& e);
+// Brace colour by brace position 2..10 and end fixing 0..3; the darker colour of a size marks a weak fixing.
+Colour BraceColour(int suji, int tanbu);
+// Pen width of a face by the strength of its row: 3 above 5.0, 2 above 3.0, else 1.
+int FaceWidth(double tairyoku);
+
+// Draws onto c; reads the results of the calculation that has just run. A wall without opening is drawn with
+// fitting 0 whatever its record holds.
+void DrawKabe(Canvas& c, const Document& doc);

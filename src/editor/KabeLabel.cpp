@@ -1,0 +1,153 @@
+// Wall labels and values.
+#include "editor/KabeLabel.h"
+
+#include "editor/InputMode.h"
+#include "editor/KabeFrame.h"
+#include "engine/KabeStrength.h"
+#include "model/Document.h"
+#include "model/Kinds.h"
+#include "platform/Canvas.h"
+#include "platform/Number.h"
+#include "platform/Text.h"
+
+#include <cmath>
+
+namespace {
+
+template <class Row, int N> std::u16string_view Kigou(const Row (&rows)[N], int row) {
+    if (row < 0 || row >= N)
+        return {};
+    return TextView(rows[row].kigou);
+}
+
+// The brace symbol's row in sujiYouso by brace position and end fixing, and whether the brace is nailed (its end
+// fixing is weaker than the size needs).
+struct BraceSymbol {
+    int row; // -1: none
+    bool nailed;
+};
+
+BraceSymbol BraceSymbolOf(int suji, int tanbu) {
+    switch (suji) {
+    case 1:
+    case 2:
+    case 3:
+        return {suji, false};
+    case 4: // 90x30
+        return tanbu == 0 ? BraceSymbol{5, true} : BraceSymbol{4, false};
+    case 5: // 90x45
+        return tanbu == 0 || tanbu == 1 ? BraceSymbol{7, true} : BraceSymbol{6, false};
+    case 6: // 90x90: the same symbol, marked when nailed
+        return {8, tanbu == 0 || tanbu == 1 || tanbu == 2};
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return {suji + 2, false};
+    default:
+        return {-1, false};
+    }
+}
+
+std::u16string Ascii(const std::string& s) {
+    return std::u16string(s.begin(), s.end());
+}
+
+constexpr double PI_DRAWN = 3.141592654;
+
+// Escapement along the wall, toward greater x (upward on a vertical wall).
+int Escapement(const KabeFrame& f) {
+    switch (f.lie) {
+    case KabeLie::Horizontal:
+        return 0;
+    case KabeLie::Vertical:
+        return 900;
+    default:
+        return TruncPx(-f.phi * 180.0 / PI_DRAWN * 10.0);
+    }
+}
+
+// Draws s centred along the wall at anchor; lift moves the text's lower edge onto the anchor (12 px cell).
+void TextAt(Canvas& c, const KabeFrame& f, Vec anchor, const std::u16string& s, double lift) {
+    if (s.empty())
+        return;
+    const Vec eh = f.e / f.d;
+    const int h = c.TextWidth(s) / 2;
+    const int ox = TruncPx(h * eh.y + lift * eh.x);
+    const int oy = TruncPx(-h * eh.x + lift * eh.y);
+    c.TextOut(TruncPx(anchor.x - ox), TruncPx(anchor.y - oy), s);
+}
+
+} // namespace
+
+std::u16string KabeYousoLabel(const Model& m, const KabeRec& r) {
+    std::u16string s;
+    if (r.menzai1 != 0)
+        s += Kigou(m.menzaiYouso, r.menzai1);
+    const BraceSymbol brace = BraceSymbolOf(r.suji, r.tanbu);
+    if (brace.row >= 0)
+        s += Kigou(m.sujiYouso, brace.row);
+    if (r.suji > 1 && r.tasuki == 1)
+        s += u"W";
+    if (brace.nailed)
+        s += u"*";
+    if (r.tsuchi != 0)
+        s += Kigou(m.tsuchiYouso, r.tsuchi);
+    if (r.menzai2 != 0)
+        s += Kigou(m.menzaiYouso, r.menzai2);
+    return s;
+}
+
+std::u16string HokyouNoLabel(int hokyouNo) {
+    if (hokyouNo == 0)
+        return {};
+    std::u16string s(1, u'[');
+    s += Ascii(FormatInt(hokyouNo, 2));
+    s += u']';
+    return s;
+}
+
+double KabeShownValue(const Document& doc, int i) {
+    const EditorState& e = doc.editor;
+    const Overview& o = doc.overview;
+    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
+    const KabeKeisanRec& c = doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH];
+    const bool reduced = e.dispKabeTeigen == 1 || (o.shindanHou == 2 && o.qeHou == 0 && r.shurui != KABE_MUKAIKOU);
+    if (!reduced)
+        return CalcKabeStrength(doc.model, o, e.curPlan,
+                                KabeYousoOf(r, c.effectiveLength, 0, e.curFloor, c.faceFlag1, c.faceFlag2));
+    if (c.effectiveLength == 0.0)
+        return 0.0;
+    if (o.snowDepth != 0.0 && e.dispSnow != 0)
+        return doc.strength.kabeKeisanSnow[e.curPlan][e.curFloor][i][KABE_CASE_BOTH].reducedStrength;
+    return c.reducedStrength;
+}
+
+void DrawKabeLabels(Canvas& c, const Document& doc, int i, const KabeFrame& f) {
+    const EditorState& e = doc.editor;
+    const Overview& o = doc.overview;
+    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
+    if (e.inputMode != MODE_KABE)
+        return;
+    // The general method's quarter evaluation counts walls with an opening by themselves: they get no texts.
+    if (r.shurui != KABE_MUKAIKOU && o.shindanHou == 2 && o.qeHou != 0)
+        return;
+    Font font;
+    font.face = FontFace::Gothic;
+    font.height = 12;
+    font.width = 6;
+    font.escapement = Escapement(f);
+    c.SetFont(font);
+    c.SetBrush(Brush{WHITE, BrushStyle::Clear});
+    const Vec mw = 0.5 * (f.e1 + f.e2);
+    const std::u16string upper =
+        e.dispKabeYouso == 1
+            ? KabeYousoLabel(doc.model, r)
+            : HokyouNoLabel(doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH].hokyouNo);
+    TextAt(c, f, mw - 1.5 * f.e, upper, 12.0);
+    if (e.dispKabeTairyoku == 1) {
+        const double v = KabeShownValue(doc, i);
+        if (v > 0.0)
+            TextAt(c, f, mw + f.e + Vec{5.0, 5.0}, Ascii(FormatFixed(v, 5, 2)), 0.0);
+    }
+}
