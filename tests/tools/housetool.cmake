@@ -83,4 +83,16 @@ if(NOT (qwx GREATER 1.6199 AND qwx LESS 1.6201 AND sumw GREATER 1.7999 AND sumw 
         AND qr GREATER 0.3599 AND qr LESS 0.3601 AND line GREATER 0.5399 AND line LESS 0.5401))
     message(FATAL_ERROR "calc gives qw ${qwx} kN, ΣW ${sumw} kN, Qr ${qr} kN and a line share of ${line} kN")
 endif()
+
+# Refused files say why, and a pipe is refused at once instead of waiting for a writer.
+file(WRITE ${WORK}/cut.kzm "zkm 12")
+execute_process(COMMAND mkfifo ${WORK}/pipe.kzm)
+foreach(refused "cut.kzm;refused: [^\n]" "pipe.kzm;refused: not a regular file")
+    list(GET refused 0 name)
+    list(GET refused 1 reason)
+    execute_process(COMMAND ${TOOL} dump ${WORK}/${name} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 20)
+    if(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$" OR NOT err MATCHES "${reason}")
+        message(FATAL_ERROR "housetool dump ${name}: ${rc}, ${err}")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})

@@ -275,8 +275,10 @@ void TyotarimuForm::FileNew1Execute() {
 }
 
 void TyotarimuForm::FileOpen1Execute() {
-    // Whether or not a file was read, the view is brought in line and the overview confirmed.
-    if (FileOpen(doc_, *this, *dialogs_) != OpenOutcome::Kept)
+    // After a read and after a cancelled dialog alike the view is brought in line and the overview confirmed; a
+    // refused file ends the command, so nothing moves the house it left as it was.
+    const OpenOutcome outcome = FileOpen(doc_, *this, *dialogs_);
+    if (outcome == OpenOutcome::Read || outcome == OpenOutcome::Cancelled)
         AfterOpen();
 }
 
