@@ -159,6 +159,13 @@ bool KeepOldUnderTemporary(SaveFileSystem& system, const std::string& path, std:
     return false;
 }
 
+// Whether path names the file st describes. A save killed between its two renames leaves the backup a second name
+// of the file under the name; a rename between two names of one file does nothing, and would leave the temporary.
+bool SameFile(const std::string& path, const struct stat& st) {
+    struct stat other;
+    return ::stat(path.c_str(), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
+}
+
 // The renames reach the disk with the folder; until then a power cut may undo them.
 bool SyncFolder(SaveFileSystem& system, const std::string& path) {
     int fd = system.Open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
@@ -220,7 +227,7 @@ bool SaveFileWithBackup(const std::string& name, std::string_view bytes, SaveFil
         return false;
 
     const std::string backup = BackupPath(path);
-    if (exists && backup != path) {
+    if (exists && backup != path && !SameFile(backup, st)) {
         std::string oldPath;
         if (!KeepOldUnderTemporary(system, path, oldPath)) {
             system.Unlink(newPath.c_str());

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "model/DataFile.h"
 #include "model/RichHouse.h"
 #include "platform/Prompter.h"
@@ -22,23 +23,6 @@ namespace fs = std::filesystem;
 
 const char* const UNREADABLE = "読み込み出来ないファイルです。";
 const char* const DAMAGED = "データが異常です。\n\n読み込みを中止します。";
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.insert(e.path().filename().string());
-    return names;
-}
 
 class HouseFileTest : public ::testing::Test {
 protected:

@@ -16,26 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.insert(e.path().filename().string());
-    return names;
-}
 
 // Three generations of a house, each of its own length, so that a half-written file matches none of them.
 const std::string OLDER = "older house " + std::string(3000, 'o');
@@ -166,6 +151,17 @@ TEST_F(SaveFileTest, FirstSaveMakesNoBackupAndABakNameIsSavedAsGiven) {
     ASSERT_TRUE(SaveFileWithBackup((dir / "plan.BAK").string(), NEW));
     EXPECT_EQ(ReadFile(dir / "plan.BAK"), NEW);
     EXPECT_EQ(Names(dir), (std::set<std::string>{"house.kzm", "plan.BAK"}));
+}
+
+// A save killed between its two renames leaves .BAK a second name of the file under the name. The next save keeps
+// that file as the backup and leaves no temporary behind (renaming one name of a file over another does nothing).
+TEST_F(SaveFileTest, ABakThatIsTheSameFileAsTheNameStaysTheBackup) {
+    WriteFile(dir / "house.kzm", OLD);
+    fs::create_hard_link(dir / "house.kzm", dir / "house.BAK");
+    ASSERT_TRUE(SaveFileWithBackup((dir / "house.kzm").string(), NEW));
+    EXPECT_EQ(Which(ReadFile(dir / "house.kzm")), "new");
+    EXPECT_EQ(Which(ReadFile(dir / "house.BAK")), "old");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"house.kzm", "house.BAK"}));
 }
 
 // Editors save through a link into the file it names: the link stays, the target gets the house and its backup.

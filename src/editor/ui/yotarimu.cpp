@@ -275,10 +275,8 @@ void TyotarimuForm::FileNew1Execute() {
 }
 
 void TyotarimuForm::FileOpen1Execute() {
-    // After a read and after a cancelled dialog alike the view is brought in line and the overview confirmed; a
-    // refused file ends the command, so nothing moves the house it left as it was.
-    const OpenOutcome outcome = FileOpen(doc_, *this, *dialogs_);
-    if (outcome == OpenOutcome::Read || outcome == OpenOutcome::Cancelled)
+    // After a read or a cancelled dialog the view is brought in line; a refused file ends the command untouched.
+    if (const OpenOutcome o = FileOpen(doc_, *this, *dialogs_); o == OpenOutcome::Read || o == OpenOutcome::Cancelled)
         AfterOpen();
 }
 
