@@ -217,55 +217,69 @@ TEST_F(SaveFileTest, LeftoversOfEndedSavesOfTheNameAreRemoved) {
     EXPECT_EQ(Names(dir), kept);
 }
 
-// Saves killed at random moments, as a power cut or a crash would stop them: the name always holds one whole house.
-// The verdict does not depend on where the kills land.
-TEST_F(SaveFileTest, ASaveKilledAtAnyMomentLeavesAWholeHouse) {
+// 200 alternating saves, made by child processes that are killed at random moments as a crash or a power cut would
+// stop them: after every kill the name holds one whole house and .BAK another. The verdict does not depend on where
+// the kills land. Each child saves on until it is killed, so that few processes (slow to start under the
+// sanitizers) meet many saves, and the kills fall anywhere in one.
+TEST_F(SaveFileTest, SavesKilledAtAnyMomentLeaveAWholeHouse) {
+    // In memory where the system has it: a kill stops a process, not the disk, so the syncs (most of a save's time
+    // on a disk) only make the 200 saves slow.
+    std::string tmpl = "/dev/shm/yota-kill-XXXXXX";
+    if (::mkdtemp(tmpl.data())) {
+        fs::remove_all(dir);
+        dir = tmpl;
+    }
     const fs::path path = dir / "house.kzm";
     const std::string houses[2] = {OLD, NEW};
     ASSERT_TRUE(SaveFileWithBackup(path.string(), OLD));
 
-    // A save's length here, so the kills spread over the whole of one.
+    // A save's length here, so that a child makes a few saves before its kill.
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(SaveFileWithBackup(path.string(), houses[i % 2]));
     const auto oneSave =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 4;
     std::mt19937 random(18);
-    std::uniform_int_distribution<long> delay(0, oneSave.count() * 3 / 2 + 50);
+    std::uniform_int_distribution<long> delay(0, oneSave.count() * 8 + 100);
 
-    int killedMidway = 0;
-    for (int round = 0; round < 200; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
+    int saves = 0;
+    for (int round = 0; saves < 200; ++round) {
+        ASSERT_LT(round, 2000) << "the children hardly save: " << saves << " saves";
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::close(ready[0]);
-            char go = 1;
-            (void)!::write(ready[1], &go, 1);
-            ::_exit(SaveFileWithBackup(path.string(), houses[round % 2]) ? 0 : 1);
+            ::close(done[0]);
+            for (int i = round;; ++i) {
+                if (!SaveFileWithBackup(path.string(), houses[i % 2]))
+                    ::_exit(1);
+                const char mark = 's';
+                (void)!::write(done[1], &mark, 1);
+            }
         }
-        ::close(ready[1]);
-        char go = 0;
-        (void)!::read(ready[0], &go, 1);
-        ::close(ready[0]);
+        ::close(done[1]);
+        // From the end of the child's first save: a process just forked is slow to start its first one.
+        char mark = 0;
+        ASSERT_EQ(::read(done[0], &mark, 1), 1);
+        ++saves;
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        killedMidway += WIFSIGNALED(status) ? 1 : 0;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": a save failed";
+        while (::read(done[0], &mark, 1) == 1)
+            ++saves;
+        ::close(done[0]);
 
         const std::string now = Which(ReadFile(path));
         ASSERT_TRUE(now == "old" || now == "new") << "round " << round << ": " << now << " under the name";
-        if (fs::exists(dir / "house.BAK")) {
-            const std::string backup = Which(ReadFile(dir / "house.BAK"));
-            ASSERT_TRUE(backup == "old" || backup == "new") << "round " << round << ": " << backup << " as .BAK";
-        }
+        const std::string backup = Which(ReadFile(dir / "house.BAK"));
+        ASSERT_TRUE(backup == "old" || backup == "new") << "round " << round << ": " << backup << " as .BAK";
     }
     // The next save clears whatever the killed ones left.
     ASSERT_TRUE(SaveFileWithBackup(path.string(), NEW));
     EXPECT_EQ(Names(dir), (std::set<std::string>{"house.kzm", "house.BAK"}));
-    EXPECT_GT(killedMidway, 0) << "no save was stopped: the kills came too late";
 }
 
 } // namespace
