@@ -18,6 +18,7 @@ seeds_of() {
     YousoFileFuzz) echo zd1 ;;
     OldDataFileFuzz) echo kz3 ;;
     DataFileFuzz) echo kzm ;;
+    HouseChainFuzz) echo "kzm kz3" ;;
     *) echo "" ;;
     esac
 }
@@ -28,10 +29,9 @@ failed=0
 for t in "${targets[@]}"; do
     corpus="build-fuzz/corpus/$t"
     mkdir -p "$corpus" build-fuzz/findings
-    ext="$(seeds_of "$t")"
-    if [ -n "$ext" ]; then
+    for ext in $(seeds_of "$t"); do
         find tests/data -name "*.$ext" -exec cp {} "$corpus/" \;
-    fi
+    done
     echo "== $t: ${seconds}s from $(ls "$corpus" | wc -l) inputs"
     if build-fuzz/"$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t-" \
         "$corpus" >"build-fuzz/$t.log" 2>&1; then

@@ -70,8 +70,8 @@ OpenOutcome FileOpen(Document& doc, MainWindowPort& port, DialogPort& dialogs) {
     port.ShowToolDialog();
     const std::string path = dialogs.ChooseOpenPath();
     if (path.empty())
-        return OpenOutcome::NotRead;
-    return OpenHouse(doc, port, dialogs.Questions(), path) ? OpenOutcome::Read : OpenOutcome::NotRead;
+        return OpenOutcome::Cancelled;
+    return OpenHouse(doc, port, dialogs.Questions(), path) ? OpenOutcome::Read : OpenOutcome::Refused;
 }
 
 SaveOutcome FileSave(Document& doc, MainWindowPort& port, DialogPort& dialogs) {

@@ -14,13 +14,15 @@ class MainWindowPort;
 int FileNew(Document& doc, MainWindowPort& port, DialogPort& dialogs);
 
 enum class OpenOutcome {
-    Kept,    // the user kept the modified house: the command ends at once
-    NotRead, // the open dialog was cancelled or the file refused: the house is as it was
-    Read,    // the chosen file is the house now
+    Kept,      // the user kept the modified house: the command ends at once
+    Cancelled, // the open dialog was cancelled: the house is as it was
+    Refused,   // the chosen file was refused and said so: the command ends, the house is as it was
+    Read,      // the chosen file is the house now
 };
 
 // 開く: a modified house is discarded only on はい; then no input mode (the tool dialogs hide), the open dialog and
-// the read of the chosen file (OpenHouse). After NotRead and Read alike the window brings the view in line.
+// the read of the chosen file (OpenHouse). After Cancelled and Read alike the window brings the view in line; after
+// Kept and Refused nothing more runs, so a refused file cannot move or change the open house.
 OpenOutcome FileOpen(Document& doc, MainWindowPort& port, DialogPort& dialogs);
 
 enum class SaveOutcome {

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 
 namespace {
@@ -36,7 +36,7 @@ const char* const SAVE_FAILED_TEXT = "保存できませんでした。\n\n%s";
 const char* const SAVE_FAILED_CAPTION = "保存エラー";
 
 // Far above the largest house (about 1.5 MB with every table full); anything behind it is never looked at.
-constexpr std::streamsize MAX_FILE_BYTES = 16 * 1024 * 1024;
+constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
 
 using BodyReader = ReadStatus (*)(Document& doc, ByteReader& in);
 
@@ -109,20 +109,6 @@ private:
     std::vector<std::function<void(MainWindowPort&)>> calls_;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    std::streamsize size = in.tellg();
-    if (size < 0)
-        return false;
-    in.seekg(0);
-    bytes.resize(static_cast<std::size_t>(size < MAX_FILE_BYTES ? size : MAX_FILE_BYTES));
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
-}
-
 } // namespace
 
 void AfterLoad(Document& doc) {
@@ -143,12 +129,20 @@ void CalcGenkyouOnce(Document& doc) {
     }
 }
 
-int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path, OpenFormats formats) {
+int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path, OpenFormats formats,
+              std::string* refusal) {
     std::string bytes;
+    std::string why;
     BodyReader reader = nullptr;
-    if (ReadWholeFile(path, bytes) && bytes.size() >= SIGNATURE_BYTES)
-        reader = ReaderFor(std::string_view(bytes).substr(0, 3), path, formats);
+    if (ReadRegularFile(path, MAX_FILE_BYTES, bytes, why)) {
+        if (bytes.size() < SIGNATURE_BYTES)
+            why = "shorter than the signature";
+        else if (!(reader = ReaderFor(std::string_view(bytes).substr(0, 3), path, formats)))
+            why = "no house file signature this open accepts";
+    }
     if (!reader) {
+        if (refusal)
+            *refusal = why;
         prompter.Ask(UNREADABLE_TEXT, UNREADABLE_CAPTION, PromptIcon::Information, PromptButtons::Ok);
         return 0;
     }
@@ -161,6 +155,8 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
     ByteReader in(std::string_view(bytes).substr(SIGNATURE_BYTES));
     ReadStatus status = reader(*copy, in);
     if (!status.ok) {
+        if (refusal)
+            *refusal = status.reason;
         prompter.Ask(DAMAGED_TEXT, DAMAGED_CAPTION, PromptIcon::Question, PromptButtons::Ok);
         return 0;
     }

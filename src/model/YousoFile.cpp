@@ -3,13 +3,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 #include "model/FileFields.h"
 #include "model/Model.h"
 #include "platform/Cp932.h"
 #include "platform/Number.h"
 #include "platform/Prompter.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 
@@ -174,11 +174,9 @@ YousoReadResult ReadYousoData(std::string_view bytes, LibraryEditState& edit, Mo
 }
 
 YousoReadResult ReadYousoFile(const std::string& path, LibraryEditState& edit, Model& model, Prompter& prompter) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string bytes;
+    std::string why;
+    if (!ReadRegularFile(path, YOUSO_FILE_SIZE, bytes, why)) // a reader reads no further
         return Refuse(prompter);
-    std::string bytes(YOUSO_FILE_SIZE, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())); // a reader reads no further
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
     return ReadYousoData(bytes, edit, model, prompter);
 }

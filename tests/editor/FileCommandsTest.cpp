@@ -89,8 +89,8 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenFileAndACancelledDialogKeepsTheHouse)
     Modify();
     const int toolDialogs = port.toolDialogCalls;
     prompter.Answer(PromptAnswer::Yes);
-    EXPECT_EQ(FileOpen(*doc, port, dialogs), OpenOutcome::NotRead); // the dialog was cancelled
-    EXPECT_EQ(port.toolDialogCalls, toolDialogs + 1);               // the tool dialogs hid all the same
+    EXPECT_EQ(FileOpen(*doc, port, dialogs), OpenOutcome::Cancelled);
+    EXPECT_EQ(port.toolDialogCalls, toolDialogs + 1); // the tool dialogs hid all the same
     EXPECT_EQ(walls(), 1);
     EXPECT_EQ(doc->editor.filePath, "無題");
 
@@ -104,7 +104,7 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenFileAndACancelledDialogKeepsTheHouse)
     const fs::path junk = dir / "junk.kzm";
     std::ofstream(junk) << "not a house";
     dialogs.Choose(junk.string());
-    EXPECT_EQ(FileOpen(*doc, port, dialogs), OpenOutcome::NotRead);
+    EXPECT_EQ(FileOpen(*doc, port, dialogs), OpenOutcome::Refused);
     EXPECT_EQ(prompter.asked().back().caption, "読み込みエラー");
     EXPECT_EQ(doc->editor.filePath, HOUSE);
 }

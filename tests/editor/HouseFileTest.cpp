@@ -12,8 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/RichHouse.h"
+#include "TestFiles.h"
 #include "model/DataFile.h"
+#include "model/RichHouse.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -22,23 +23,6 @@ namespace fs = std::filesystem;
 
 const char* const UNREADABLE = "読み込み出来ないファイルです。";
 const char* const DAMAGED = "データが異常です。\n\n読み込みを中止します。";
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::set<std::string> Names(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.insert(e.path().filename().string());
-    return names;
-}
 
 class HouseFileTest : public ::testing::Test {
 protected:
@@ -127,7 +111,9 @@ TEST_F(HouseFileTest, RefusedFilesLeaveTheOpenHouseAsItWas) {
         RecordingMainWindowPort watched;
         ScriptedPrompter asked;
 
-        EXPECT_EQ(OpenHouse(*doc, watched, asked, path.string()), 0) << c.name;
+        std::string refusal;
+        EXPECT_EQ(OpenHouse(*doc, watched, asked, path.string(), OpenFormats::Any, &refusal), 0) << c.name;
+        EXPECT_FALSE(refusal.empty()) << c.name << ": the tools print why";
         ASSERT_EQ(asked.asked().size(), 1u) << c.name;
         EXPECT_EQ(asked.asked()[0].text, c.text) << c.name;
         EXPECT_EQ(asked.asked()[0].caption,
@@ -141,6 +127,26 @@ TEST_F(HouseFileTest, RefusedFilesLeaveTheOpenHouseAsItWas) {
         EXPECT_EQ(doc->editor.inputMode, 4) << c.name;
         EXPECT_EQ(watched.toolDialogCalls, 0) << c.name << ": the window saw no reset";
         EXPECT_EQ(watched.caption, "") << c.name;
+    }
+}
+
+// A pipe would make the open wait for a writer for ever: it, a folder and a device are refused at once, with the
+// message of an unreadable file and the reason for the tools.
+TEST_F(HouseFileTest, APipeAFolderOrADeviceIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.kzm").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.kzm");
+    for (const std::string& path :
+         {(dir / "pipe.kzm").string(), (dir / "folder.kzm").string(), std::string("/dev/null")}) {
+        auto doc = StartedDocument(port);
+        ScriptedPrompter asked;
+        std::string refusal;
+        ::alarm(10); // a hang ends the test run instead of stalling it
+        EXPECT_EQ(OpenHouse(*doc, port, asked, path, OpenFormats::Any, &refusal), 0) << path;
+        ::alarm(0);
+        ASSERT_EQ(asked.asked().size(), 1u) << path;
+        EXPECT_EQ(asked.asked()[0].text, UNREADABLE) << path;
+        EXPECT_EQ(refusal, "not a regular file") << path;
+        EXPECT_EQ(doc->editor.filePath, "無題") << path;
     }
 }
 

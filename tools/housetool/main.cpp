@@ -47,7 +47,11 @@ bool RegisterCommand(const ToolCommand& command) {
 bool OpenHouseFile(Document& doc, const std::string& path) {
     NullMainWindowPort port;
     StderrPrompter prompter;
-    return OpenHouse(doc, port, prompter, path) == 1;
+    std::string refusal;
+    if (OpenHouse(doc, port, prompter, path, OpenFormats::Any, &refusal) == 1)
+        return true;
+    std::fprintf(stderr, "housetool: %s refused: %s\n", path.c_str(), refusal.c_str());
+    return false;
 }
 
 void CommitLoadedOverview(Document& doc) {

@@ -266,8 +266,8 @@ void TyotarimuForm::FileNew1Execute() {
 }
 
 void TyotarimuForm::FileOpen1Execute() {
-    // Whether or not a file was read, the view is brought in line and the overview confirmed.
-    if (FileOpen(doc_, *this, *dialogs_) != OpenOutcome::Kept)
+    // After a read or a cancelled dialog the view is brought in line; a refused file ends the command untouched.
+    if (const OpenOutcome o = FileOpen(doc_, *this, *dialogs_); o == OpenOutcome::Read || o == OpenOutcome::Cancelled)
         AfterOpen();
 }
 

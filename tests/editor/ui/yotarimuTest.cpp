@@ -3,6 +3,7 @@
 #include "editor/ui/AboutBox.h"
 
 #include "evaluation/ResultLabels.h"
+#include "model/DataFile.h"
 #include "model/Undo.h"
 
 #include <QApplication>
@@ -242,6 +243,69 @@ TEST_F(MainWindowTest, AJunkFileIsRefusedAndTheHouseStaysUntitled) {
     EXPECT_EQ(prompter.asked()[0].text, "読み込み出来ないファイルです。");
     EXPECT_EQ(doc->editor.filePath, "無題");
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ヨタリム [無題]"));
+}
+
+std::string Slurp(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// 開く of a file that is refused, with a modified house open off the grid's middle and every question answered with its
+// default: the command ends at the refusal, so nothing offers to move the house or changes it, its path, its
+// caption or its modified mark.
+TEST_F(MainWindowTest, ARefusedOpenLeavesTheOpenHouseAsItWas) {
+    prompter.Answer(PromptAnswer::No); // leave the fixture's data where they lie off the middle
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-full.kzm")}));
+    Settle();
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    ASSERT_EQ(prompter.asked()[0].caption, "データ位置の問い合わせ"); // so a wrong step after a refusal would move it
+    doc->editor.modified = 1;
+    const std::string house = WriteDataFile(*doc);
+    const std::string path = doc->editor.filePath;
+    const QString caption = form.windowTitle();
+
+    QTemporaryDir dir;
+    const std::string good = Slurp(Fixture("house-full.kzm"));
+    const std::string old = Slurp(Fixture("one_of_each.kz3"));
+    auto patched = [&](std::size_t at, std::string_view bytes) {
+        return std::string(good).replace(at, bytes.size(), bytes);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"cut.kzm", good.substr(0, 20000)},
+        {"count.kzm", patched(11462 + 5, "  301")},
+        {"signature.kzm", patched(0, "abc")},
+        {"noise.kzm", "zkm" + std::string(5000, '\x9f')},
+        {"empty.kzm", ""},
+        {"cut.kz3", old.substr(0, old.size() / 2)},
+    };
+    std::vector<std::string> paths;
+    for (const auto& f : files) {
+        QFile out(dir.filePath(QString::fromUtf8(f.name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes.data(), static_cast<qint64>(f.bytes.size()));
+        paths.push_back(out.fileName().toStdString());
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.kzm")));
+    paths.push_back(dir.filePath(QStringLiteral("folder.kzm")).toStdString());
+
+    for (const std::string& refused : paths) {
+        const std::size_t before = prompter.asked().size();
+        dialogs.Choose(refused);
+        form.FileOpen1Execute();
+        Settle();
+        ASSERT_EQ(prompter.asked().size(), before + 2) << refused << ": the discard question and the refusal only";
+        EXPECT_EQ(prompter.asked()[before].caption, "読込") << refused;
+        EXPECT_TRUE(prompter.asked()[before + 1].caption == "読み込みエラー" ||
+                    prompter.asked()[before + 1].caption == "読込ファイルエラー")
+            << refused;
+        EXPECT_TRUE(WriteDataFile(*doc) == house) << refused;
+        EXPECT_EQ(doc->editor.filePath, path) << refused;
+        EXPECT_EQ(form.windowTitle(), caption) << refused;
+        EXPECT_EQ(doc->editor.modified, 1) << refused;
+    }
 }
 
 TEST_F(MainWindowTest, NewOnAModifiedHouseAsksAndKeepsItOnNo) {
