@@ -16,6 +16,7 @@
 #include "editor/CentreData.h"
 #include "editor/FileCommands.h"
 #include "editor/HouseFile.h"
+#include "editor/Hover.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "editor/Toorishin.h"
@@ -50,6 +51,8 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     Gamen = new QScrollArea;
     Gamen->setWidgetResizable(false);
     Sheet = new SheetView([this](bool changed) { RunHub(changed); });
+    Sheet->SetEditor(doc_, inputs_);
+    Sheet->showStatus = [this](const QString& text) { statusBar()->showMessage(text); };
     Gamen->setWidget(Sheet);
     row->addWidget(Gamen, 1);
     auto* scrollBox1 = new QScrollArea;
@@ -221,6 +224,7 @@ void TyotarimuForm::RunHub(bool changed) {
     // A condition that stays in place (storey heights of 0) is told once per change, not on every scroll.
     if (!changed)
         status.storeyHeightZero = false;
+    ForgetHighlight(e);
     Sheet->Render(doc_);
     ShowRecalcStatus(status, prompter());
     if (e.startupPending && !e.startupShown)
@@ -476,18 +480,11 @@ void TyotarimuForm::SetCaption(const std::string& caption) {
 }
 
 void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
-    if (mode >= 0 && mode < INPUT_MODE_COUNT)
-        toolDialogs_[mode] = dialog;
+    toolDialogs_.Register(mode, dialog, this);
 }
 
 void TyotarimuForm::ShowToolDialog() {
-    const int mode = doc_.editor.inputMode;
-    QWidget* shown = mode >= 0 && mode < INPUT_MODE_COUNT ? toolDialogs_[mode] : nullptr;
-    for (QWidget* dialog : toolDialogs_)
-        if (dialog && dialog != shown)
-            dialog->hide();
-    if (shown)
-        shown->show();
+    toolDialogs_.Show(doc_.editor, this, Gamen);
 }
 
 void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
