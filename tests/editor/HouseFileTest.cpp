@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/RichHouse.h"
 #include "model/DataFile.h"
+#include "model/RichHouse.h"
 #include "platform/Prompter.h"
 
 namespace {
