@@ -22,14 +22,14 @@ void ToolDialogFrame::Show(EditorState& e, QWidget* window, QWidget* gamen) {
     QWidget* shown = dialog(steps.show);
     if (!shown)
         return;
-    // Placed on its first show: a window shown without activation may never be activated.
+    shown->show();
+    // Placed on its first show, once its frame is known: a window shown without activation may never be activated.
     const QPoint gamenAt = gamen->mapTo(window, QPoint(0, 0));
     const ToolDialogFrameRec frame{window->x(), window->y(), gamenAt.y(), gamen->width(),
                                    shown->frameGeometry().width()};
     int left = 0, top = 0;
     if (PlaceToolDialog(e, steps.show, frame, left, top))
         shown->move(left, top);
-    shown->show();
     shown->raise();
     if (steps.show == MODE_HASHIRA)
         shown->update();
