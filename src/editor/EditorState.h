@@ -20,6 +20,24 @@ struct YukaSetteiRec {
     double omosaValue;
 };
 
+// The column tool dialog's choices for the next column.
+struct HashiraSetteiRec {
+    int shurui; // HashiraKind
+    int kanamono;
+    int desumi;
+    int zaishu;
+    int danmenX;
+    int danmenY;
+};
+
+// What the plan view's overlay shows of the hover.
+enum HoverState : int {
+    HOVER_NONE = 0,    // nothing highlighted
+    HOVER_FIRST = 1,   // element hoverIndex; in the grid mode a Y band or a Y line
+    HOVER_REPAINT = 2, // a commit or a right click asked for a repaint: the next move only clears this
+    HOVER_SECOND = 3,  // triangle hoverIndex2 of the region modes; in the grid mode an X band or an X line
+};
+
 // The file path of a house that has never been saved or read.
 inline constexpr const char* UNTITLED = "無題";
 
@@ -29,6 +47,14 @@ struct EditorState {
     int inputMode = MODE_NONE; // InputMode
     int yukaShape;             // 0 矩形, 1 三角形
     int clickState;            // points clicked of the pending input
+    int pickPoint[4];          // grid indices of the pending input's first and second point (X, Y each)
+    int clickIndex[2];         // grid indices of the point the last mouse-up snapped to
+    int hoverState;            // HoverState
+    int hoverIndex;            // element under the pointer, in the mode's table of curPlan/curFloor
+    int hoverIndex2;           // triangle under the pointer in the region modes
+    int hoverPx[8];            // sheet pixels of the highlight: column centre, first, second and third point
+    int bandPx[6];             // sheet pixels of the rubber band: first, second (or moving) and third point
+    int toorishinMode;         // ToorishinMode of the grid tool dialog, 0..4
     int modified;              // 1 = unsaved changes
     int scaleDenom = 75;       // display scale 1/scaleDenom
     double pixPerMetre = 53.0;
@@ -44,6 +70,11 @@ struct EditorState {
     int senColor; // 0x00BBGGRR
 
     int toorishinCheckOnce = 1;
+
+    HashiraSetteiRec hashiraSettei;
+    // Per tool dialog (column, grid, wall, text, foundation, free line, roof/floor, floor specification, gable):
+    // 1 once it has been placed at the plan view's upper right in this run.
+    int toolPlaced[9];
 
     // The grid values of the repaint that the engine reads. The ranges hold grid indices, minimum above maximum
     // where nothing counts.

@@ -18,3 +18,12 @@ enum InputMode : int {
 };
 
 constexpr int INPUT_MODE_COUNT = 10; // MODE_TOORISHIN .. MODE_YAGIRI
+
+// The grid tool dialog's sub-mode: what a click does in MODE_TOORISHIN.
+enum ToorishinMode : int {
+    TOORISHIN_X_ADD = 0,    // X追加: insert an X interval
+    TOORISHIN_X_CHANGE = 1, // X変更: change an X interval
+    TOORISHIN_Y_ADD = 2,    // Y追加
+    TOORISHIN_Y_CHANGE = 3, // Y変更
+    TOORISHIN_LINE = 4,     // 削除・通り芯変更: delete a line or step its kind
+};

@@ -2,9 +2,12 @@
 #include "editor/ui/SheetView.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include "editor/Hover.h"
 #include "editor/PlanView.h"
+#include "model/Document.h"
 #include "platform/qt/QtCanvas.h"
 
 SheetView::SheetView(std::function<void(bool changed)> hub) : hub_(std::move(hub)) {
@@ -70,4 +73,48 @@ void SheetView::paintEvent(QPaintEvent*) {
     // The hub renders into the image outside the paint event; painting only shows it.
     QPainter p(this);
     p.drawImage(imageAt_, image_);
+    // The band and the highlight come from the steering state, so moving the pointer never recalculates.
+    if (doc_) {
+        QtCanvas canvas(p);
+        DrawOverlay(canvas, doc_->editor, width(), height());
+    }
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!doc_ || !inputs_)
+        return;
+    const Qt::MouseButton b = event->button();
+    const MouseButton button = b == Qt::LeftButton    ? MouseButton::Left
+                               : b == Qt::RightButton ? MouseButton::Right
+                                                      : MouseButton::Middle;
+    const QPoint at = event->position().toPoint();
+    switch (SheetMouseUp(*doc_, *inputs_, button, Point{at.x(), at.y()})) {
+    case SheetRepaint::Plan:
+        Invalidate();
+        break;
+    case SheetRepaint::Overlay:
+        update();
+        break;
+    case SheetRepaint::None:
+        break;
+    }
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent* event) {
+    if (!doc_)
+        return;
+    const QPoint at = event->position().toPoint();
+    const MoveOutcome moved = SheetMouseMove(doc_->model, doc_->editor, Point{at.x(), at.y()});
+    if (moved.statusCleared && showStatus)
+        showStatus(QString());
+    if (moved.hovered && showStatus && hoverText)
+        showStatus(QString::fromStdString(hoverText(*doc_)));
+    update();
+}
+
+void SheetView::leaveEvent(QEvent*) {
+    if (!doc_)
+        return;
+    SheetMouseLeave(doc_->editor);
+    update();
 }

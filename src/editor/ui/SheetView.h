@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
+
+#include "editor/SheetMouse.h"
 
 struct Document;
 
@@ -24,6 +27,16 @@ public:
     // Draws the plan into the cached image of the part of the sheet that the scroll box shows.
     void Render(const Document& doc);
 
+    // The house the mouse edits and the input functions its clicks reach.
+    void SetEditor(Document& doc, const InputTable& inputs) {
+        doc_ = &doc;
+        inputs_ = &inputs;
+    }
+    // The status bar: an empty text clears it.
+    std::function<void(const QString&)> showStatus;
+    // The description of the hovered element for the status bar.
+    std::function<std::string(const Document&)> hoverText;
+
     const QImage& image() const { return image_; }
     QPoint imageAt() const { return imageAt_; }
 
@@ -32,6 +45,9 @@ protected:
     // The scroll box's viewport is the parent: when it grows, more of the sheet shows and is rendered.
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void RunHub();
@@ -41,4 +57,6 @@ private:
     bool changed_ = true;
     QImage image_;
     QPoint imageAt_;
+    Document* doc_ = nullptr;
+    const InputTable* inputs_ = nullptr;
 };

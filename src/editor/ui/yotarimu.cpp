@@ -16,6 +16,7 @@
 #include "editor/CentreData.h"
 #include "editor/FileCommands.h"
 #include "editor/HouseFile.h"
+#include "editor/Hover.h"
 #include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -51,6 +52,8 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     // The plan view takes the width the command panel leaves.
     Gamen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     Sheet = new SheetView([this](bool changed) { RunHub(changed); });
+    Sheet->SetEditor(doc_, inputs_);
+    Sheet->showStatus = [this](const QString& text) { statusBar()->showMessage(text); };
     Gamen->setWidget(Sheet);
     row->addWidget(Gamen, 1);
     row->addWidget(BuildPanel());
@@ -235,6 +238,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
     // A condition that stays in place (storey heights of 0) is told once per change, not on every scroll.
     if (!changed)
         status.storeyHeightZero = false;
+    ForgetHighlight(e);
     Sheet->Render(doc_);
     ShowRecalcStatus(status, prompter());
     if (e.startupPending && !e.startupShown)

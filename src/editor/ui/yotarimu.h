@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "editor/InputMode.h"
+#include "editor/SheetMouse.h"
 #include "editor/ui/SheetView.h"
+#include "editor/ui/ToolDialogFrame.h"
 #include "model/Document.h"
 #include "model/JuuryouKubun.h"
 #include "platform/DialogPort.h"
@@ -123,6 +125,7 @@ public:
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
+    QWidget* toolDialog(InputMode mode) const { return toolDialogs_.dialog(mode); }
 
     // The version box, replaceable by tests.
     std::function<void()> showAbout;
@@ -149,7 +152,8 @@ private:
     TDrekkadoDlg* drekkadoDlg_ = nullptr;
     InstanceLock instanceLock_;
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
-    QWidget* toolDialogs_[INPUT_MODE_COUNT] = {}; // by InputMode; nullptr for a mode without a tool dialog
+    ToolDialogFrame toolDialogs_;
+    InputTable inputs_; // the input functions the plan view's clicks reach, by mode
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;

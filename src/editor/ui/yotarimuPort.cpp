@@ -48,18 +48,11 @@ void TyotarimuForm::SetCaption(const std::string& caption) {
 }
 
 void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
-    if (mode >= 0 && mode < INPUT_MODE_COUNT)
-        toolDialogs_[mode] = dialog;
+    toolDialogs_.Register(mode, dialog, this);
 }
 
 void TyotarimuForm::ShowToolDialog() {
-    const int mode = doc_.editor.inputMode;
-    QWidget* shown = mode >= 0 && mode < INPUT_MODE_COUNT ? toolDialogs_[mode] : nullptr;
-    for (QWidget* dialog : toolDialogs_)
-        if (dialog && dialog != shown)
-            dialog->hide();
-    if (shown)
-        shown->show();
+    toolDialogs_.Show(doc_.editor, this, Gamen);
 }
 
 void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {

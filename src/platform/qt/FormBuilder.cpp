@@ -84,6 +84,8 @@ void ApplyState(QWidget* w, const ControlRow& row) {
         w->setEnabled(false);
     if (Has(row, HIDDEN))
         w->setVisible(false);
+    if (row.hint && *row.hint)
+        w->setStatusTip(Q(row.hint));
 }
 
 void SetHint(QAction* action, const char* hint) {

@@ -48,7 +48,7 @@ struct ControlRow {
     unsigned state = PLAIN; // ControlState bits
     ControlCell cell = {};
     const char* shortCut = ""; // portable key text ("Ctrl+N")
-    const char* hint = "";     // "short|long": tool tip and status tip
+    const char* hint = "";     // menus: "short|long", tool tip and status tip; controls: the status tip
 };
 
 // Builds the rows of a panel: the top level in a grid on panel, each group or panel in a grid of its own. Groups

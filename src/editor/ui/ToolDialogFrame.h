@@ -1,0 +1,21 @@
+// The main window's tool dialogs by input mode: modeless, above the main window, shown without taking the focus,
+// placed at the plan view's upper right the first time each shows.
+#pragma once
+
+#include <QWidget>
+
+#include "editor/InputMode.h"
+
+struct EditorState;
+
+class ToolDialogFrame {
+public:
+    // Makes dialog the tool dialog of mode, a tool window of window.
+    void Register(InputMode mode, QWidget* dialog, QWidget* window);
+    // Hides the other modes' dialogs and shows the one of e.inputMode; gamen is the plan view's scroll box.
+    void Show(EditorState& e, QWidget* window, QWidget* gamen);
+    QWidget* dialog(int mode) const { return mode >= 0 && mode < INPUT_MODE_COUNT ? dialogs_[mode] : nullptr; }
+
+private:
+    QWidget* dialogs_[INPUT_MODE_COUNT] = {}; // nullptr for a mode without a tool dialog
+};

@@ -1,0 +1,126 @@
+// The plan editor on the real main window: the hover over the cached plan and the tool-dialog frame.
+#include "editor/ui/yotarimu.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "TestHouse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlanEditorWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Document> doc = NewDocument();
+    ScriptedPrompter prompter;
+    ScriptedDialogPort dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
+
+    void SetUp() override {
+        form.showAbout = [] {};
+        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
+        form.show();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    void MoveTo(QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, form.Sheet->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Sheet, &move);
+        Settle();
+    }
+    // The colour the window shows at sheet pixel at.
+    QRgb Shown(QPoint at) { return form.Sheet->grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0); }
+    QRgb Cached(QPoint at) { return form.Sheet->image().pixel(at - form.Sheet->imageAt()); }
+};
+
+// Moving over a wall highlights it on screen without running the hub: the cached image stays the same one.
+TEST_F(PlanEditorWindowTest, HoverDrawsOverTheCachedPlanWithoutARepaint) {
+    // A wall across the visible part of the sheet, two intervals long.
+    const double ppm = doc->editor.pixPerMetre, module = doc->model.module;
+    const int i = static_cast<int>(form.Sheet->imageAt().x() / (module * ppm)) + 2;
+    const int j = static_cast<int>(form.Sheet->imageAt().y() / (module * ppm)) + 2;
+    Add(*doc, 0, 0, Wall(i, j, i + 2, j));
+    doc->editor.inputMode = MODE_KABE;
+    form.InvalidateSheet();
+    Settle();
+    const qint64 rendered = form.Sheet->image().cacheKey();
+    const QPoint onWall(static_cast<int>((i + 1) * module * ppm), static_cast<int>(j * module * ppm) + 6);
+    const QPoint onWallMiddle(onWall.x(), static_cast<int>(j * module * ppm));
+    form.statusBar()->showMessage(QStringLiteral("old"));
+
+    MoveTo(onWall);
+    EXPECT_EQ(doc->editor.hoverState, HOVER_FIRST);
+    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()); // every move clears it
+    EXPECT_NE(Shown(onWall), Cached(onWall));                  // the XOR highlight inverts the plan there
+    EXPECT_NE(Shown(onWallMiddle), Cached(onWallMiddle));
+    form.Sheet->grab(QRect(onWall - QPoint(150, 100), QSize(400, 300))).save(QStringLiteral("hover_highlight.png"));
+
+    MoveTo(onWall + QPoint(0, 200));
+    EXPECT_EQ(doc->editor.hoverState, HOVER_NONE);
+    EXPECT_EQ(Shown(onWall), Cached(onWall));
+    EXPECT_EQ(form.Sheet->image().cacheKey(), rendered);
+
+    // A first point and a band: still no repaint.
+    QMouseEvent up(QEvent::MouseButtonRelease, onWall, form.Sheet->mapToGlobal(onWall), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(form.Sheet, &up);
+    Settle();
+    MoveTo(onWall + QPoint(150, 150));
+    EXPECT_EQ(doc->editor.clickState, 1);
+    EXPECT_EQ(form.Sheet->image().cacheKey(), rendered);
+    form.Sheet->grab(QRect(onWall - QPoint(150, 100), QSize(400, 300))).save(QStringLiteral("rubber_band.png"));
+}
+
+// A mode radio shows exactly its own registered dialog, at the plan view's upper right, once per run.
+TEST_F(PlanEditorWindowTest, AModeRadioShowsItsDialogAtTheUpperRight) {
+    std::vector<std::unique_ptr<QWidget>> stubs;
+    for (InputMode m : {MODE_TOORISHIN, MODE_HASHIRA, MODE_KABE, MODE_YUKA, MODE_MOJI, MODE_SEN}) {
+        stubs.push_back(std::make_unique<QWidget>());
+        stubs.back()->resize(200, 150);
+        form.RegisterToolDialog(m, stubs.back().get());
+    }
+    doc->editor.hashiraSettei.shurui = HASHIRA_TOOSHI_12;
+    form.Rkabe->click();
+    Settle();
+    QWidget* wall = form.toolDialog(MODE_KABE);
+    int visible = 0;
+    for (const auto& s : stubs)
+        visible += s->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 1);
+    EXPECT_TRUE(wall->isVisible());
+    EXPECT_EQ(doc->editor.hashiraSettei.shurui, HASHIRA_KUDA); // every switch forgets a through column
+    EXPECT_TRUE(wall->windowFlags().testFlag(Qt::Tool));
+    const int top = form.y() + form.Gamen->mapTo(&form, QPoint(0, 0)).y() + 30;
+    const int left = form.x() + form.Gamen->width() - wall->frameGeometry().width() - 15;
+    EXPECT_EQ(wall->pos(), QPoint(left, top));
+
+    // Moved by the user, it stays there when its mode comes back.
+    wall->move(10, 20);
+    form.Rtoorishin->click();
+    Settle();
+    EXPECT_FALSE(wall->isVisible());
+    EXPECT_TRUE(form.toolDialog(MODE_TOORISHIN)->isVisible());
+    form.Rkabe->click();
+    Settle();
+    EXPECT_EQ(wall->pos(), QPoint(10, 20));
+    // 梁等 has no dialog: every dialog is hidden.
+    doc->editor.inputMode = MODE_HARI;
+    form.ShowToolDialog();
+    for (const auto& s : stubs)
+        EXPECT_FALSE(s->isVisible());
+}
+
+// The display switches explain themselves on the status bar.
+TEST_F(PlanEditorWindowTest, DisplaySwitchesCarryTheirHints) {
+    EXPECT_EQ(form.CtakaiW->statusTip(),
+              QString::fromUtf8("他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎"));
+    EXPECT_EQ(form.GroupBox1->statusTip(), QString::fromUtf8("多雪区域の場合のみ。"));
+}
+
+} // namespace
