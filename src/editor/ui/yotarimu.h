@@ -19,6 +19,7 @@
 #include "model/Document.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
+#include "platform/qt/FileChooser.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
@@ -54,6 +55,8 @@ public:
     Prompter& Questions() override { return ownPrompter_; }
     std::string ChooseOpenPath() override;
     std::string ChooseSavePath(const std::string& current) override;
+    std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
+    std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
