@@ -23,6 +23,9 @@
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+class TDcopyDlg;
+class TDkabetsuikaDlg;
+
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
 public:
@@ -117,6 +120,12 @@ public:
     // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
     void OverviewCommitted();
 
+    // The building model's dialogs, made once (yotarimuDialogs.cpp): 一括編集 and 耐力要素編集.
+    TDcopyDlg* DcopyDlg;
+    TDkabetsuikaDlg* DkabetsuikaDlg;
+    void BgennkyouClick();
+    void BkabetsuikaClick();
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -130,6 +139,7 @@ protected:
 private:
     void MakeButtonGroups();
     void ConnectPanel();
+    void MakeModelDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
