@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,12 @@ void SetUpBox(QLineEdit* box, int maxLength, int width, bool inputMethod) {
     box->setAttribute(Qt::WA_InputMethodEnabled, inputMethod);
 }
 
+// The spare width goes right of the last column, not between the labels and the boxes.
+void KeepLeft(QWidget* w) {
+    auto* grid = static_cast<QGridLayout*>(w->layout());
+    grid->setColumnStretch(grid->columnCount(), 1);
+}
+
 } // namespace
 
 TDkabetsuikaDlg::TDkabetsuikaDlg(Document& doc, DialogPort& dialogs, QWidget* parent)
@@ -155,6 +162,7 @@ TDkabetsuikaDlg::TDkabetsuikaDlg(Document& doc, DialogPort& dialogs, QWidget* pa
         RowMaker r;
         ElementPageRows(r, p);
         BuildControls(page, r.rows);
+        KeepLeft(page);
         PageControl1->addTab(page, QString::fromUtf8(p.caption));
         for (int label = p.first; label <= p.last; ++label)
             for (const Column& c : ELEMENT_COLUMNS) {
@@ -168,6 +176,8 @@ TDkabetsuikaDlg::TDkabetsuikaDlg(Document& doc, DialogPort& dialogs, QWidget* pa
     RowMaker r;
     FloorPageRows(r);
     BuildControls(floors, r.rows);
+    for (const FloorGroup& g : FLOOR_GROUPS)
+        KeepLeft(Control<QWidget>(floors, g.name));
     PageControl1->addTab(floors, QString::fromUtf8("床仕様"));
     for (const FloorGroup& g : FLOOR_GROUPS)
         for (int label = g.first; label <= g.last; ++label) {
