@@ -19,6 +19,17 @@ bool Confirmed(Prompter& prompter, const char* text) {
     return prompter.Ask(text, DELETE_CAPTION, PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::No;
 }
 
+// Asks, and only on はい keeps a step back, clears and marks the house modified.
+bool ConfirmedClear(Document& doc, MainWindowPort& port, Prompter& prompter, const char* text,
+                    void (*clear)(Document&)) {
+    if (!Confirmed(prompter, text))
+        return false;
+    PushUndo(doc, port);
+    clear(doc);
+    doc.editor.modified = 1;
+    return true;
+}
+
 } // namespace
 
 DcopyRadiosRec DcopyRadios(int curPlan) {
@@ -52,19 +63,9 @@ void DcopyOK(Document& doc, MainWindowPort& port, const DcopyChoiceRec& choice) 
 }
 
 bool DcopyDeleteFloor(Document& doc, MainWindowPort& port, Prompter& prompter) {
-    if (!Confirmed(prompter, DELETE_FLOOR_TEXT))
-        return false;
-    PushUndo(doc, port);
-    ClearFloorData(doc);
-    doc.editor.modified = 1;
-    return true;
+    return ConfirmedClear(doc, port, prompter, DELETE_FLOOR_TEXT, ClearFloorData);
 }
 
 bool DcopyDeleteYouso(Document& doc, MainWindowPort& port, Prompter& prompter) {
-    if (!Confirmed(prompter, DELETE_YOUSO_TEXT))
-        return false;
-    PushUndo(doc, port);
-    ClearKabeYouso(doc);
-    doc.editor.modified = 1;
-    return true;
+    return ConfirmedClear(doc, port, prompter, DELETE_YOUSO_TEXT, ClearKabeYouso);
 }

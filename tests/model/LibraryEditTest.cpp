@@ -25,23 +25,11 @@ protected:
     }
 };
 
+// The face and floor rows of the defaults are checked on the form (DkabetsuikaTest); here the mud 診断 flags, which
+// show each row's own value, and which boxes exist.
 TEST_F(LibraryEditTest, DefaultTextsAsShown) {
     const YousoBoxTexts t = Open();
-    const std::pair<const char*, const char*> cases[] = {
-        {"Emn4", "構造用合板(耐力壁)"},
-        {"Emk4", "P1"},
-        {"Emt4", " 5.20"},
-        {"Emg4", " 860.00"},
-        {"Emb4", " 2.50"},
-        {"Ems4", "0"},
-        {"Emd4", "0"},
-        {"Eyn17", "その他１"},
-        {"Eyb17", " 0.00"},
-        {"Ets3", "1"},
-        {"Ets4", "1"},
-        {"Ets5", "0"},
-        {"Ets6", "0"},
-    };
+    const std::pair<const char*, const char*> cases[] = {{"Ets3", "1"}, {"Ets4", "1"}, {"Ets5", "0"}, {"Ets6", "0"}};
     for (auto [name, text] : cases)
         EXPECT_EQ(t.at(name), text) << name;
     EXPECT_EQ(t.count("Emn45"), 1u);
