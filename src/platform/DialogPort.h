@@ -18,6 +18,9 @@ public:
     // The save dialog of house files with current filled in as the name (empty: none); it asks itself before
     // replacing an existing file. An empty path when the user cancels.
     virtual std::string ChooseSavePath(const std::string& current) = 0;
+    // The open and save dialogs of element library files (.zd1); an empty path when the user cancels.
+    virtual std::string ChooseYousoOpenPath() = 0;
+    virtual std::string ChooseYousoSavePath() = 0;
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -29,6 +32,8 @@ public:
     Prompter& Questions() override { return prompter_; }
     std::string ChooseOpenPath() override;
     std::string ChooseSavePath(const std::string& current) override;
+    std::string ChooseYousoOpenPath() override { return ChooseOpenPath(); }
+    std::string ChooseYousoSavePath() override { return ChooseSavePath(std::string()); }
 
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
     int openDialogs() const { return openDialogs_; }

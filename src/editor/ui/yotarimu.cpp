@@ -65,6 +65,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     StyleControls(*this);
     MakeButtonGroups();
     ConnectPanel();
+    MakeModelDialogs();
     statusBar()->showMessage(QString());
 }
 

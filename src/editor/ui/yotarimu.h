@@ -22,9 +22,12 @@
 #include "model/JuuryouKubun.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
+#include "platform/qt/FileChooser.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+class TDcopyDlg;
+class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
@@ -59,6 +62,8 @@ public:
     Prompter& Questions() override { return ownPrompter_; }
     std::string ChooseOpenPath() override;
     std::string ChooseSavePath(const std::string& current) override;
+    std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
+    std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -122,6 +127,12 @@ public:
     // 劣化度確認: the deterioration view, modal, then the plan repaints.
     void BrekkadoClick();
 
+    // The building model's dialogs, made once (yotarimuDialogs.cpp): 一括編集 and 耐力要素編集.
+    TDcopyDlg* DcopyDlg;
+    TDkabetsuikaDlg* DkabetsuikaDlg;
+    void BgennkyouClick();
+    void BkabetsuikaClick();
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -136,6 +147,7 @@ protected:
 private:
     void MakeButtonGroups();
     void ConnectPanel();
+    void MakeModelDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();

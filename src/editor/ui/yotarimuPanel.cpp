@@ -60,7 +60,7 @@ const ControlRow PANEL[] = {
     {"Rhari", K::Radio, "梁等", "G5", DISABLED, {4, 0}},
     {"Rdodai", K::Radio, "矢切等", "G5", DISABLED, {4, 1}},
     {"Bzoning", K::Button, "ゾーニング", "G5", DISABLED, {5, 0}},
-    {"Bkabetsuika", K::Button, "耐力要素編集", "G5", DISABLED, {5, 1}}, // off until its dialog exists
+    {"Bkabetsuika", K::Button, "耐力要素編集", "G5", PLAIN, {5, 1}},
     {"Brekkado", K::Button, "劣化度確認", "G5", PLAIN, {6, 0, 1, 2}},
     {"StaticText6", K::Label, "↓13手前まで", "G5", PLAIN, {7, 0, 1, 2}},
     {"Bmodoru", K::Button, "戻る", "G5", DISABLED, {8, 0}},

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -54,6 +55,8 @@ QWidget* MakeWidget(const ControlRow& row) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return value;
     }
+    case ControlKind::Edit:
+        return new QLineEdit(Q(row.caption));
     case ControlKind::Combo: {
         auto* combo = new QComboBox;
         int selected = 0;

@@ -414,6 +414,8 @@ public:
     Prompter& Questions() override { return questions; }
     std::string ChooseOpenPath() override { return std::string(); }
     std::string ChooseSavePath(const std::string&) override { return std::string(); }
+    std::string ChooseYousoOpenPath() override { return std::string(); }
+    std::string ChooseYousoSavePath() override { return std::string(); }
 };
 
 // With a file on the command line, the data-position question is answered before the version box opens.

@@ -1,0 +1,71 @@
+// The plan copy dialog's decisions.
+#include "model/Dcopy.h"
+
+#include "model/Document.h"
+#include "model/SlotCopy.h"
+#include "model/Undo.h"
+#include "platform/Prompter.h"
+
+namespace {
+
+constexpr const char* DELETE_CAPTION = "データ消去の確認";
+constexpr const char* DELETE_FLOOR_TEXT =
+    "この階の全てのデータを消去します。\n\n消去する --- はい\n\n消去しない --- いいえ";
+constexpr const char* DELETE_YOUSO_TEXT =
+    "この階の壁耐力要素を全て消去します。\n\n消去する --- はい\n\n消去しない --- いいえ";
+
+// Any answer but いいえ goes ahead, as the question's buttons are only はい and いいえ.
+bool Confirmed(Prompter& prompter, const char* text) {
+    return prompter.Ask(text, DELETE_CAPTION, PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::No;
+}
+
+// Asks, and only on はい keeps a step back, clears and marks the house modified.
+bool ConfirmedClear(Document& doc, MainWindowPort& port, Prompter& prompter, const char* text,
+                    void (*clear)(Document&)) {
+    if (!Confirmed(prompter, text))
+        return false;
+    PushUndo(doc, port);
+    clear(doc);
+    doc.editor.modified = 1;
+    return true;
+}
+
+} // namespace
+
+DcopyRadiosRec DcopyRadios(int curPlan) {
+    DcopyRadiosRec r{};
+    for (int p = 0; p < 3; ++p) {
+        r.destEnabled[p] = p == curPlan;
+        r.srcEnabled[p] = p != curPlan;
+    }
+    r.dest = curPlan;
+    r.src = curPlan == 0 ? 1 : 0;
+    r.swap = false;
+    return r;
+}
+
+DcopyArgsRec DcopyArgs(const DcopyChoiceRec& choice) {
+    DcopyArgsRec a{};
+    a.src = choice.src;
+    a.dest = choice.dest;
+    a.mode = (choice.swap ? SLOT_SWAP : SLOT_COPY) + (choice.planValues ? 0 : SLOT_COPY_ELEMENTS);
+    for (int f = 0; f < 3; ++f)
+        if (choice.floors[f])
+            a.floorMask |= 1 << f;
+    return a;
+}
+
+void DcopyOK(Document& doc, MainWindowPort& port, const DcopyChoiceRec& choice) {
+    const DcopyArgsRec a = DcopyArgs(choice);
+    CopySlotData(doc.model, port, a.src, a.dest, a.mode, a.floorMask);
+    ClearUndo(doc, port);
+    doc.editor.modified = 1;
+}
+
+bool DcopyDeleteFloor(Document& doc, MainWindowPort& port, Prompter& prompter) {
+    return ConfirmedClear(doc, port, prompter, DELETE_FLOOR_TEXT, ClearFloorData);
+}
+
+bool DcopyDeleteYouso(Document& doc, MainWindowPort& port, Prompter& prompter) {
+    return ConfirmedClear(doc, port, prompter, DELETE_YOUSO_TEXT, ClearKabeYouso);
+}
