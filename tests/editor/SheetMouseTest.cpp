@@ -48,8 +48,13 @@ protected:
     InputFunction Recorder(std::string name) {
         return [this, name](Document&, const InputPoints& p) {
             std::string text;
-            for (int i = 0; i < p.count; ++i)
-                text += (i ? " " : "") + std::to_string(p.x[i]) + "," + std::to_string(p.y[i]);
+            for (int i = 0; i < p.count; ++i) {
+                if (i)
+                    text += ' ';
+                text += std::to_string(p.x[i]);
+                text += ',';
+                text += std::to_string(p.y[i]);
+            }
             calls.push_back({name, text});
             return 1;
         };
