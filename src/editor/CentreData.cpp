@@ -68,7 +68,7 @@ int CentreData(Document& doc, Prompter& prompter, const int (&range)[4]) {
         return 0;
     const int sx = LineShift(m.toorishinX, gx - cx);
     const int sy = LineShift(m.toorishinY, gy - cy);
-    // Every index of the three plans must stay on the grid, not only those of the extent: gables, beams, floor-spec
+    // Every index of the three plans must stay on the grid, not only those of the extent: gables, beams, 床仕様
     // regions, texts and free lines lie outside it.
     bool fits = minX + sx >= 0 && maxX + sx < GRID_LINES && minY + sy >= 0 && maxY + sy < GRID_LINES;
     ForEachPlanPoint(m, [&](int& x, int& y) {

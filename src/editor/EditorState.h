@@ -72,7 +72,7 @@ struct EditorState {
     int toorishinCheckOnce = 1;
 
     HashiraSetteiRec hashiraSettei;
-    // Per tool dialog (column, grid, wall, text, foundation, free line, roof/floor, floor specification, gable):
+    // Per tool dialog (column, grid, wall, text, foundation, free line, roof/floor, floor rigidity, gable):
     // 1 once it has been placed at the plan view's upper right in this run.
     int toolPlaced[9];
 

@@ -9,7 +9,7 @@ enum InputMode : int {
     MODE_HASHIRA = 1,    // 柱: columns
     MODE_KABE = 2,       // 壁 (柱): walls
     MODE_YUKA = 3,       // 屋根床等: roof and floor regions
-    MODE_YUKASHIYOU = 4, // 屋根床仕様: floor specification (rigidity) regions
+    MODE_YUKASHIYOU = 4, // 屋根床仕様: floor rigidity regions
     MODE_MOJI = 5,       // 文字(室名): texts and room names
     MODE_KISO = 6,       // 基礎: foundations
     MODE_SEN = 7,        // 自由線: free lines

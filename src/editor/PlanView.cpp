@@ -67,7 +67,7 @@ constexpr PlanLayerRow PLAN_LAYERS[] = {
     {Always, nullptr},                              // 8 DrawMoji: texts
     {Always, nullptr},                              // 9 DrawSen: free lines
     {YukaMode, nullptr},                            // 10 DrawYuka again, on top
-    {Always, nullptr},                              // 11 DrawYukashiyou: floor specification regions
+    {Always, nullptr},                              // 11 DrawYukashiyou: floor rigidity regions
     {KisoModeGroundFloor, nullptr},                 // 12 DrawKiso on top,
     {KisoModeGroundFloor, Whole<DrawTakaiKabe>},    // then the walls of the floor on screen in black
     {KisoModeGroundFloor, Whole<DrawTakaiHashira>}, // and its columns

@@ -1,4 +1,4 @@
-// Compiled defaults of the element library and floor-spec tables.
+// Compiled defaults of the element library and 床仕様 tables.
 #include "model/Library.h"
 
 #include "model/Model.h"

@@ -1,4 +1,4 @@
-// The wall strength element library (mud walls, braces, facing materials) and the floor-spec tables,
+// The wall strength element library (mud walls, braces, facing materials) and the 床仕様 tables,
 // with their compiled defaults. The live tables are part of the Model; this file holds their row types and defaults.
 #pragma once
 
@@ -48,5 +48,5 @@ template <class T, std::size_t N> const T* TableRow(const T (&table)[N], int row
 
 struct Model;
 
-// Puts the compiled defaults into every library and floor-spec table of the model.
+// Puts the compiled defaults into every library and 床仕様 table of the model.
 void SetLibraryDefaults(Model& m);

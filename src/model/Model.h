@@ -114,7 +114,7 @@ struct YukaTriRec {
     double tsuika;
 };
 
-// Floor-spec region: shiyouHiuchi = 火打 row × 32 + floor-spec row.
+// Floor rigidity region: shiyouHiuchi = 火打 row × 32 + 床仕様 row.
 struct YukashiyouRectRec {
     int yobi;
     int x1, y1, x2, y2;
@@ -219,7 +219,7 @@ struct Model {
     double gaihekiUnitWeight[3] = {600, 1000, 0}; // exterior walls, by KabeOmosaKind
     double naihekiUnitWeight[3] = {350, 950, 0};  // interior walls
 
-    // The live element library and floor-spec tables.
+    // The live element library and 床仕様 tables.
     YousoRec tsuchiYouso[TSUCHI_YOUSO_COUNT];
     YousoRec sujiYouso[SUJI_YOUSO_COUNT];
     YousoRec sujiYousoHoukou1[SUJI_YOUSO_COUNT];

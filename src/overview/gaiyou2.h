@@ -38,7 +38,7 @@ struct OverviewWindowPart {
     std::array<Colour, PLAN_COUNT> planColours;   // Lgenkyou, Lkaishu1, Lkaishu2 by weight class
     PlanPanel panel;                              // Panel2 for the plan on screen
     bool kisoEnabled;                             // the foundation mode radio Rkiso
-    bool yukashiyouEnabled;                       // the floor-specification mode radio Ryukashiyou
+    bool yukashiyouEnabled;                       // the floor rigidity mode radio Ryukashiyou
 };
 
 // The commit of the overview dialog's OK, after the dialog has stored its controls: jibanNanjaku from jiban

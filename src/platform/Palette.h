@@ -39,7 +39,7 @@ inline constexpr Colour PALETTE[PALETTE_ROWS] = {
     MakeColour(255, 255, 0),   // 28 hover: columns
     MakeColour(0, 255, 255),   // 29 hover: walls
     MakeColour(64, 64, 0),     // 30 hover: roof and floor regions
-    MakeColour(0, 64, 64),     // 31 hover: floor specifications
+    MakeColour(0, 64, 64),     // 31 hover: floor rigidity regions
     MakeColour(64, 64, 64),    // 32 hover: texts
     MakeColour(64, 128, 128),  // 33 hover: foundations
     MakeColour(128, 64, 128),  // 34 hover: free lines
@@ -231,43 +231,43 @@ inline constexpr Colour PALETTE[PALETTE_ROWS] = {
     MakeColour(210, 255, 210), // 220 region tint, kind 15 非常に重い床
     MakeColour(200, 255, 200), // 221 region tint, kind 16 個別荷重の床
     MakeColour(255, 255, 255), // 222 region tint, kind 17 重いバルコニー
-    MakeColour(240, 240, 240), // 223 floor specification brush, row 0; region tint, kind 18
-    MakeColour(255, 0, 128),   // 224 floor specification brush, row 1; region tint, kind 19
-    MakeColour(255, 85, 170),  // 225 floor specification brush, row 2
-    MakeColour(255, 141, 198), // 226 floor specification brush, row 3
-    MakeColour(255, 0, 255),   // 227 floor specification brush, row 4
-    MakeColour(255, 85, 255),  // 228 floor specification brush, row 5
-    MakeColour(255, 153, 255), // 229 floor specification brush, row 6
-    MakeColour(255, 128, 0),   // 230 floor specification brush, row 7
-    MakeColour(255, 195, 136), // 231 floor specification brush, row 8
-    MakeColour(0, 128, 64),    // 232 floor specification brush, row 9
-    MakeColour(85, 170, 127),  // 233 floor specification brush, row 10
-    MakeColour(141, 198, 169), // 234 floor specification brush, row 11
-    MakeColour(179, 217, 197), // 235 floor specification brush, row 12
-    MakeColour(128, 0, 0),     // 236 floor specification brush, row 13
-    MakeColour(195, 136, 136), // 237 floor specification brush, row 14
-    MakeColour(128, 128, 0),   // 238 floor specification brush, row 15
-    MakeColour(195, 195, 136), // 239 floor specification brush, row 16
-    MakeColour(200, 200, 200), // 240 floor specification brush, row 17
-    MakeColour(200, 200, 200), // 241 floor specification brush, row 18
-    MakeColour(200, 200, 200), // 242 floor specification brush, row 19
-    MakeColour(200, 200, 200), // 243 floor specification brush, row 20
-    MakeColour(200, 200, 200), // 244 floor specification brush, row 21
-    MakeColour(210, 210, 210), // 245 floor specification pen, 火打 row 0
-    MakeColour(255, 0, 0),     // 246 floor specification pen, 火打 row 1
-    MakeColour(255, 100, 100), // 247 floor specification pen, 火打 row 2
-    MakeColour(255, 150, 150), // 248 floor specification pen, 火打 row 3
-    MakeColour(0, 255, 0),     // 249 floor specification pen, 火打 row 4
-    MakeColour(100, 255, 100), // 250 floor specification pen, 火打 row 5
-    MakeColour(150, 255, 150), // 251 floor specification pen, 火打 row 6
-    MakeColour(0, 0, 255),     // 252 floor specification pen, 火打 row 7
-    MakeColour(100, 100, 255), // 253 floor specification pen, 火打 row 8
-    MakeColour(150, 150, 255), // 254 floor specification pen, 火打 row 9
-    MakeColour(100, 100, 100), // 255 floor specification pen, 火打 row 10
-    MakeColour(100, 100, 100), // 256 floor specification pen, 火打 row 11
-    MakeColour(100, 100, 100), // 257 floor specification pen, 火打 row 12
-    MakeColour(100, 100, 100), // 258 floor specification pen, 火打 row 13
-    MakeColour(100, 100, 100), // 259 floor specification pen, 火打 row 14
+    MakeColour(240, 240, 240), // 223 floor rigidity brush, row 0; region tint, kind 18
+    MakeColour(255, 0, 128),   // 224 floor rigidity brush, row 1; region tint, kind 19
+    MakeColour(255, 85, 170),  // 225 floor rigidity brush, row 2
+    MakeColour(255, 141, 198), // 226 floor rigidity brush, row 3
+    MakeColour(255, 0, 255),   // 227 floor rigidity brush, row 4
+    MakeColour(255, 85, 255),  // 228 floor rigidity brush, row 5
+    MakeColour(255, 153, 255), // 229 floor rigidity brush, row 6
+    MakeColour(255, 128, 0),   // 230 floor rigidity brush, row 7
+    MakeColour(255, 195, 136), // 231 floor rigidity brush, row 8
+    MakeColour(0, 128, 64),    // 232 floor rigidity brush, row 9
+    MakeColour(85, 170, 127),  // 233 floor rigidity brush, row 10
+    MakeColour(141, 198, 169), // 234 floor rigidity brush, row 11
+    MakeColour(179, 217, 197), // 235 floor rigidity brush, row 12
+    MakeColour(128, 0, 0),     // 236 floor rigidity brush, row 13
+    MakeColour(195, 136, 136), // 237 floor rigidity brush, row 14
+    MakeColour(128, 128, 0),   // 238 floor rigidity brush, row 15
+    MakeColour(195, 195, 136), // 239 floor rigidity brush, row 16
+    MakeColour(200, 200, 200), // 240 floor rigidity brush, row 17
+    MakeColour(200, 200, 200), // 241 floor rigidity brush, row 18
+    MakeColour(200, 200, 200), // 242 floor rigidity brush, row 19
+    MakeColour(200, 200, 200), // 243 floor rigidity brush, row 20
+    MakeColour(200, 200, 200), // 244 floor rigidity brush, row 21
+    MakeColour(210, 210, 210), // 245 floor rigidity pen, 火打 row 0
+    MakeColour(255, 0, 0),     // 246 floor rigidity pen, 火打 row 1
+    MakeColour(255, 100, 100), // 247 floor rigidity pen, 火打 row 2
+    MakeColour(255, 150, 150), // 248 floor rigidity pen, 火打 row 3
+    MakeColour(0, 255, 0),     // 249 floor rigidity pen, 火打 row 4
+    MakeColour(100, 255, 100), // 250 floor rigidity pen, 火打 row 5
+    MakeColour(150, 255, 150), // 251 floor rigidity pen, 火打 row 6
+    MakeColour(0, 0, 255),     // 252 floor rigidity pen, 火打 row 7
+    MakeColour(100, 100, 255), // 253 floor rigidity pen, 火打 row 8
+    MakeColour(150, 150, 255), // 254 floor rigidity pen, 火打 row 9
+    MakeColour(100, 100, 100), // 255 floor rigidity pen, 火打 row 10
+    MakeColour(100, 100, 100), // 256 floor rigidity pen, 火打 row 11
+    MakeColour(100, 100, 100), // 257 floor rigidity pen, 火打 row 12
+    MakeColour(100, 100, 100), // 258 floor rigidity pen, 火打 row 13
+    MakeColour(100, 100, 100), // 259 floor rigidity pen, 火打 row 14
     MakeColour(210, 162, 236), // 260 side-band text background; floor outline
     MakeColour(236, 181, 162), // 261 side band, 無開口
     MakeColour(162, 199, 236), // 262 side band, 窓
@@ -320,7 +320,7 @@ enum PaletteRow : int {
     PAL_ALL_UNKNOWN = 144,
     PAL_YUKA_OUTLINE = 187,     // + YukaKind
     PAL_YUKA_TINT = 205,        // + YukaKind
-    PAL_YUKASHIYOU_BRUSH = 223, // + specification row
+    PAL_YUKASHIYOU_BRUSH = 223, // + 床仕様 row
     PAL_HIUCHI_PEN = 245,       // + 火打 row
     PAL_SIDE_BAND_TEXT = 260,
     PAL_SIDE_BAND = 261, // + KabeKind

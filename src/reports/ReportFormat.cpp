@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, blank = false, zero = false;
     int width = 0;
     int precision = -1;
@@ -19,7 +19,7 @@ std::u16string Ascii(const std::string& s) {
 }
 
 // Pads body to the width: blanks before it, blanks after it (-), or zeros between the sign and the digits (0).
-std::u16string Pad(std::u16string body, const Spec& s, bool numeric) {
+std::u16string Pad(std::u16string body, const Conversion& s, bool numeric) {
     const std::size_t width = s.width > 0 ? static_cast<std::size_t>(s.width) : 0;
     if (body.size() >= width)
         return body;
@@ -35,7 +35,7 @@ std::u16string Pad(std::u16string body, const Spec& s, bool numeric) {
     return body.insert(0, fill, u' ');
 }
 
-std::u16string Signed(std::u16string digits, const Spec& s) {
+std::u16string Signed(std::u16string digits, const Conversion& s) {
     if (!digits.empty() && digits[0] != u'-') {
         if (s.plus)
             digits.insert(0, 1, u'+');
@@ -80,7 +80,7 @@ std::u16string Fmt(std::u16string_view format, std::initializer_list<FmtArg> arg
             continue;
         }
         const std::size_t start = i - 1;
-        Spec s;
+        Conversion s;
         for (; i < format.size(); ++i) {
             const char16_t f = format[i];
             if (f == u'-')

@@ -105,7 +105,7 @@ TEST(CalcDesumiTest, ACodeOfExactly16) {
     EXPECT_EQ(Code(*doc, 0, 2, 0), -17);
     EXPECT_EQ(Code(*doc, 0, 2, 4), -16);
 
-    struct Parts {
+    struct Reading {
         int code;
         int shurui, kanamono;
         bool column, through, region, columnUnderRegion, corner;
@@ -120,7 +120,7 @@ TEST(CalcDesumiTest, ACodeOfExactly16) {
         {-27, 3, 2, true, true, true, true, true},    //
         {20, 0, 1, true, false, true, true, false},   // hardware without a kind: a column of unknown kind
     };
-    for (const Parts& p : table) {
+    for (const Reading& p : table) {
         SCOPED_TRACE(testing::Message() << "code " << p.code);
         EXPECT_EQ(DesumiShurui(p.code), p.shurui);
         EXPECT_EQ(DesumiKanamono(p.code), p.kanamono);
