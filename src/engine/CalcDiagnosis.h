@@ -3,6 +3,7 @@
 // loading case, and the floor sums, eccentricity, quarter strips and rigidity ratio that follow.
 #pragma once
 
+#include "engine/KabeOutline.h"
 #include "model/Model.h"
 
 struct Document;
@@ -20,8 +21,6 @@ void CalcDiagnosis(Document& doc);
 
 // The phases one by one, for the tests.
 void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r);
-void BuildOutline(const Model& m, int plan, int floor, StrengthResults& r);
-void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r);
 void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r);
 void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, StrengthResults& r);
 void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r);

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool KabeOnGrid(const KabeRec& w) {
-    return OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
-}
-
 // Factor of a column's strength and stiffness in qw and sumL by its deterioration (0 劣化, 1 部分, 2 なし).
 constexpr double HASHIRA_REKKA[3] = {0.0, 0.5, 1.0};
 

@@ -20,10 +20,6 @@ namespace {
 constexpr double BOUND_MARGIN = 1e-9;
 constexpr double WIDE_OPENING = 1.2; // m: the wide tables from here on
 
-bool KabeOnGrid(const KabeRec& w) {
-    return OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
-}
-
 // Y section of a column: 0 "＝X方向" takes the X section, k the section k − 1.
 int SectionY(const HashiraRec& h) {
     return h.danmenY == 0 ? h.danmenX : h.danmenY - 1;

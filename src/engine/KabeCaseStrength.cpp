@@ -119,7 +119,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
     KabeKeisanRec(&blocks)[LOAD_VARIANTS] = r.kabeKeisan[plan][floor][i];
     KabeKeisanSnowRec(&snow)[LOAD_VARIANTS] = r.kabeKeisanSnow[plan][floor][i];
     KabeKeisanRec& wall = blocks[KABE_CASE_BOTH];
-    const bool onGrid = OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
+    const bool onGrid = KabeOnGrid(w);
 
     // The signs of the wall as entered choose the brace tables of the two senses of loading.
     const double deltaX = onGrid ? GridX(m, w.x2) - GridX(m, w.x1) : 0.0;

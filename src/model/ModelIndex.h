@@ -11,6 +11,10 @@ inline bool OnPlan(int p) {
     return p >= 0 && p < PLAN_COUNT;
 }
 
+inline bool KabeOnGrid(const KabeRec& w) {
+    return OnGrid(w.x1) && OnGrid(w.y1) && OnGrid(w.x2) && OnGrid(w.y2);
+}
+
 // Grid position of a line known to be on the grid.
 inline double GridX(const Model& m, int i) {
     return m.toorishinX[i];
