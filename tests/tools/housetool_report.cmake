@@ -9,16 +9,16 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
 
-# Every kind but the hidden one: one blank sheet each while the pages are not drawn yet.
+# Every kind but the hidden one: one sheet each, the planning sheets one per storey of the two.
 run(render ${DATA}/house-report.kzm ${WORK}/all.pdf --kinds 0-11)
 execute_process(COMMAND ${pdfinfo_exe} ${WORK}/all.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +12\n" OR NOT info MATCHES "Page size: +595(\\.[0-9]+)? x 841\\.8[0-9]* pts \\(A4\\)|Page size: +595 x 842 pts \\(A4\\)")
-    message(FATAL_ERROR "not twelve A4 pages:\n${info}")
+if(NOT info MATCHES "Pages: +13\n" OR NOT info MATCHES "Page size: +595(\\.[0-9]+)? x 841\\.8[0-9]* pts \\(A4\\)|Page size: +595 x 842 pts \\(A4\\)")
+    message(FATAL_ERROR "not thirteen A4 pages:\n${info}")
 endif()
 execute_process(COMMAND ${pdftotext_exe} ${WORK}/all.pdf - OUTPUT_VARIABLE text)
 string(REGEX MATCHALL "山田 太郎 邸 \\(No\\.第R6-0123号\\) P\\.[ 0-9][0-9] \\]" headers "${text}")
 set(expected "")
-foreach(p RANGE 1 12)
+foreach(p RANGE 1 13)
     if(p LESS 10)
         list(APPEND expected "山田 太郎 邸 (No.第R6-0123号) P. ${p} ]")
     else()
@@ -26,14 +26,14 @@ foreach(p RANGE 1 12)
     endif()
 endforeach()
 if(NOT headers STREQUAL expected)
-    message(FATAL_ERROR "the headers are not P. 1 to P.12 in order: ${headers}")
+    message(FATAL_ERROR "the headers are not P. 1 to P.13 in order: ${headers}")
 endif()
 
 # Two kinds on a retrofit plan, the stored settings kept.
 run(render ${DATA}/house-report.kzm ${WORK}/two.pdf --kinds 0,6 --plan 1 --stored-settings)
 execute_process(COMMAND ${pdfinfo_exe} ${WORK}/two.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +2\n")
-    message(FATAL_ERROR "--kinds 0,6 does not give two pages:\n${info}")
+if(NOT info MATCHES "Pages: +3\n")
+    message(FATAL_ERROR "--kinds 0,6 does not give three pages:\n${info}")
 endif()
 
 # The sampler: the Gothic and Mincho faces embedded, and no other font.
