@@ -19,12 +19,6 @@ constexpr int KANAMONO_KINDS = 3;  // <３kN, ≧３kN, 告示
 // The box's half sides stand for this eccentricity ratio.
 constexpr double RE_LIMIT = 0.15;
 
-void Disc(Canvas& c, Colour colour, int left, int top, int right, int bottom) {
-    c.SetPen(Pen{colour, 1, PenStyle::Solid, PenMode::Copy});
-    c.SetBrushColour(colour);
-    c.Ellipse(left, top, right, bottom);
-}
-
 int NodeCode(const ReportPlan& p, const HashiraRec& h) {
     return p.doc.editor.desumiMap[p.plan][p.floor][h.x][h.y];
 }
@@ -34,38 +28,15 @@ void DrawOne(Canvas& c, const ReportPlan& p, int i) {
     double x = 0.0, y = 0.0;
     if (!MapGridPoint(p, h.x, h.y, x, y))
         return;
-    const double scale = p.fit.scale;
     const int s = TruncPx(WALL_HALF_M * p.fit.k);
-    const int left = TruncPx(x - s), right = TruncPx(x + s), top = TruncPx(y - s), bottom = TruncPx(y + s);
-
-    if (p.doc.eval.hashiraKeisan[p.plan][p.floor][i].hashiraOre != 0)
-        Disc(c, PALETTE[PAL_HASHIRA_BREAKING], left - 2 * s - 1, top - 2 * s - 1, right + 2 * s + 2,
-             bottom + 2 * s + 2);
-    if (h.rekka == REKKA_ARI || h.rekka == REKKA_BUBUN)
-        Disc(c, PALETTE[PAL_KABE_BODY + h.rekka], TruncPx(left - 1.3 * s - 1), TruncPx(top - 1.3 * s - 1),
-             TruncPx(right + 1.3 * s + 2), TruncPx(bottom + 1.3 * s + 2));
-    if (h.desumi != 0)
-        Disc(c, PALETTE[PAL_DESUMI_DISC], left - s - 1, top - s - 1, right + s + 2, bottom + s + 2);
-
+    const HashiraFrame f{s, x, y, TruncPx(x - s), TruncPx(x + s), TruncPx(y - s), TruncPx(y + s)};
     // A section class or hardware outside its list (not offered by the column dialog) draws as the first one.
     const int section = HashiraSectionClass(h);
     const int kanamono = h.kanamono >= 0 && h.kanamono < KANAMONO_KINDS ? h.kanamono : 0;
     const Colour outline = section > 0 && section < SECTION_CLASSES ? PALETTE[PAL_HASHIRA_SECTION + section] : BLACK;
-    c.SetPen(Pen{outline, TruncPx(scale * kanamono * 0.3 + 2), PenStyle::Solid, PenMode::Copy});
-    c.SetBrushColour(WHITE);
-    c.Rectangle(left, top, right + 2, bottom + 2);
-
-    if (DesumiUnderRegion(NodeCode(p, h))) {
-        c.SetPen(Pen{PALETTE[PAL_UPPER_CROSS], 1, PenStyle::Solid, PenMode::Copy});
-        c.Line(left, top, right, bottom);
-        c.Line(left, bottom, right, top);
-    }
-    if (h.shurui == HASHIRA_TOOSHI_12 || h.shurui == HASHIRA_TOOSHI_23) {
-        const PenStyle style = h.shurui == HASHIRA_TOOSHI_12 ? PenStyle::Solid : PenStyle::Dot;
-        c.SetPen(Pen{PALETTE[PAL_TOORI_RING], 1, style, PenMode::Copy});
-        const int l = left - s, t = top - s;
-        c.Arc(l, t, right + s + 1, bottom + s + 1, l, t, l, t);
-    }
+    DrawHashiraMarks(c, h, f, p.doc.eval.hashiraKeisan[p.plan][p.floor][i].hashiraOre != 0,
+                     DesumiUnderRegion(NodeCode(p, h)),
+                     Pen{outline, TruncPx(p.fit.scale * kanamono * 0.3 + 2), PenStyle::Solid, PenMode::Copy});
 }
 
 // A centre given from the first main lines (x rightward, y upward), in device units.
