@@ -106,6 +106,7 @@ void TyotarimuForm::ConnectPanel() {
     connect(Bmodoru, &QPushButton::clicked, this, &TyotarimuForm::BmodoruClick);
     connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
     connect(Brekkado, &QPushButton::clicked, this, &TyotarimuForm::BrekkadoClick);
+    connect(Bgaiyou, &QPushButton::clicked, this, &TyotarimuForm::BgaiyouClick);
     connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
     connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
     // Scrolling shows another part of the sheet: render it.
@@ -253,8 +254,7 @@ void TyotarimuForm::StartupBlock() {
     e.gaiyouConfirmPending = 1;
     setWindowState(windowState() | Qt::WindowMaximized);
     showAbout();
-    // The overview dialog in confirm mode closes only through its OK: apply what that OK applies.
-    OverviewCommitted();
+    ShowOverviewDialog();
     e.startupPending = 0;
 }
 
@@ -264,8 +264,10 @@ void TyotarimuForm::FileNew1Execute() {
     ApplyScale();
     SyncDisplaySwitches();
     UpdateFloorControls();
-    // The overview dialog in its normal mode; a new house is not modified by it.
-    OverviewCommitted();
+    // The overview dialog in its normal mode; a cancelled one still commits the new house as it stands, which is
+    // not modified by either.
+    if (!ShowOverviewDialog())
+        ApplyOverviewPart(CommitOverviewAtLoad(doc_, *this));
     doc_.editor.modified = 0;
     InvalidateSheet();
 }
@@ -289,7 +291,7 @@ void TyotarimuForm::AfterOpen() {
     PlanClick(e.curPlan);
     SyncDisplaySwitches();
     e.gaiyouConfirmPending = 1;
-    OverviewCommitted();
+    ShowOverviewDialog();
     InvalidateSheet();
 }
 
