@@ -230,7 +230,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
     if (openPending_) {
         openPending_ = false;
         if (OpenHouse(doc_, *this, prompter(), openPendingPath_.toStdString(), OpenFormats::CurrentOnly))
-            AfterOpen();
+            AfterOpen(false);
         InvalidateSheet();
         return;
     }
@@ -278,7 +278,7 @@ void TyotarimuForm::FileOpen1Execute() {
         AfterOpen();
 }
 
-void TyotarimuForm::AfterOpen() {
+void TyotarimuForm::AfterOpen(bool showOverview) {
     EditorState& e = doc_.editor;
     e.toorishinCheckOnce = 1;
     if (CalcDataRange(doc_.model, e).kind == TOORISHIN_BROKEN)
@@ -290,8 +290,10 @@ void TyotarimuForm::AfterOpen() {
     SelectPlanRadio(e.curPlan);
     PlanClick(e.curPlan);
     SyncDisplaySwitches();
-    e.gaiyouConfirmPending = 1;
-    ShowOverviewDialog();
+    if (showOverview) {
+        e.gaiyouConfirmPending = 1;
+        ShowOverviewDialog();
+    }
     InvalidateSheet();
 }
 

@@ -159,7 +159,8 @@ private:
     void CentreView();
     void HelpAbout1Execute();
     void H2Click();
-    void AfterOpen();
+    // showOverview false: the start-up block that follows shows the overview dialog, once.
+    void AfterOpen(bool showOverview = true);
     void StartupBlock();
     void RunHubPass(bool changed);
     QString HouseFolder() const;

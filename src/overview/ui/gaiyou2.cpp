@@ -143,6 +143,9 @@ void Tgaiyou2Dlg::Build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The tabs scroll: the dialog may be as low as the main window.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    tabs->setMinimumSize(0, 0);
     layout->addWidget(tabs, 1);
     layout->addWidget(legend);
 
