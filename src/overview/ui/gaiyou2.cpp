@@ -33,9 +33,8 @@ constexpr int DIALOG_W = 698, DIALOG_H = 648, SHORT_MAIN_H = 676, SHORT_DIALOG_W
 const QColor REKKA_TINT(182, 234, 179), KEISAN_TINT(173, 231, 239), LEGEND_GREY(221, 221, 221);
 
 QString TextOf(const FieldRef& f) {
-    return QString::fromStdU16String(std::u16string(
-        f.t, std::u16string_view(f.t).find(u'\0') == std::u16string_view::npos ? f.capacity
-                                                                               : std::u16string_view(f.t).find(u'\0')));
+    const std::u16string_view whole(f.t, f.capacity);
+    return QString::fromStdU16String(std::u16string(whole.substr(0, whole.find(u'\0'))));
 }
 
 void SetText(const FieldRef& f, const QString& text) {
@@ -100,7 +99,8 @@ void Tgaiyou2Dlg::Build() {
             else
                 ++it->second.second;
         }
-        const bool wide = r.kind == ControlKind::Memo || (top && r.kind != ControlKind::Label);
+        // Groups, panels and memos take the whole width of their group; the other controls a cell each.
+        const bool wide = r.kind == ControlKind::Memo || r.kind == ControlKind::Group || r.kind == ControlKind::Panel;
         ControlCell cell{it->second.first, it->second.second, 1, wide ? 8 : 1};
         perTab[tab].push_back({r.name, r.kind, r.caption, top ? "" : r.group, r.state & ~NEW_LINE, cell});
     }
@@ -112,6 +112,9 @@ void Tgaiyou2Dlg::Build() {
         scroll->setWidgetResizable(true);
         tabs->addTab(scroll, Q(GaiyouTabs()[t]));
     }
+    // Controls keep to the left of their groups; what room is left stays at the right.
+    for (QGridLayout* grid : tabs->findChildren<QGridLayout*>())
+        grid->setColumnStretch(grid->columnCount(), 1);
 
     auto* legend = new QWidget;
     legend->setAutoFillBackground(true);
@@ -156,7 +159,8 @@ void Tgaiyou2Dlg::Build() {
         auto* w = Control<QWidget>(this, r.name);
         if (r.tint != Tint::None) {
             w->setAutoFillBackground(true);
-            SetControlColour(w, QPalette::Window, r.tint == Tint::Rekka ? REKKA_TINT : KEISAN_TINT);
+            // Buttons paint their background in the Button role.
+            SetControlColour(w, w->backgroundRole(), r.tint == Tint::Rekka ? REKKA_TINT : KEISAN_TINT);
         }
         if (auto* edit = qobject_cast<QLineEdit*>(w); edit && r.field) {
             const int max = r.maxLength > 0 ? r.maxLength : static_cast<int>(r.field(doc_).capacity) - 1;
@@ -167,7 +171,13 @@ void Tgaiyou2Dlg::Build() {
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable() && r.maxLength > 0)
             combo->lineEdit()->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("^.{0,%1}$").arg(r.maxLength)), combo));
+        if (r.kind == ControlKind::Edit || r.kind == ControlKind::Combo)
+            w->setMinimumWidth(r.maxLength > 0 && r.maxLength <= 4 ? 50 : 120);
         if (r.memoWidth > 0) {
+            // The fixed-pitch face at 12 px: a half-width cell of 6 px, as the report lines are wrapped.
+            QFont memoFont = w->font();
+            memoFont.setPixelSize(12);
+            w->setFont(memoFont);
             w->setFixedWidth(r.memoWidth + 8);
             w->setMinimumHeight(r.memoWidth <= 80 ? 60 : 90);
         }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -127,9 +128,42 @@ TEST(Gaiyou2DlgTest, ShowAndOkKeepEveryFieldOfAFilledRecord) {
     Shown s;
     FillRecord(*s.doc);
     const std::string before = WriteDataFile(*s.doc);
-    s.Show().OKBtnClick();
+    s.Show();
+    // The controls show the texts themselves, line breaks as the memo holds them.
+    EXPECT_EQ(Control<QLineEdit>(s.dlg.get(), "Eshiaddr")->text(), QString::fromUtf8("字1"));
+    EXPECT_EQ(Control<QPlainTextEdit>(s.dlg.get(), "Mjiban")->toPlainText(), QString::fromUtf8("一行目\n2 line"));
+    EXPECT_EQ(Control<QLineEdit>(s.dlg.get(), "Echoyear")->text(), QStringLiteral("5"));
+    EXPECT_EQ(Control<QLineEdit>(s.dlg.get(), "Ekenmen")->text(), QStringLiteral(" 81.25"));
+    s.dlg->OKBtnClick();
     EXPECT_EQ(WriteDataFile(*s.doc), before);
     EXPECT_EQ(s.dlg->result(), QDialog::Accepted);
+}
+
+// What the user types is what the record holds, cut to the field's capacity.
+TEST(Gaiyou2DlgTest, OkStoresTypedAnswers) {
+    Shown s;
+    Overview& o = s.doc->overview;
+    s.Show();
+    Control<QLineEdit>(s.dlg.get(), "Egyotel")->setText(QStringLiteral("0123-456-789-0123"));
+    Control<QLineEdit>(s.dlg.get(), "Ekosu")->setText(QStringLiteral("3戸"));
+    Control<QLineEdit>(s.dlg.get(), "Eyuka1")->setText(QStringLiteral("abc"));
+    Control<QComboBox>(s.dlg.get(), "Echoyearn")->setCurrentIndex(-1);
+    Control<QLineEdit>(s.dlg.get(), "Echoyear")->setText(QStringLiteral("12"));
+    Control<QPlainTextEdit>(s.dlg.get(), "Mchikei")->setPlainText(QString::fromUtf8("崖\n擁壁"));
+    s.Click("Ejiban2");
+    s.Click("Eyukakiso3"); // 不明 is checked already
+    s.Click("Ekouko1");
+    s.dlg->OKBtnClick();
+    EXPECT_EQ(TextView(o.shindanshiTel), u"0123-456-789-01");
+    EXPECT_EQ(o.kosu, 3);
+    EXPECT_EQ(s.doc->model.yukaMenseki1[0], 0.0);
+    EXPECT_EQ(TextView(o.chousaNen), u"0      12");
+    EXPECT_EQ(TextView(o.shokenChikei), u"崖\r\n擁壁");
+    EXPECT_EQ(TextView(o.shokenChikeiLines[1]), u"擁壁");
+    EXPECT_EQ(o.jiban, 2);
+    EXPECT_EQ(o.jibanNanjaku, 1);
+    EXPECT_EQ(o.setsugouShurui[2], 3);
+    EXPECT_EQ(o.zumenKouko, 2);
 }
 
 TEST(Gaiyou2DlgTest, ConfirmModeClosesOnlyThroughOk) {
