@@ -36,6 +36,21 @@ if(NOT info MATCHES "Pages: +2\n")
     message(FATAL_ERROR "--kinds 0,6 does not give two pages:\n${info}")
 endif()
 
+# The three site-survey sheets: their titles and the fixture's site, owner, survey date and a confirmation number.
+run(render ${DATA}/house-report.kzm ${WORK}/survey.pdf --kinds 2,3,4)
+execute_process(COMMAND ${pdfinfo_exe} ${WORK}/survey.pdf OUTPUT_VARIABLE info)
+execute_process(COMMAND ${pdftotext_exe} ${WORK}/survey.pdf - OUTPUT_VARIABLE text)
+string(REGEX REPLACE "[ \n]" "" packed "${text}")
+foreach(want "現地調査表Ｎo.1" "現地調査表Ｎo.2" "現地調査表Ｎo.3" "東京都ミナセ市本町一丁目２番３号" "山田太郎"
+        "令和" "10月" "15日" "第調査記録159記入あり号")
+    if(NOT packed MATCHES "${want}")
+        message(FATAL_ERROR "the survey sheets lack ${want}:\n${text}")
+    endif()
+endforeach()
+if(NOT info MATCHES "Pages: +3\n")
+    message(FATAL_ERROR "the survey sheets are not three pages:\n${info}")
+endif()
+
 # The sampler: the Gothic and Mincho faces embedded, and no other font.
 run(render --sampler ${WORK}/sampler.pdf)
 execute_process(COMMAND ${pdffonts_exe} ${WORK}/sampler.pdf OUTPUT_VARIABLE fonts)
