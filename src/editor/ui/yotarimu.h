@@ -27,8 +27,10 @@
 #include "platform/qt/QtPrompter.h"
 
 class TDcopyDlg;
+class TDprint2Dlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class TOhoukokusho2Dlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -133,6 +135,12 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The report preview and the print dialog, made once (yotarimuReports.cpp) so that zoom, tab, page state,
+    // printer and chosen kinds last the run. 報告書・印刷 shows the preview of the last change, modally.
+    TOhoukokusho2Dlg* Ohoukokusho2Dlg;
+    TDprint2Dlg* Dprint2Dlg;
+    void Edit1Click();
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -148,6 +156,7 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeReportDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
