@@ -222,8 +222,13 @@ void TOhoukokusho2Dlg::ResizePreviewImages() {
 }
 
 void TOhoukokusho2Dlg::WheelScroll(int notches) {
+    // A hidden tab learns its scroll range only when it is shown; all sheets have one size and all tabs one
+    // viewport, so the shown tab's range is everyone's.
+    const QScrollBar* shown = static_cast<QScrollArea*>(PageControl1->currentWidget())->verticalScrollBar();
     for (QScrollArea* box : scrollBoxes) {
         QScrollBar* bar = box->verticalScrollBar();
+        if (box != PageControl1->currentWidget())
+            bar->setRange(shown->minimum(), shown->maximum());
         bar->setValue(bar->value() + notches * WHEEL_STEP_PX);
     }
 }

@@ -51,7 +51,9 @@ bool DeviceJob::DeviceEnd() {
 }
 
 ReportPrinter::ReportPrinter(QWidget* parent) {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    // The margins stay the printer's own: the sheets are fitted into the area it can print.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
     QPointer<QWidget> owner(parent);
     setUp = [owner](QPrinter& p) {
         // The dialog lists the system's printers and "Print to File (PDF)"; pages are chosen in our own dialog.
