@@ -122,7 +122,7 @@ void TDprint2Dlg::BprinterClick() {
 }
 
 void TDprint2Dlg::OKBtnClick() {
-    DeviceJob job(printer_.printer);
+    DeviceJob job(printer_.printer());
     PrintChosenKinds(doc_, BoxesOf(P), printer_, job, prompter_, renderers);
     accept();
 }

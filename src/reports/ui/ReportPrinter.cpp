@@ -50,10 +50,17 @@ bool DeviceJob::DeviceEnd() {
     return painter_.isActive() && painter_.end();
 }
 
+QPrinter& ReportPrinter::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The margins stay the printer's own: the sheets are fitted into the area it can print.
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return *printer_;
+}
+
 ReportPrinter::ReportPrinter(QWidget* parent) {
-    // The margins stay the printer's own: the sheets are fitted into the area it can print.
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
     QPointer<QWidget> owner(parent);
     setUp = [owner](QPrinter& p) {
         // The dialog lists the system's printers and "Print to File (PDF)"; pages are chosen in our own dialog.

@@ -42,7 +42,11 @@ public:
 
     // The system's print dialog on the printer: true when confirmed. Tests preset a printer instead.
     std::function<bool(QPrinter&)> setUp;
-    bool Run() override { return setUp(printer); }
+    bool Run() override { return setUp(printer()); }
 
-    QPrinter printer{QPrinter::HighResolution};
+    // Made at its first use, so that opening the program does not start the system's printing.
+    QPrinter& printer();
+
+private:
+    std::unique_ptr<QPrinter> printer_;
 };

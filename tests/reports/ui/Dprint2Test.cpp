@@ -30,8 +30,8 @@ protected:
 
     void SetUp() override {
         // The system dialog replaced by a preset PDF printer, confirmed.
-        printer.printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.printer.setOutputFileName(pdf);
+        printer.printer().setOutputFormat(QPrinter::PdfFormat);
+        printer.printer().setOutputFileName(pdf);
         printer.setUp = [this](QPrinter&) { return ++setUps, true; };
         doc->pages.printerSetupDone = 1;
         dlg.renderers[PAGE_KEISAN1] = DrawTwoSheets;
