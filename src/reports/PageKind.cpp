@@ -48,3 +48,10 @@ const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS] = {
     {PAGE_CHECKSHEET, "DrawChecksheet", u"チェックシート", u"チェックシート", false, DrawChecksheet},
     {PAGE_HOUMON, "DrawHoumon", u"訪問相談資料", u"訪問相談資料作成データ", true, DrawHoumon},
 };
+
+PageRenderers TablePageRenderers() {
+    PageRenderers r{};
+    for (int k = 0; k < PAGE_KINDS; ++k)
+        r[k] = PAGE_KIND_TABLE[k].draw;
+    return r;
+}

@@ -28,9 +28,11 @@
 #include "platform/qt/QtPrompter.h"
 
 class TDcopyDlg;
+class TDprint2Dlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 class Tgaiyou2Dlg;
+class TOhoukokusho2Dlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -139,6 +141,12 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The report preview and the print dialog, made once (yotarimuReports.cpp) so that zoom, tab, page state,
+    // printer and chosen kinds last the run. 報告書・印刷 shows the preview of the last change, modally.
+    TOhoukokusho2Dlg* Ohoukokusho2Dlg;
+    TDprint2Dlg* Dprint2Dlg;
+    void Edit1Click();
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -154,6 +162,7 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeReportDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
