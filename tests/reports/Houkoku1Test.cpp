@@ -77,7 +77,7 @@ TEST(Houkoku1Test, ALongOwnersNameWidensTheBox) {
     for (const Case& c : cases) {
         auto doc = Scored(1.0);
         CopyText(doc->overview.shinseisha, c.name);
-        CopyText(doc->overview.toumei, u"Ａ");
+        doc->overview.toumei[0] = u'Ａ'; // the started record holds zeros behind it
         const Metafile sheet = Sheet1(*doc);
         SCOPED_TRACE(c.name.size());
         const auto boxes = sheet.Of(Metafile::Op::Rectangle);
@@ -165,7 +165,7 @@ TEST(Houkoku1Test, FindingsLinesPrintWholeAndEmptyOnesNothing) {
 }
 
 TEST(Houkoku1Test, TheReportFixturesSheet) {
-    const auto doc = CommittedReportHouse();
+    const auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
     EXPECT_TRUE(MatchesGolden("Houkoku1/house-report", Sheet1(*doc).Dump()));
 }

@@ -132,7 +132,7 @@ TEST(Houkoku2Test, UnderlinedRunsFollowTheirPlainPart) {
 }
 
 TEST(Houkoku2Test, TheReportFixturesSheet) {
-    const auto doc = CommittedReportHouse();
+    const auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
     EXPECT_TRUE(MatchesGolden("Houkoku2/house-report", Sheet2(*doc).Dump()));
 }

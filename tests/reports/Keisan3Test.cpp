@@ -141,7 +141,7 @@ TEST(Keisan3Test, EveryPreviewSheetNumberShowsTheOneSheet) {
 }
 
 TEST(Keisan3Test, TheReportFixturesSheet) {
-    const auto doc = CommittedReportHouse();
+    const auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
     EXPECT_TRUE(MatchesGolden("Keisan3/house-report", Keisan3(*doc).Dump()));
 }

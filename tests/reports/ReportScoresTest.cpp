@@ -59,7 +59,7 @@ void ExpectPrintedScoresAgree(const std::vector<std::vector<double>>& rows) {
 }
 
 TEST(ReportScoresTest, ARetrofitPlanPrintsTheFactorItsScoresApplied) {
-    auto doc = CommittedReportHouse();
+    auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
     doc->overview.kaishuRekkaMode = 1;
     doc->overview.dKKaishu = 0.8;
@@ -80,7 +80,7 @@ TEST(ReportScoresTest, ARetrofitPlanPrintsTheFactorItsScoresApplied) {
 }
 
 TEST(ReportScoresTest, RowsAreTheCasesTheWindowShows) {
-    auto doc = CommittedReportHouse();
+    auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
     doc->overview.sujikaiHoukou = 1; // the brace senses considered: the shown case is the weakest
     Recalculate(*doc);
@@ -99,7 +99,7 @@ TEST(ReportScoresTest, RowsAreTheCasesTheWindowShows) {
 }
 
 TEST(ReportScoresTest, UnderThePreciseMethodEdQuCarriesFsAndStillGivesTheScore) {
-    auto doc = CommittedReportHouse();
+    auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
     doc->overview.shindanHou = 1; // as after 新規作成 with the overview cancelled
     Recalculate(*doc);

@@ -1,5 +1,4 @@
-// Helpers of the report sheet tests: the report fixture as the program prints it, and the texts of a recorded sheet
-// by their place.
+// Helpers of the report sheet tests: the texts of a recorded sheet by their place, and the report fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,27 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "TestDocument.h"
-#include "editor/HouseFile.h"
-#include "editor/Recalculate.h"
-#include "overview/gaiyou2.h"
+#include "ReportFixture.h"
 #include "platform/Metafile.h"
-#include "platform/Prompter.h"
-
-// tests/data/house-report.kzm opened, its overview committed as after a load, and calculated.
-inline std::unique_ptr<Document> CommittedReportHouse() {
-    NullMainWindowPort port;
-    ScriptedPrompter prompter;
-    auto doc = StartedDocument(port);
-    if (OpenHouse(*doc, port, prompter, std::string(YOTA_TEST_DATA) + "/house-report.kzm") != 1) {
-        ADD_FAILURE() << "house-report.kzm refused";
-        return nullptr;
-    }
-    doc->editor.gaiyouConfirmPending = 1;
-    CommitOverviewAtLoad(*doc, port);
-    Recalculate(*doc);
-    return doc;
-}
 
 // The texts drawn, each with its origin in device units.
 struct DrawnText {
