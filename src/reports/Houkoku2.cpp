@@ -8,6 +8,7 @@
 #include "evaluation/ShownScore.h"
 #include "model/Document.h"
 #include "platform/Text.h"
+#include "reports/FormSheet.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportScores.h"
@@ -31,14 +32,9 @@ constexpr Block BLOCKS[6] = {
     {204, 231.5, 209.5}, // judgement
 };
 
-struct TextAt {
-    double x, y;
-    std::u16string_view text;
-};
-
 // The option blocks: the head texts, the row labels at x 17, the dashes at x 83 and the options at x 62. The last
 // option of the ground and terrain blocks is too long for the column and is drawn in a smaller font of its own.
-constexpr TextAt OPTION_TEXTS[] = {
+constexpr PlacedText OPTION_TEXTS[] = {
     {33, 47, u"地　盤"},
     {79, 47, u"対　策"},
     {113, 47, u"記入"},
@@ -77,7 +73,7 @@ constexpr TextAt OPTION_TEXTS[] = {
 };
 
 // The head of the score table.
-constexpr TextAt SCORE_HEAD[] = {
+constexpr PlacedText SCORE_HEAD[] = {
     {17.5, 171, u"階"},
     {26, 171, u"方向"},
     {47, 169, u"壁･柱の耐力"},
@@ -96,7 +92,7 @@ constexpr TextAt SCORE_HEAD[] = {
 
 // The judgement block: the bands and their phrases, and the pointer to the calculation below it. The sheet marks no
 // band: the overall score stands on its own.
-constexpr TextAt JUDGEMENT_TEXTS[] = {
+constexpr PlacedText JUDGEMENT_TEXTS[] = {
     {32, 205, u"上部構造評点"},
     {85.5, 205, u"上部構造評点"},
     {156, 205, u"判　定"},
@@ -241,7 +237,7 @@ void Staff(Canvas& c, double scale, const Overview& o) {
 
 void Options(Canvas& c, double scale, const Overview& o) {
     DrawTextMM(c, scale, 17, 41, u"【地盤・基礎】");
-    for (const TextAt& t : OPTION_TEXTS)
+    for (const PlacedText& t : OPTION_TEXTS)
         DrawTextMM(c, scale, t.x, t.y, t.text);
     auto mark = [&](double y) {
         if (y != 0)
@@ -271,7 +267,7 @@ void StoreyRows(Canvas& c, double scale, const Document& doc, int p, int floor) 
 }
 
 void Scores(Canvas& c, double scale, const Document& doc, int p) {
-    for (const TextAt& t : SCORE_HEAD)
+    for (const PlacedText& t : SCORE_HEAD)
         DrawTextMM(c, scale, t.x, t.y, t.text);
     if (doc.model.kaisuu[p] == 1)
         StoreyRows(c, scale, doc, p, 1);
@@ -338,7 +334,7 @@ int DrawHoukoku2(const Document& doc, ReportTarget& target, double scale, int pa
     Staff(c, scale, o);
     Options(c, scale, o);
     Scores(c, scale, doc, p);
-    for (const TextAt& t : JUDGEMENT_TEXTS)
+    for (const PlacedText& t : JUDGEMENT_TEXTS)
         DrawTextMM(c, scale, t.x, t.y, t.text);
 
     c.SetFont(ReportFont(c, G, 6, 3, 800, scale));
