@@ -9,6 +9,7 @@
 #include "engine/EngineMath.h"
 #include "engine/RequiredStrengthTable.h"
 #include "model/Document.h"
+#include "overview/gaiyou2.h"
 #include "platform/Text.h"
 #include "reports/FormSheet.h"
 #include "reports/HyoushiResults.h"
@@ -261,19 +262,6 @@ private:
             Text(135, 72, u"無し(係数＝1.0)");
     }
 
-    // The foundation class from the survey's answers, as the overview derives it.
-    int KisoClass() const {
-        int k = 2;
-        if (o_.kisoKeishiki == 0 && o_.kiretsu == 0)
-            k = 0;
-        const bool sub = o_.shindanHouSub != 0;
-        if ((o_.kisoKeishiki == 0 && o_.kiretsu == 1) ||
-            (o_.kisoKeishiki == 1 && (sub || o_.kiretsu == 0 || o_.kiretsu == 2)) ||
-            (o_.kisoKeishiki == 2 && o_.ashigatame == 1))
-            k = 1;
-        return k;
-    }
-
     // The joint classes and the brace hardware met in the walls of the plan's storeys.
     void Walls(std::u16string& joints, std::u16string& braces) const {
         bool setsugou[4] = {};
@@ -312,7 +300,7 @@ private:
             Text(135, 86, shape);
         }
         Text(54, 92, FactorText(u"%7.2f", KongouFactor(o_.kongouKouzou)));
-        Text(135, 92, Fmt(u"%-5s%6s", {KISO_TEXTS[KisoClass()], CoverText(KOBETSU_TEXTS, o_.kisoKobetsu)}));
+        Text(135, 92, Fmt(u"%-5s%6s", {CoverText(KISO_TEXTS, KisoShuOf(o_.kisoKeishiki, o_.kiretsu, o_.ashigatame)), CoverText(KOBETSU_TEXTS, o_.kisoKobetsu)}));
         std::u16string joints, braces;
         Walls(joints, braces);
         Text(54, 98, joints);
