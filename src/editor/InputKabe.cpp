@@ -33,29 +33,6 @@ template <class T, std::size_t N> bool ShindanSenyou(const T (&table)[N], int ro
     return r && r->shindanSenyou == 1;
 }
 
-KabeHenkouRec HenkouOf(const KabeRec& w) {
-    KabeHenkouRec h{};
-    h.shurui = w.shurui, h.takasa = w.takasa, h.tairyokunashi = w.tairyokunashi, h.ishou = w.ishou;
-    h.naigai = w.naigai, h.sayuu = w.sayuu, h.suji = w.suji, h.tanbu = w.tanbu, h.tasuki = w.tasuki;
-    h.tsuchi = w.tsuchi, h.menzai1 = w.menzai1, h.menzai2 = w.menzai2;
-    h.luDoubuchi = w.luDoubuchi, h.rdDoubuchi = w.rdDoubuchi;
-    h.sodeHidari = w.sodeHidari, h.sodeMigi = w.sodeMigi;
-    h.sujiTakasa = w.sujiTakasa, h.tsuchiTakasa = w.tsuchiTakasa, h.luTakasa = w.luTakasa, h.rdTakasa = w.rdTakasa;
-    h.rekka = w.rekka, h.omosa = w.omosa, h.omosaValue = w.omosaValue;
-    return h;
-}
-
-// The element fields of h into w; end points and yobi stay.
-void FillFromHenkou(KabeRec& w, const KabeHenkouRec& h) {
-    w.shurui = h.shurui, w.takasa = h.takasa, w.tairyokunashi = h.tairyokunashi, w.ishou = h.ishou;
-    w.naigai = h.naigai, w.sayuu = h.sayuu, w.suji = h.suji, w.tanbu = h.tanbu, w.tasuki = h.tasuki;
-    w.tsuchi = h.tsuchi, w.menzai1 = h.menzai1, w.menzai2 = h.menzai2;
-    w.luDoubuchi = h.luDoubuchi, w.rdDoubuchi = h.rdDoubuchi;
-    w.sodeHidari = h.sodeHidari, w.sodeMigi = h.sodeMigi;
-    w.sujiTakasa = h.sujiTakasa, w.tsuchiTakasa = h.tsuchiTakasa, w.luTakasa = h.luTakasa, w.rdTakasa = h.rdTakasa;
-    w.rekka = h.rekka, w.omosa = h.omosa, w.omosaValue = h.omosaValue;
-}
-
 // Whether a retrofit plan's changed wall uses a diagnosis-only element that the 現況 wall at the same place does
 // not have; such elements cannot count as reinforcement.
 bool NeedsShindanQuestion(const Model& m, int floor, const KabeRec& w) {
@@ -173,7 +150,7 @@ int ChangeKabe(Document& doc, KabeDialogPort& port, int index, int x1, int y1, i
     EditorState& e = doc.editor;
     const int p = e.curPlan, f = e.curFloor;
     KabeHenkouRec& h = e.kabeHenkou;
-    h = HenkouOf(m.kabe[p][f][index]);
+    h = KabeHenkouOf(m.kabe[p][f][index]);
     h.index = index;
     h.result = KABE_HENKOU_OK;
     h.stored = 0;
@@ -197,13 +174,35 @@ int ChangeKabe(Document& doc, KabeDialogPort& port, int index, int x1, int y1, i
         // The wall comes back last, so it is drawn over the others. It was in the model already: no crossing test,
         // so a wall that overlaps another (from a file or a grid edit) is not lost. 手前に表示 took the undo step.
         KabeRec moved{};
-        FillFromHenkou(moved, h);
+        FillKabeElements(moved, h);
         Append(m, p, f, moved, x1, y1, x2, y2);
     }
     return 1;
 }
 
 } // namespace
+
+KabeHenkouRec KabeHenkouOf(const KabeRec& w) {
+    KabeHenkouRec h{};
+    h.shurui = w.shurui, h.takasa = w.takasa, h.tairyokunashi = w.tairyokunashi, h.ishou = w.ishou;
+    h.naigai = w.naigai, h.sayuu = w.sayuu, h.suji = w.suji, h.tanbu = w.tanbu, h.tasuki = w.tasuki;
+    h.tsuchi = w.tsuchi, h.menzai1 = w.menzai1, h.menzai2 = w.menzai2;
+    h.luDoubuchi = w.luDoubuchi, h.rdDoubuchi = w.rdDoubuchi;
+    h.sodeHidari = w.sodeHidari, h.sodeMigi = w.sodeMigi;
+    h.sujiTakasa = w.sujiTakasa, h.tsuchiTakasa = w.tsuchiTakasa, h.luTakasa = w.luTakasa, h.rdTakasa = w.rdTakasa;
+    h.rekka = w.rekka, h.omosa = w.omosa, h.omosaValue = w.omosaValue;
+    return h;
+}
+
+void FillKabeElements(KabeRec& w, const KabeHenkouRec& h) {
+    w.shurui = h.shurui, w.takasa = h.takasa, w.tairyokunashi = h.tairyokunashi, w.ishou = h.ishou;
+    w.naigai = h.naigai, w.sayuu = h.sayuu, w.suji = h.suji, w.tanbu = h.tanbu, w.tasuki = h.tasuki;
+    w.tsuchi = h.tsuchi, w.menzai1 = h.menzai1, w.menzai2 = h.menzai2;
+    w.luDoubuchi = h.luDoubuchi, w.rdDoubuchi = h.rdDoubuchi;
+    w.sodeHidari = h.sodeHidari, w.sodeMigi = h.sodeMigi;
+    w.sujiTakasa = h.sujiTakasa, w.tsuchiTakasa = h.tsuchiTakasa, w.luTakasa = h.luTakasa, w.rdTakasa = h.rdTakasa;
+    w.rekka = h.rekka, w.omosa = h.omosa, w.omosaValue = h.omosaValue;
+}
 
 int SujiShindanRow(int suji, int tanbu) {
     switch (suji) {

@@ -2,6 +2,7 @@
 // wall through the change dialog (change, delete, bring to the front).
 #pragma once
 
+#include "editor/KabeSettei.h"
 #include "model/Model.h"
 
 struct Document;
@@ -20,6 +21,11 @@ public:
     // The tool dialog's controls as the fields of a new wall; end points and yobi are not set.
     virtual KabeRec KabeToolWall() = 0;
 };
+
+// A wall's element fields as the change dialog carries them (index, result and stored 0), and back into a wall
+// (end points and yobi stay).
+KabeHenkouRec KabeHenkouOf(const KabeRec& w);
+void FillKabeElements(KabeRec& w, const KabeHenkouRec& h);
 
 // The brace row that decides whether a brace is for the diagnosis only: 3 (15x90), 5 (30x90 くぎ打), 7 (45x90
 // くぎ打), 12 (方杖添無), else 0.

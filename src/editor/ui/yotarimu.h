@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "editor/InputMode.h"
@@ -26,7 +27,10 @@
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+class KabeDialogPort;
 class TDcopyDlg;
+class TDkabeChange2Dlg;
+class TDkabeDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 
@@ -133,6 +137,10 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The wall dialogs, made once (yotarimuKabe.cpp): the tool dialog of mode 壁 and the change dialog.
+    TDkabeDlg* DkabeDlg;
+    TDkabeChange2Dlg* DkabeChange2Dlg;
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -148,6 +156,7 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeKabeDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
@@ -166,6 +175,7 @@ private:
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;
     InputTable inputs_; // the input functions the plan view's clicks reach, by mode
+    std::shared_ptr<KabeDialogPort> kabePort_;
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
