@@ -59,6 +59,8 @@ TDkabeDlg::TDkabeDlg(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc
     resize(WIDE, sizeHint().height());
     kabeDlgFactor = width() / static_cast<double>(WIDE);
     setFixedWidth(static_cast<int>(NARROW * kabeDlgFactor));
+    // The lists and controls hold the settings from the start, so a wall entered before the first show is whole.
+    FormShow();
 }
 
 void TDkabeDlg::Connect() {
