@@ -32,20 +32,22 @@ TEST_F(KabeChangeTest, OkRefusesAsksOrStores) {
         const char* what;
         int shurui, suji, tsuchi;
         PromptAnswer answer;
-        const char* text; // nullptr: no question
-        PromptButtons buttons;
+        const PromptBox* box; // nullptr: no question
         int stored;
     };
-    const char* const REFUSAL = "耐力無壁には耐力要素は入れられません。\n\n";
-    const char* const BRACE = "有開口壁に筋かいを入れますか。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";
+    const PromptBox refusal{"耐力無壁には耐力要素は入れられません。\n\n", "壁入力問い合わせ", PromptIcon::Question,
+                            PromptButtons::Ok};
+    const PromptBox brace{"有開口壁に筋かいを入れますか。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n",
+                          "壁入力問い合わせ", PromptIcon::Question, PromptButtons::YesNo};
+    const PromptBox *REFUSAL = &refusal, *BRACE = &brace;
     const Case cases[] = {
-        {"全開口 with 45x90", KABE_ZENKAIKOU, 5, 0, PromptAnswer::Ok, REFUSAL, PromptButtons::Ok, 0},
-        {"全開口 with a mud wall", KABE_ZENKAIKOU, 0, 2, PromptAnswer::Ok, REFUSAL, PromptButtons::Ok, 0},
-        {"全開口 with 不明", KABE_ZENKAIKOU, 1, 1, PromptAnswer::Ok, nullptr, PromptButtons::Ok, 1},
-        {"窓 with 不明", KABE_MADO, 1, 0, PromptAnswer::Ok, nullptr, PromptButtons::Ok, 1},
-        {"窓 with 30x90, いいえ", KABE_MADO, 4, 0, PromptAnswer::No, BRACE, PromptButtons::YesNo, 0},
-        {"戸 with 30x90, はい", KABE_TO, 4, 0, PromptAnswer::Yes, BRACE, PromptButtons::YesNo, 1},
-        {"無開口 with 30x90", KABE_MUKAIKOU, 4, 0, PromptAnswer::Ok, nullptr, PromptButtons::Ok, 1},
+        {"全開口 with 45x90", KABE_ZENKAIKOU, 5, 0, PromptAnswer::Ok, REFUSAL, 0},
+        {"全開口 with a mud wall", KABE_ZENKAIKOU, 0, 2, PromptAnswer::Ok, REFUSAL, 0},
+        {"全開口 with 不明", KABE_ZENKAIKOU, 1, 1, PromptAnswer::Ok, nullptr, 1},
+        {"窓 with 不明", KABE_MADO, 1, 0, PromptAnswer::Ok, nullptr, 1},
+        {"窓 with 30x90, いいえ", KABE_MADO, 4, 0, PromptAnswer::No, BRACE, 0},
+        {"戸 with 30x90, はい", KABE_TO, 4, 0, PromptAnswer::Yes, BRACE, 1},
+        {"無開口 with 30x90", KABE_MUKAIKOU, 4, 0, PromptAnswer::Ok, nullptr, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,13 +63,9 @@ TEST_F(KabeChangeTest, OkRefusesAsksOrStores) {
         EXPECT_EQ(window.pushes, c.stored);
         EXPECT_EQ(Wall0().suji, c.stored ? c.suji : 0);
         EXPECT_EQ(Wall0().omosa, KABE_OMOSA_KOBETSU);
-        ASSERT_EQ(prompter.asked().size(), c.text ? 1u : 0u);
-        if (c.text) {
-            EXPECT_EQ(prompter.asked()[0].text, c.text);
-            EXPECT_EQ(prompter.asked()[0].caption, "壁入力問い合わせ");
-            EXPECT_EQ(prompter.asked()[0].icon, PromptIcon::Question);
-            EXPECT_EQ(prompter.asked()[0].buttons, c.buttons);
-        }
+        ASSERT_EQ(prompter.asked().size(), c.box ? 1u : 0u);
+        if (c.box)
+            ExpectAsked(prompter.asked()[0], *c.box);
     }
 }
 

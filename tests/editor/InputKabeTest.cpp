@@ -6,17 +6,25 @@
 #include "editor/DkabeChange2.h"
 #include "model/Undo.h"
 
+#include <array>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr const char* END_COLUMN_Q =
-    "両端に柱が無い壁は耐力無しとなります。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";
-constexpr const char* BRACE_Q = "有開口壁に筋かいを入れますか。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";
-constexpr const char* SHINDAN_Q =
-    "診断専用壁要素は改修時の補強に使えません。\n\nそれでも入力する --- はい\n\n　　　入力しない --- いいえ\n\n";
+constexpr PromptBox END_COLUMN{
+    "両端に柱が無い壁は耐力無しとなります。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n", "壁入力問い合わせ",
+    PromptIcon::Question, PromptButtons::YesNo};
+constexpr PromptBox ON_COLUMN{"柱に重なります。\n\n柱を消すか壁を分けて入力して下さい\n\n", "壁入力問い合わせ",
+                              PromptIcon::Question, PromptButtons::Ok};
+constexpr PromptBox BRACE{"有開口壁に筋かいを入れますか。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n",
+                          "壁入力問い合わせ", PromptIcon::Question, PromptButtons::YesNo};
+constexpr PromptBox CROSSING{"壁が交差しているか重なっています。\n\n", "壁入力エラー", PromptIcon::Error,
+                             PromptButtons::Ok};
+constexpr PromptBox SHINDAN{
+    "診断専用壁要素は改修時の補強に使えません。\n\nそれでも入力する --- はい\n\n　　　入力しない --- いいえ\n\n",
+    "診断専用壁要素", PromptIcon::Question, PromptButtons::YesNo};
 
 class InputKabeTest : public ::testing::Test {
 protected:
@@ -49,101 +57,34 @@ TEST_F(InputKabeTest, NewWallQuestionsAndRefusals) {
         const char* what;
         std::vector<std::pair<int, int>> columns;
         int shurui, suji;
-        int x1, y1, x2, y2;
+        std::array<int, 4> ends;
         PromptAnswer answer;
-        const char* text;
-        const char* caption;
-        PromptIcon icon;
-        PromptButtons buttons;
+        PromptBox box;
         int stored;
     };
     const Case cases[] = {
-        {"free end, いいえ",
-         {{2, 2}},
-         KABE_MUKAIKOU,
-         0,
-         2,
-         2,
-         4,
-         2,
-         PromptAnswer::No,
-         END_COLUMN_Q,
-         "壁入力問い合わせ",
-         PromptIcon::Question,
-         PromptButtons::YesNo,
-         0},
-        {"free end, はい",
-         {{4, 2}},
-         KABE_TO,
-         0,
-         2,
-         2,
-         4,
-         2,
-         PromptAnswer::Yes,
-         END_COLUMN_Q,
-         "壁入力問い合わせ",
-         PromptIcon::Question,
-         PromptButtons::YesNo,
-         1},
+        {"free end, いいえ", {{2, 2}}, KABE_MUKAIKOU, 0, {2, 2, 4, 2}, PromptAnswer::No, END_COLUMN, 0},
+        {"free end, はい", {{4, 2}}, KABE_TO, 0, {2, 2, 4, 2}, PromptAnswer::Yes, END_COLUMN, 1},
         {"column on the wall",
          {{2, 2}, {4, 2}, {3, 2}},
          KABE_MUKAIKOU,
          0,
-         2,
-         2,
-         4,
-         2,
+         {2, 2, 4, 2},
          PromptAnswer::Ok,
-         "柱に重なります。\n\n柱を消すか壁を分けて入力して下さい\n\n",
-         "壁入力問い合わせ",
-         PromptIcon::Question,
-         PromptButtons::Ok,
+         ON_COLUMN,
          0},
         // A diagonal whose line runs through a column's grid point between its ends.
         {"column on a diagonal",
          {{2, 2}, {6, 4}, {4, 3}},
          KABE_ZENKAIKOU,
          0,
-         2,
-         2,
-         6,
-         4,
+         {2, 2, 6, 4},
          PromptAnswer::Ok,
-         "柱に重なります。\n\n柱を消すか壁を分けて入力して下さい\n\n",
-         "壁入力問い合わせ",
-         PromptIcon::Question,
-         PromptButtons::Ok,
+         ON_COLUMN,
          0},
         // 不明 counts as a brace for a new wall.
-        {"window with 不明, いいえ",
-         {{2, 2}, {4, 2}},
-         KABE_MADO,
-         1,
-         2,
-         2,
-         4,
-         2,
-         PromptAnswer::No,
-         BRACE_Q,
-         "壁入力問い合わせ",
-         PromptIcon::Question,
-         PromptButtons::YesNo,
-         0},
-        {"door with a brace, はい",
-         {{2, 2}, {4, 2}},
-         KABE_TO,
-         4,
-         2,
-         2,
-         4,
-         2,
-         PromptAnswer::Yes,
-         BRACE_Q,
-         "壁入力問い合わせ",
-         PromptIcon::Question,
-         PromptButtons::YesNo,
-         1},
+        {"window with 不明, いいえ", {{2, 2}, {4, 2}}, KABE_MADO, 1, {2, 2, 4, 2}, PromptAnswer::No, BRACE, 0},
+        {"door with a brace, はい", {{2, 2}, {4, 2}}, KABE_TO, 4, {2, 2, 4, 2}, PromptAnswer::Yes, BRACE, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,13 +94,9 @@ TEST_F(InputKabeTest, NewWallQuestionsAndRefusals) {
             Add(*doc, 0, 0, Column(x, y));
         port.tool.shurui = c.shurui, port.tool.suji = c.suji;
         port.prompter.Answer(c.answer);
-        EXPECT_EQ(Input(c.x1, c.y1, c.x2, c.y2), c.stored);
+        EXPECT_EQ(Input(c.ends[0], c.ends[1], c.ends[2], c.ends[3]), c.stored);
         ASSERT_EQ(port.prompter.asked().size(), 1u);
-        const auto& q = port.prompter.asked()[0];
-        EXPECT_EQ(q.text, c.text);
-        EXPECT_EQ(q.caption, c.caption);
-        EXPECT_EQ(q.icon, c.icon);
-        EXPECT_EQ(q.buttons, c.buttons);
+        ExpectAsked(port.prompter.asked()[0], c.box);
         EXPECT_EQ(doc->model.kabeCount[0][0], c.stored);
         EXPECT_EQ(port.window.pushes, c.stored);
     }
@@ -211,12 +148,8 @@ TEST_F(InputKabeTest, CrossingAndOverlapRefusedTouchingAccepted) {
     EXPECT_EQ(Input(3, 2, 5, 2), 0); // covers part of both
     EXPECT_EQ(Input(2, 1, 4, 3), 0); // crosses
     ASSERT_EQ(port.prompter.asked().size(), 2u);
-    for (const auto& q : port.prompter.asked()) {
-        EXPECT_EQ(q.text, "壁が交差しているか重なっています。\n\n");
-        EXPECT_EQ(q.caption, "壁入力エラー");
-        EXPECT_EQ(q.icon, PromptIcon::Error);
-        EXPECT_EQ(q.buttons, PromptButtons::Ok);
-    }
+    for (const auto& q : port.prompter.asked())
+        ExpectAsked(q, CROSSING);
     EXPECT_EQ(Count(), 3);
     EXPECT_EQ(port.window.pushes, 2);
 }
@@ -296,10 +229,7 @@ TEST_F(InputKabeTest, DiagnosisOnlyQuestionInRetrofitPlans) {
     port.prompter.Answer(PromptAnswer::No);
     EXPECT_EQ(Input(2, 2, 5, 2), 0);
     ASSERT_EQ(port.prompter.asked().size(), 1u);
-    EXPECT_EQ(port.prompter.asked()[0].text, SHINDAN_Q);
-    EXPECT_EQ(port.prompter.asked()[0].caption, "診断専用壁要素");
-    EXPECT_EQ(port.prompter.asked()[0].icon, PromptIcon::Question);
-    EXPECT_EQ(port.prompter.asked()[0].buttons, PromptButtons::YesNo);
+    ExpectAsked(port.prompter.asked()[0], SHINDAN);
     EXPECT_EQ(At(0, 1).suji, 0);
 
     EXPECT_EQ(Input(2, 4, 5, 4), 1); // 現況 has 15x90 there

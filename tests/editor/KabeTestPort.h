@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "editor/InputKabe.h"
 #include "model/Document.h"
 #include "platform/MainWindowPort.h"
@@ -36,3 +38,18 @@ public:
     }
     KabeRec KabeToolWall() override { return tool; }
 };
+
+// A message box as the user sees it.
+struct PromptBox {
+    const char* text;
+    const char* caption;
+    PromptIcon icon;
+    PromptButtons buttons;
+};
+
+inline void ExpectAsked(const ScriptedPrompter::Question& q, const PromptBox& b) {
+    EXPECT_EQ(q.text, b.text);
+    EXPECT_EQ(q.caption, b.caption);
+    EXPECT_EQ(q.icon, b.icon);
+    EXPECT_EQ(q.buttons, b.buttons);
+}

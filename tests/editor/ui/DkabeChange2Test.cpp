@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <cstring>
 
-#include "editor/KabeTestPort.h"
 #include "TestHouse.h"
 #include "editor/DkabeChange2.h"
+#include "editor/KabeTestPort.h"
 #include "editor/Recalculate.h"
 #include "editor/ui/Dkabe.h"
 #include "platform/Number.h"

@@ -1,42 +1,19 @@
 // Walls on the real main window: two clicks between columns in mode 壁, 消去 from a right click, and 戻る.
 #include "editor/ui/yotarimu.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
+#include "MainWindowFixture.h"
 #include "TestHouse.h"
 #include "editor/ui/Dkabe.h"
 #include "editor/ui/DkabeChange2.h"
 #include "platform/qt/FormBuilder.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
-class WallWindowTest : public ::testing::Test {
+class WallWindowTest : public MainWindowFixture {
 protected:
-    std::unique_ptr<Document> doc = NewDocument();
-    ScriptedPrompter prompter;
-    ScriptedDialogPort dialogs{prompter};
-    TyotarimuForm form{*doc, &dialogs};
-
-    void SetUp() override {
-        form.showAbout = [] {};
-        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-        form.show();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
-        QMouseEvent e(type, at, form.Sheet->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &e);
-        Settle();
-    }
     QPoint Node(int i, int j) const {
         const double ppm = doc->editor.pixPerMetre;
         return QPoint(static_cast<int>(doc->model.toorishinX[i] * ppm),
