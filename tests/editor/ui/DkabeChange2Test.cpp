@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         wall.menzai1 = 21; // a face row the list does not offer
         wall.luTakasa = 2.725;
-        wall.tsuchi = 12, wall.suji = 6, wall.sodeHidari = 0.125, wall.shurui = KABE_MADO;
+        wall.tsuchi = 12, wall.suji = 6, wall.sodeHidari = 0.125, wall.shurui = KABE_MADO, wall.rekka = REKKA_NASHI;
         Add(*doc, 0, 0, Column(2, 2));
         Add(*doc, 0, 0, Column(5, 2));
         Add(*doc, 0, 0, wall);
