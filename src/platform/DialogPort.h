@@ -21,6 +21,9 @@ public:
     // The open and save dialogs of element library files (.zd1); an empty path when the user cancels.
     virtual std::string ChooseYousoOpenPath() = 0;
     virtual std::string ChooseYousoSavePath() = 0;
+    // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;
+    // -1 when no dialog was shown and the caller commits the record as it stands.
+    virtual int ShowOverview() { return -1; }
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -34,6 +37,12 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseOpenPath(); }
     std::string ChooseYousoSavePath() override { return ChooseSavePath(std::string()); }
+    // Answers OK on an unchanged record.
+    int ShowOverview() override {
+        ++overviewShowings_;
+        return -1;
+    }
+    int overviewShowings() const { return overviewShowings_; }
 
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
     int openDialogs() const { return openDialogs_; }
@@ -46,5 +55,6 @@ private:
     ScriptedPrompter& prompter_;
     std::deque<std::string> paths_;
     int openDialogs_ = 0;
+    int overviewShowings_ = 0;
     std::vector<std::string> saveDialogs_;
 };
