@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/InputMode.h"
+#include "editor/KabeSettei.h"
 #include "model/Kinds.h"
 
 class MainWindowPort;
@@ -72,6 +73,10 @@ struct EditorState {
     int toorishinCheckOnce = 1;
 
     HashiraSetteiRec hashiraSettei;
+    KabeSetteiRec kabeSettei;
+    int kabeRekkaSettei = REKKA_NASHI; // the deterioration the wall tool dialog shows each time
+    int kabeOmosaSettei = KABE_OMOSA_KARUI;
+    KabeHenkouRec kabeHenkou; // keeps the last wall shown between openings
     // Per tool dialog (column, grid, wall, text, foundation, free line, roof/floor, floor rigidity, gable):
     // 1 once it has been placed at the plan view's upper right in this run.
     int toolPlaced[9];

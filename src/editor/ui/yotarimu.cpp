@@ -67,6 +67,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     ConnectPanel();
     MakeModelDialogs();
     MakeReportDialogs();
+    MakeKabeDialogs();
     statusBar()->showMessage(QString());
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "editor/InputMode.h"
@@ -27,8 +28,11 @@
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+class KabeDialogPort;
 class TDcopyDlg;
 class TDprint2Dlg;
+class TDkabeChange2Dlg;
+class TDkabeDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 class Tgaiyou2Dlg;
@@ -146,6 +150,9 @@ public:
     TOhoukokusho2Dlg* Ohoukokusho2Dlg;
     TDprint2Dlg* Dprint2Dlg;
     void Edit1Click();
+    // The wall dialogs, made once (yotarimuKabe.cpp): the tool dialog of mode 壁 and the change dialog.
+    TDkabeDlg* DkabeDlg;
+    TDkabeChange2Dlg* DkabeChange2Dlg;
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
@@ -163,6 +170,7 @@ private:
     void ConnectPanel();
     void MakeModelDialogs();
     void MakeReportDialogs();
+    void MakeKabeDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
@@ -183,6 +191,7 @@ private:
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;
     InputTable inputs_; // the input functions the plan view's clicks reach, by mode
+    std::shared_ptr<KabeDialogPort> kabePort_;
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
