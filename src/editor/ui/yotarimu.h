@@ -27,8 +27,10 @@
 #include "platform/qt/QtPrompter.h"
 
 class TDcopyDlg;
+class TDhashiraDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class ThashiraChangeDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -64,6 +66,7 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
+    void HashiraChange(HashiraHenkouRec& h) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -133,6 +136,10 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
+    TDhashiraDlg* DhashiraDlg;
+    ThashiraChangeDlg* hashiraChangeDlg;
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -148,6 +155,7 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeHashiraDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
