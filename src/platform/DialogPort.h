@@ -27,6 +27,9 @@ public:
     // The column change dialog, modal: shows the column in h and leaves the user's choice in h.mode. A port
     // without it leaves h as it was, which changes nothing.
     virtual void HashiraChange(HashiraHenkouRec& h) { (void)h; }
+    // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;
+    // -1 when no dialog was shown and the caller commits the record as it stands.
+    virtual int ShowOverview() { return -1; }
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -44,6 +47,12 @@ public:
         if (hashiraChange)
             hashiraChange(h);
     }
+    // Answers OK on an unchanged record.
+    int ShowOverview() override {
+        ++overviewShowings_;
+        return -1;
+    }
+    int overviewShowings() const { return overviewShowings_; }
 
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
     // The user of the column change dialog.
@@ -58,5 +67,6 @@ private:
     ScriptedPrompter& prompter_;
     std::deque<std::string> paths_;
     int openDialogs_ = 0;
+    int overviewShowings_ = 0;
     std::vector<std::string> saveDialogs_;
 };

@@ -20,6 +20,7 @@
 #include "editor/ui/ToolDialogFrame.h"
 #include "model/Document.h"
 #include "model/JuuryouKubun.h"
+#include "overview/gaiyou2.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
 #include "platform/qt/FileChooser.h"
@@ -31,6 +32,7 @@ class TDhashiraDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 class ThashiraChangeDlg;
+class Tgaiyou2Dlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -126,7 +128,11 @@ public:
     void FileSave1Execute();
     void BuwagakiClick();
     // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
-    void OverviewCommitted();
+    // Shows the overview dialog through the dialog port and applies its OK; false when it was cancelled.
+    bool ShowOverviewDialog();
+    void ApplyOverviewPart(const OverviewWindowPart& part);
+    int ShowOverview() override;
+    void BgaiyouClick();
     // 劣化度確認: the deterioration view, modal, then the plan repaints.
     void BrekkadoClick();
 
@@ -161,7 +167,8 @@ private:
     void CentreView();
     void HelpAbout1Execute();
     void H2Click();
-    void AfterOpen();
+    // showOverview false: the start-up block that follows shows the overview dialog, once.
+    void AfterOpen(bool showOverview = true);
     void StartupBlock();
     void RunHubPass(bool changed);
     QString HouseFolder() const;
@@ -170,6 +177,7 @@ private:
     QtPrompter ownPrompter_;
     DialogPort* dialogs_;
     TDrekkadoDlg* drekkadoDlg_ = nullptr;
+    Tgaiyou2Dlg* gaiyou2Dlg_ = nullptr;
     InstanceLock instanceLock_;
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;
