@@ -68,6 +68,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeModelDialogs();
     MakeReportDialogs();
     MakeKabeDialogs();
+    MakeHashiraDialogs();
     statusBar()->showMessage(QString());
 }
 

@@ -33,8 +33,10 @@ class TDcopyDlg;
 class TDprint2Dlg;
 class TDkabeChange2Dlg;
 class TDkabeDlg;
+class TDhashiraDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class ThashiraChangeDlg;
 class Tgaiyou2Dlg;
 class TOhoukokusho2Dlg;
 
@@ -72,6 +74,7 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
+    void HashiraChange(HashiraHenkouRec& h) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -153,6 +156,9 @@ public:
     // The wall dialogs, made once (yotarimuKabe.cpp): the tool dialog of mode 壁 and the change dialog.
     TDkabeDlg* DkabeDlg;
     TDkabeChange2Dlg* DkabeChange2Dlg;
+    // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
+    TDhashiraDlg* DhashiraDlg;
+    ThashiraChangeDlg* hashiraChangeDlg;
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
@@ -171,6 +177,7 @@ private:
     void MakeModelDialogs();
     void MakeReportDialogs();
     void MakeKabeDialogs();
+    void MakeHashiraDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
