@@ -67,6 +67,8 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     ConnectPanel();
     MakeModelDialogs();
     MakeReportDialogs();
+    MakeKabeDialogs();
+    MakeHashiraDialogs();
     statusBar()->showMessage(QString());
 }
 
