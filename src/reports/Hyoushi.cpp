@@ -300,7 +300,9 @@ private:
             Text(135, 86, shape);
         }
         Text(54, 92, FactorText(u"%7.2f", KongouFactor(o_.kongouKouzou)));
-        Text(135, 92, Fmt(u"%-5s%6s", {CoverText(KISO_TEXTS, KisoShuOf(o_.kisoKeishiki, o_.kiretsu, o_.ashigatame)), CoverText(KOBETSU_TEXTS, o_.kisoKobetsu)}));
+        Text(135, 92,
+             Fmt(u"%-5s%6s", {CoverText(KISO_TEXTS, KisoShuOf(o_.kisoKeishiki, o_.kiretsu, o_.ashigatame)),
+                              CoverText(KOBETSU_TEXTS, o_.kisoKobetsu)}));
         std::u16string joints, braces;
         Walls(joints, braces);
         Text(54, 98, joints);

@@ -74,12 +74,8 @@ TEST(HyoushiSheetsTest, TheCoverPrintsWhatSheet2AndTheReductionSheetPrint) {
 }
 
 TEST(HyoushiSheetsTest, ARetrofitPlanScoredWithItsOwnFactorAgreesToo) {
-    auto doc = OpenedReportFixture();
+    auto doc = RetrofitReportFixture(0.8);
     ASSERT_TRUE(doc);
-    doc->overview.kaishuRekkaMode = 1;
-    doc->overview.dKKaishu = 0.8;
-    doc->editor.curPlan = 1;
-    Recalculate(*doc);
     ExpectSheetsAgree(*doc);
     EXPECT_EQ(TextAt(Sheet(DrawHyoushi, *doc), 102, 227.5 + 8.5 * 5), u"   0.800");
 }

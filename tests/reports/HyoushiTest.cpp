@@ -114,8 +114,8 @@ TEST(HyoushiTest, FoundationFloorAndAtrium) {
         std::u16string text;
     };
     const Case foundations[] = {
-        {0, 0, 0, 0, u"基礎Ⅰ        "},        {1, 1, 0, 0, u"基礎Ⅲ        "}, // 無筋 with structural cracks
-        {0, 2, 0, 0, u"基礎Ⅲ        "},                                     // 鉄筋 still answered 軽微なひび割れ
+        {0, 0, 0, 0, u"基礎Ⅰ        "},       {1, 1, 0, 0, u"基礎Ⅲ        "}, // 無筋 with structural cracks
+        {0, 2, 0, 0, u"基礎Ⅲ        "}, // 鉄筋 still answered 軽微なひび割れ
         {1, 2, 0, 1, u"基礎Ⅱ  （個別入力）"}, {2, 0, 1, 0, u"基礎Ⅱ        "},
     };
     for (const Case& k : foundations) {

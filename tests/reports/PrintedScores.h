@@ -1,9 +1,10 @@
-// The score rows the reduction-factor sheet prints, read back as numbers, for the tests that hold the sheets
-// against each other and against the evaluation.
+// The score rows the reduction-factor sheet prints, read back as numbers, and the retrofit plan of the report
+// fixture, for the tests that hold the sheets against each other and against the evaluation.
 #pragma once
 
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,4 +44,16 @@ inline std::vector<std::vector<double>> Keisan3ScoreRows(const Document& doc) {
             rows.push_back(n);
     }
     return rows;
+}
+
+// The report fixture with 改修案１ on screen, scored with its own deterioration factor dKKaishu.
+inline std::unique_ptr<Document> RetrofitReportFixture(double dKKaishu) {
+    auto doc = OpenedReportFixture();
+    if (!doc)
+        return doc;
+    doc->overview.kaishuRekkaMode = 1;
+    doc->overview.dKKaishu = dKKaishu;
+    doc->editor.curPlan = 1;
+    Recalculate(*doc);
+    return doc;
 }

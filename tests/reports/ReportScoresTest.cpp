@@ -26,12 +26,8 @@ void ExpectPrintedScoresAgree(const std::vector<std::vector<double>>& rows) {
 }
 
 TEST(ReportScoresTest, ARetrofitPlanPrintsTheFactorItsScoresApplied) {
-    auto doc = OpenedReportFixture();
+    auto doc = RetrofitReportFixture(0.8);
     ASSERT_TRUE(doc);
-    doc->overview.kaishuRekkaMode = 1;
-    doc->overview.dKKaishu = 0.8;
-    doc->editor.curPlan = 1;
-    Recalculate(*doc);
     const auto rows = Keisan3ScoreRows(*doc);
     ASSERT_EQ(rows.size(), 4u);
     for (const auto& r : rows) {
