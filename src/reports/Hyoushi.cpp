@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/EngineMath.h"
+#include "engine/KabeKeisan.h"
 #include "engine/RequiredStrengthTable.h"
 #include "model/Document.h"
 #include "overview/gaiyou2.h"
@@ -269,11 +270,11 @@ private:
         for (int f = 0; f <= top_; ++f) {
             const int count = std::clamp(m_.kabeCount[p_][f], 0, MAX_KABE);
             for (int i = 0; i < count; ++i) {
-                const int s = s_.kabeKeisan[p_][f][i][0].setsugou;
+                const int s = s_.kabeKeisan[p_][f][i][KABE_CASE_BOTH].setsugou;
                 if (s >= 0 && s < 4)
                     setsugou[s] = true;
                 const KabeRec& w = m_.kabe[p_][f][i];
-                if (w.suji >= 3) {
+                if (w.suji >= 3) { // a wooden brace: the steel bar and 不明 have no end hardware to tell
                     nailed = nailed || w.tanbu == 0;
                     hardware = hardware || w.tanbu != 0;
                 }
@@ -292,6 +293,7 @@ private:
 
     // 建物仕様.
     void Shiyou() {
+        // The precise weight classes belong to a sub-method no setting of the program reaches.
         Text(54, 86, CoverText(JUURYOU_TEXTS, m_.juuryouKubun[p_]));
         if (top_ >= 1) {
             std::u16string shape = Fmt(u"１階＝%4.2f", {s_.shapeFactor[p_][0]});
@@ -300,6 +302,7 @@ private:
             Text(135, 86, shape);
         }
         Text(54, 92, FactorText(u"%7.2f", KongouFactor(o_.kongouKouzou)));
+        // The class the overview derives from the survey's answers, the one the walls were reduced by.
         Text(135, 92,
              Fmt(u"%-5s%6s", {CoverText(KISO_TEXTS, KisoShuOf(o_.kisoKeishiki, o_.kiretsu, o_.ashigatame)),
                               CoverText(KOBETSU_TEXTS, o_.kisoKobetsu)}));
