@@ -3,10 +3,13 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Prompter.h"
+
+struct YukaHenkouRec;
 
 class DialogPort {
 public:
@@ -21,6 +24,8 @@ public:
     // The open and save dialogs of element library files (.zd1); an empty path when the user cancels.
     virtual std::string ChooseYousoOpenPath() = 0;
     virtual std::string ChooseYousoSavePath() = 0;
+    // The roof/floor change dialog, modal, over the exchange record, where it leaves its result.
+    virtual void ShowYukachange(YukaHenkouRec& henkou) = 0;
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -34,6 +39,14 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseOpenPath(); }
     std::string ChooseYousoSavePath() override { return ChooseSavePath(std::string()); }
+    // Runs yukachange as the user's handling of the change dialog; without one the dialog is closed untouched.
+    void ShowYukachange(YukaHenkouRec& henkou) override {
+        ++yukachangeShown;
+        if (yukachange)
+            yukachange(henkou);
+    }
+    std::function<void(YukaHenkouRec&)> yukachange;
+    int yukachangeShown = 0;
 
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
     int openDialogs() const { return openDialogs_; }

@@ -27,6 +27,9 @@
 #include "platform/qt/QtPrompter.h"
 
 class TDcopyDlg;
+class TDyukaDlg;
+class TDyukachangeDlg;
+class TDyukashiyouDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 
@@ -64,6 +67,7 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
+    void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -133,6 +137,12 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The region dialogs and the region modes' input functions (yotarimuYuka.cpp).
+    TDyukaDlg* DyukaDlg;
+    TDyukachangeDlg* DyukachangeDlg;
+    TDyukashiyouDlg* DyukashiyouDlg;
+    void UpdateYukaChuui(); // the roof/floor dialog's note for the floor on screen
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -148,6 +158,7 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeRegionDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
