@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/Document.h"
+#include "reports/Checksheet.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -42,6 +43,6 @@ const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS] = {
     {PAGE_KEISAN5, "DrawKeisan5", u"偏心率", u"偏心率", true, BlankSheet<PAGE_KEISAN5>},
     {PAGE_KEISAN3, "DrawKeisan3", u"低減係数・上部構造評点", u"低減係数・上部構造評点", false,
      BlankSheet<PAGE_KEISAN3>},
-    {PAGE_CHECKSHEET, "DrawChecksheet", u"チェックシート", u"チェックシート", false, BlankSheet<PAGE_CHECKSHEET>},
+    {PAGE_CHECKSHEET, "DrawChecksheet", u"チェックシート", u"チェックシート", false, DrawChecksheet},
     {PAGE_HOUMON, "DrawHoumon", u"訪問相談資料", u"訪問相談資料作成データ", true, DrawHoumon},
 };
