@@ -64,6 +64,7 @@ TEST_F(RegionWindowTest, TwoClicksWithTheMaxRectangleAddItAndTheNoteSaysSo) {
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].caption, "屋根床等入力仕様の確認");
     EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
+    form.DyukaDlg->grab().save(QStringLiteral("yuka_tool_dialog.png"));
     // Another floor has none; undo takes it away on this one.
     form.R2kai->click();
     EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
@@ -92,6 +93,7 @@ TEST_F(RegionWindowTest, TheChangeDialogsEscCancels) {
     YukaHenkouRec h{0, YUKA_HENKOU_STORE, 0, KARUI_YANE, 0, 0, 0.0, 0.0, 0.0, 0.0};
     QTimer::singleShot(0, form.DyukachangeDlg, [&] {
         EXPECT_EQ(form.DyukachangeDlg->Cshiyou->currentIndex(), 3);
+        form.DyukachangeDlg->grab().save(QStringLiteral("yuka_change_dialog.png"));
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(form.DyukachangeDlg, &esc);
     });
@@ -115,6 +117,7 @@ TEST_F(RegionWindowTest, TheFloorRigidityListsComeFromTheLiveLibraryOnEveryShow)
     EXPECT_EQ(d->Cshiyou->currentIndex(), 12);
     EXPECT_EQ(d->Chiuchi->count(), 15);
     EXPECT_EQ(d->Chiuchi->currentIndex(), 4);
+    d->grab().save(QStringLiteral("yukashiyou_tool_dialog.png"));
     d->Cshiyou->setCurrentIndex(3);
     emit d->Cshiyou->activated(3);
     EXPECT_EQ(doc->editor.yukashiyouShiyou, 3);
