@@ -11,9 +11,9 @@ namespace {
 template <int Rows, int Len> std::vector<std::u16string> Items(const char16_t (&names)[Rows][Len]) {
     std::vector<std::u16string> items;
     for (int i = 0; i < Rows; ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%2i)", i);
-        std::u16string item(number, number + 3);
+        char number[16];
+        const int n = std::snprintf(number, sizeof number, "%2i)", i);
+        std::u16string item(number, number + n);
         for (int k = 0; k < Len && names[i][k]; ++k)
             item += names[i][k];
         items.push_back(item);
