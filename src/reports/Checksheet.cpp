@@ -6,6 +6,7 @@
 
 #include "model/Document.h"
 #include "platform/Text.h"
+#include "reports/FormSheet.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
@@ -69,9 +70,9 @@ constexpr SmallLine TWO_LINE_CELLS[] = {
     {89, 206, u"整合性・内容確認"},
 };
 
-class Sheet {
+class Sheet : FormSheet {
 public:
-    Sheet(Canvas& c, double scale, const Overview& o) : c_(c), scale_(scale), o_(o) {}
+    Sheet(Canvas& c, double scale, const Overview& o) : FormSheet(c, scale), o_(o) {}
 
     void Draw() {
         Frame();
@@ -81,22 +82,14 @@ public:
     }
 
 private:
-    void UseFont(ReportFace face, double h, double w, int weight) {
-        c_.SetFont(ReportFont(c_, face, h, w, weight, scale_));
-    }
-    void Label() { UseFont(ReportFace::FONT_GOTHIC, 3.5, 1.75, 400); }
-    void Small() { UseFont(ReportFace::FONT_GOTHIC, 3.0, 1.5, 400); }
-    void Text(double x, double y, std::u16string_view text) { DrawTextMM(c_, scale_, x, y, text); }
-    void Line(double x1, double y1, double x2, double y2) { DrawLineMM(c_, scale_, x1, y1, x2, y2); }
-    void UsePen(double widthMM) { c_.SetPen(Pen{BLACK, MMToDevice(widthMM, scale_)}); }
     bool Surveyor() const { return o_.shindanKubun >= 2; }
 
     void Frame() {
         UsePen(0.4);
-        DrawRectMM(c_, scale_, 20, 15, 99, 51);
-        DrawRectMM(c_, scale_, 113, 15, 191, 51);
-        DrawRectMM(c_, scale_, 14, 55, 200, 210);
-        DrawRectMM(c_, scale_, 14, 212, 200, 289);
+        Box(20, 15, 99, 51);
+        Box(113, 15, 191, 51);
+        Box(14, 55, 200, 210);
+        Box(14, 212, 200, 289);
         for (double x : {64, 151, 175})
             Line(x, 55, x, 210);
         Line(113, 212, 113, 289);
@@ -166,15 +159,15 @@ private:
         Text(21, 28.5, u"１回目訂正連絡日");
         Text(21, 34.5, u"２回目訂正連絡日");
 
-        UseFont(ReportFace::FONT_GOTHIC_TATE, 2.5, 1.25, 400);
+        Vertical(2.5, 1.25);
         Text(67.5, 64, u"現地");
         Text(70.5, 62, u"調査表");
         Text(19.5, 121.5, u"Ｂ　建物仕様１");
         Text(19.5, 141.5, u"Ｃ　建物仕様２");
-        UseFont(ReportFace::FONT_GOTHIC_TATE, 3.0, 1.5, 400);
+        Vertical(3.0, 1.5);
         Text(78, 61.5, u"計算書");
         Text(86, 61.5, u"報告書");
-        UseFont(ReportFace::FONT_GOTHIC_TATE, 3.5, 1.75, 400);
+        Vertical(3.5, 1.75);
         Text(157, 56, u"提出者");
         Text(165, 56, u"事務局");
         Text(173, 56, u"最　終");
@@ -207,7 +200,7 @@ private:
     }
 
     void Values() {
-        UseFont(ReportFace::FONT_GOTHIC, 3.5, 1.75, 600);
+        Label(600);
         const SurveyYear date = ReadSurveyYear(TextView(o_.chousaNen));
         const std::u16string_view blank = u"　　";
         Text(50, 16.5, Fmt(u"%4ls%2ls年%2ls月%2ls日", {NengouText(date.era), blank, blank, blank}));
@@ -236,8 +229,6 @@ private:
             Text(15, 218 + 5 * i, TextView(o_.shindanshiMemoLines[i]));
     }
 
-    Canvas& c_;
-    double scale_;
     const Overview& o_;
 };
 

@@ -7,23 +7,12 @@
 #include "Golden.h"
 #include "ReportFixture.h"
 #include "ReportTestJob.h"
+#include "SheetTexts.h"
 #include "platform/Text.h"
 #include "reports/Checksheet.h"
 #include "reports/SurveyDate.h"
 
 namespace {
-
-bool Has(const Metafile& m, std::u16string_view text) {
-    const auto texts = m.Texts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-const Metafile::Record* TextRecord(const Metafile& m, std::u16string_view text) {
-    for (const Metafile::Record& r : m.records())
-        if (r.op == Metafile::Op::Text && r.text == text)
-            return &r;
-    return nullptr;
-}
 
 Metafile Preview(const Document& doc, int page = 1) {
     PreviewTarget preview;
@@ -51,8 +40,8 @@ TEST(ChecksheetTest, DiagnosticianAndSurveyorEditions) {
         doc->overview.shindanKubun = c.kubun;
         const Metafile sheet = Preview(*doc);
         for (std::u16string_view text : {c.title, c.number, c.numberLabel, c.nameLabel, c.memo, c.value})
-            EXPECT_TRUE(Has(sheet, text)) << "kubun " << c.kubun << ": " << ToUtf8(text);
-        EXPECT_TRUE(Has(sheet, u"佐藤"));
+            EXPECT_TRUE(HasText(sheet, text)) << "kubun " << c.kubun << ": " << ToUtf8(text);
+        EXPECT_TRUE(HasText(sheet, u"佐藤"));
         // The number label moves left for the longer surveyor word.
         const Metafile::Record* label = TextRecord(sheet, c.number);
         ASSERT_TRUE(label);
@@ -95,9 +84,9 @@ TEST(ChecksheetTest, SurveyDateWithOnlyTheEra) {
     CopyText(doc->overview.chousaNen, u"6");
     CopyText(doc->overview.chousaTsuki, u"5");
     const Metafile sheet = Preview(*doc);
-    EXPECT_TRUE(Has(sheet, u"  令和　　年　　月　　日"));
-    EXPECT_TRUE(Has(sheet, u"　　")); // the year cell
-    EXPECT_TRUE(Has(sheet, u" 5"));
+    EXPECT_TRUE(HasText(sheet, u"  令和　　年　　月　　日"));
+    EXPECT_TRUE(HasText(sheet, u"　　")); // the year cell
+    EXPECT_TRUE(HasText(sheet, u" 5"));
     // The blank date templates of 提出日 and 報告日.
     const auto texts = sheet.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), u"  令和　　年　　月　　日"), 3);
