@@ -26,6 +26,9 @@ public:
     virtual std::string ChooseYousoSavePath() = 0;
     // The roof/floor change dialog, modal, over the exchange record, where it leaves its result.
     virtual void ShowYukachange(YukaHenkouRec& henkou) = 0;
+    // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;
+    // -1 when no dialog was shown and the caller commits the record as it stands.
+    virtual int ShowOverview() { return -1; }
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -47,6 +50,12 @@ public:
     }
     std::function<void(YukaHenkouRec&)> yukachange;
     int yukachangeShown = 0;
+    // Answers OK on an unchanged record.
+    int ShowOverview() override {
+        ++overviewShowings_;
+        return -1;
+    }
+    int overviewShowings() const { return overviewShowings_; }
 
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
     int openDialogs() const { return openDialogs_; }
@@ -59,5 +68,6 @@ private:
     ScriptedPrompter& prompter_;
     std::deque<std::string> paths_;
     int openDialogs_ = 0;
+    int overviewShowings_ = 0;
     std::vector<std::string> saveDialogs_;
 };

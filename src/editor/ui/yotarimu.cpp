@@ -107,6 +107,7 @@ void TyotarimuForm::ConnectPanel() {
     connect(Bmodoru, &QPushButton::clicked, this, &TyotarimuForm::BmodoruClick);
     connect(Bsusumu, &QPushButton::clicked, this, &TyotarimuForm::BsusumuClick);
     connect(Brekkado, &QPushButton::clicked, this, &TyotarimuForm::BrekkadoClick);
+    connect(Bgaiyou, &QPushButton::clicked, this, &TyotarimuForm::BgaiyouClick);
     connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
     connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
     // Scrolling shows another part of the sheet: render it.
@@ -230,7 +231,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
     if (openPending_) {
         openPending_ = false;
         if (OpenHouse(doc_, *this, prompter(), openPendingPath_.toStdString(), OpenFormats::CurrentOnly))
-            AfterOpen();
+            AfterOpen(false);
         InvalidateSheet();
         return;
     }
@@ -254,8 +255,7 @@ void TyotarimuForm::StartupBlock() {
     e.gaiyouConfirmPending = 1;
     setWindowState(windowState() | Qt::WindowMaximized);
     showAbout();
-    // The overview dialog in confirm mode closes only through its OK: apply what that OK applies.
-    OverviewCommitted();
+    ShowOverviewDialog();
     e.startupPending = 0;
 }
 
@@ -265,8 +265,10 @@ void TyotarimuForm::FileNew1Execute() {
     ApplyScale();
     SyncDisplaySwitches();
     UpdateFloorControls();
-    // The overview dialog in its normal mode; a new house is not modified by it.
-    OverviewCommitted();
+    // The overview dialog in its normal mode; a cancelled one still commits the new house as it stands, which is
+    // not modified by either.
+    if (!ShowOverviewDialog())
+        ApplyOverviewPart(CommitOverviewAtLoad(doc_, *this));
     doc_.editor.modified = 0;
     InvalidateSheet();
 }
@@ -277,7 +279,7 @@ void TyotarimuForm::FileOpen1Execute() {
         AfterOpen();
 }
 
-void TyotarimuForm::AfterOpen() {
+void TyotarimuForm::AfterOpen(bool showOverview) {
     EditorState& e = doc_.editor;
     e.toorishinCheckOnce = 1;
     if (CalcDataRange(doc_.model, e).kind == TOORISHIN_BROKEN)
@@ -289,8 +291,10 @@ void TyotarimuForm::AfterOpen() {
     SelectPlanRadio(e.curPlan);
     PlanClick(e.curPlan);
     SyncDisplaySwitches();
-    e.gaiyouConfirmPending = 1;
-    OverviewCommitted();
+    if (showOverview) {
+        e.gaiyouConfirmPending = 1;
+        ShowOverviewDialog();
+    }
     InvalidateSheet();
 }
 

@@ -20,6 +20,7 @@
 #include "editor/ui/ToolDialogFrame.h"
 #include "model/Document.h"
 #include "model/JuuryouKubun.h"
+#include "overview/gaiyou2.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
 #include "platform/qt/FileChooser.h"
@@ -32,6 +33,7 @@ class TDyukachangeDlg;
 class TDyukashiyouDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class Tgaiyou2Dlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -127,7 +129,11 @@ public:
     void FileSave1Execute();
     void BuwagakiClick();
     // What the overview dialog's OK applies to the main window (methods, labels, plan colours, title).
-    void OverviewCommitted();
+    // Shows the overview dialog through the dialog port and applies its OK; false when it was cancelled.
+    bool ShowOverviewDialog();
+    void ApplyOverviewPart(const OverviewWindowPart& part);
+    int ShowOverview() override;
+    void BgaiyouClick();
     // 劣化度確認: the deterioration view, modal, then the plan repaints.
     void BrekkadoClick();
 
@@ -164,7 +170,8 @@ private:
     void CentreView();
     void HelpAbout1Execute();
     void H2Click();
-    void AfterOpen();
+    // showOverview false: the start-up block that follows shows the overview dialog, once.
+    void AfterOpen(bool showOverview = true);
     void StartupBlock();
     void RunHubPass(bool changed);
     QString HouseFolder() const;
@@ -173,6 +180,7 @@ private:
     QtPrompter ownPrompter_;
     DialogPort* dialogs_;
     TDrekkadoDlg* drekkadoDlg_ = nullptr;
+    Tgaiyou2Dlg* gaiyou2Dlg_ = nullptr;
     InstanceLock instanceLock_;
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;

@@ -1,7 +1,9 @@
 // The main window's side of the building overview: what a commit shows on the panel, and the deterioration view.
+#include "editor/HouseFile.h"
 #include "editor/ui/yotarimu.h"
 #include "overview/gaiyou2.h"
 #include "overview/ui/Drekkado.h"
+#include "overview/ui/gaiyou2.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -13,9 +15,35 @@ QString Q(const char* utf8) {
 
 } // namespace
 
-void TyotarimuForm::OverviewCommitted() {
-    // Until the overview dialog exists, every showing of it is the load-time one: commit what the record holds.
-    const OverviewWindowPart part = CommitOverviewAtLoad(doc_, *this);
+int TyotarimuForm::ShowOverview() {
+    // One dialog for the whole run; every showing reloads it from the record.
+    if (!gaiyou2Dlg_)
+        gaiyou2Dlg_ = new Tgaiyou2Dlg(doc_, *this, prompter(), this);
+    const bool confirm = doc_.editor.gaiyouConfirmPending == 1;
+    if (gaiyou2Dlg_->exec() != QDialog::Accepted)
+        return 0;
+    // After a load the plan on screen may be a retrofit plan: 現況 is calculated again under the forced settings.
+    if (confirm)
+        CalcGenkyouOnce(doc_);
+    return 1;
+}
+
+bool TyotarimuForm::ShowOverviewDialog() {
+    const int answer = dialogs_->ShowOverview();
+    if (answer != 0)
+        ApplyOverviewPart(answer == 1 ? gaiyou2Dlg_->committed() : CommitOverviewAtLoad(doc_, *this));
+    // The storeys may have changed: no ２階 on a 平屋.
+    const int top = doc_.model.kaisuu[doc_.editor.curPlan];
+    if (top < doc_.editor.curFloor) {
+        const int floor = top >= 1 ? 1 : 0;
+        SelectFloorRadio(floor);
+        FloorClick(floor);
+    }
+    UpdateFloorControls();
+    return answer != 0;
+}
+
+void TyotarimuForm::ApplyOverviewPart(const OverviewWindowPart& part) {
     const std::pair<QLabel*, OverviewLabel> labels[] = {
         {Lshindan, part.shindan}, {Lhitsuyou, part.hitsuyou}, {Lban, part.ban}, {Lhouhou, part.houhou}};
     for (const auto& [label, state] : labels) {
@@ -29,6 +57,12 @@ void TyotarimuForm::OverviewCommitted() {
     Rkiso->setEnabled(part.kisoEnabled);
     Ryukashiyou->setEnabled(part.yukashiyouEnabled);
     InvalidateSheet();
+}
+
+void TyotarimuForm::BgaiyouClick() {
+    ShowOverviewDialog();
+    InvalidateSheet();
+    ShowToolDialog();
 }
 
 void TyotarimuForm::ApplyPlanPanel(const PlanPanel& panel) {

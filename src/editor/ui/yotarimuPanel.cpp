@@ -65,7 +65,7 @@ const ControlRow PANEL[] = {
     {"StaticText6", K::Label, "↓13手前まで", "G5", PLAIN, {7, 0, 1, 2}},
     {"Bmodoru", K::Button, "戻る", "G5", DISABLED, {8, 0}},
     {"Bsusumu", K::Button, "進む", "G5", DISABLED, {8, 1}},
-    {"Bgaiyou", K::Button, "概要", "G5", DISABLED, {9, 0, 1, 2}}, // off until its dialog exists
+    {"Bgaiyou", K::Button, "概要", "G5", PLAIN, {9, 0, 1, 2}},
 
     // The results, one pair of rows per floor, ３階 at the top; the ３階 rows start disabled.
     {"Gkekka", K::Group, "計算結果", "", PLAIN, {5, 0, 1, 2}},

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,6 +59,12 @@ QWidget* MakeWidget(const ControlRow& row) {
     }
     case ControlKind::Edit:
         return new QLineEdit(Q(row.caption));
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(Q(row.caption));
+        memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        return memo;
+    }
     case ControlKind::Combo: {
         auto* combo = new QComboBox;
         int selected = 0;

@@ -19,6 +19,7 @@ enum class ControlKind : unsigned char {
     Label,     // text
     Value,     // text aligned right, for numbers
     Edit,      // one-line edit box; its caption is its initial text
+    Memo,      // multi-line text in the fixed-pitch face, wrapped at its width; its caption is its initial text
     Combo,     // combo box; its caption lists the items separated by '|', the selected one marked by a leading '*'
     Menu,      // a menu of the menu bar; the hint is its status tip
     Action,    // an item of the menu that its group names

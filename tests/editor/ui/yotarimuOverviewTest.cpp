@@ -100,4 +100,48 @@ TEST_F(MainWindowOverviewTest, APresentStateBehindARetrofitPlanFollowsTheForcedS
     }
 }
 
+// 屋根 有 and 浴室 有 carried into a new house: its points follow the answers, S = 19, D = 2.
+TEST_F(MainWindowOverviewTest, ANewHouseTakesThePointsOfTheCarriedAnswers) {
+    doc->overview.yaneRekka = 1;
+    doc->overview.yokushitsu = 1;
+    doc->overview.yokushitsuRekka = 0;
+    const int shown = dialogs.overviewShowings();
+    form.FileNew1Execute();
+    EXPECT_EQ(dialogs.overviewShowings(), shown + 1);
+    EXPECT_NEAR(doc->overview.dK, 1.0 - 2.0 / 19.0, 1e-12);
+    EXPECT_EQ(doc->editor.modified, 0);
+    EXPECT_EQ(doc->overview.shindanHou, 2);
+}
+
+// 概要 on a house that has become one storey: no ２階 afterwards.
+TEST_F(MainWindowOverviewTest, OverviewButtonClampsTheFloor) {
+    form.R2kai->click();
+    ASSERT_EQ(doc->editor.curFloor, 1);
+    doc->model.kaisuu[doc->editor.curPlan] = 0;
+    const int shown = dialogs.overviewShowings();
+    ASSERT_TRUE(form.Bgaiyou->isEnabled());
+    form.Bgaiyou->click();
+    EXPECT_EQ(dialogs.overviewShowings(), shown + 1);
+    EXPECT_EQ(doc->editor.curFloor, 0);
+    EXPECT_TRUE(form.R1kai->isChecked());
+    EXPECT_FALSE(form.R2kai->isEnabled());
+}
+
+TEST(MainWindowOverviewStartUp, ACommandLineFileShowsTheOverviewOnce) {
+    auto doc = NewDocument();
+    ScriptedPrompter prompter;
+    prompter.Answer(PromptAnswer::No); // leave the data where they lie
+    ScriptedDialogPort dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
+    form.showAbout = [] {};
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), QStringLiteral(YOTA_TEST_DATA "/house-walls.kzm")}));
+    form.show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(doc->editor.filePath, YOTA_TEST_DATA "/house-walls.kzm");
+    EXPECT_EQ(dialogs.overviewShowings(), 1);
+    EXPECT_EQ(doc->editor.startupPending, 0);
+    EXPECT_EQ(doc->editor.gaiyouConfirmPending, 0);
+}
+
 } // namespace

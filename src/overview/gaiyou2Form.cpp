@@ -1,0 +1,35 @@
+// The survey year's coding.
+#include "overview/gaiyou2Form.h"
+
+namespace {
+
+constexpr std::size_t YEAR_WIDTH = 8;
+
+bool Blank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+ChousaNenParts SplitChousaNen(std::u16string_view text) {
+    ChousaNenParts parts;
+    if (text.empty() || text[0] < u'0' || text[0] > u'9')
+        return parts;
+    parts.era = text[0] - u'0';
+    std::size_t i = 1;
+    while (i < text.size() && Blank(text[i]))
+        ++i;
+    std::size_t end = i;
+    while (end < text.size() && !Blank(text[end]) && end - i < YEAR_WIDTH)
+        ++end;
+    parts.year = std::u16string(text.substr(i, end - i));
+    return parts;
+}
+
+std::u16string FormatChousaNen(int era, std::u16string_view year) {
+    std::u16string text(1, static_cast<char16_t>(u'0' + (era >= 0 && era <= 9 ? era : 0)));
+    const std::u16string_view y = year.substr(0, YEAR_WIDTH);
+    text.append(YEAR_WIDTH - y.size(), u' ');
+    text.append(y);
+    return text;
+}

@@ -1,0 +1,201 @@
+// The overview dialog's answer handlers: the deterioration items write the working points, the foundation radios
+// write the foundation answers and class. Each runs when its radio becomes checked or its box changes, whether the
+// user or the showing changed it; setting a combo runs nothing.
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "engine/CalcDK.h"
+#include "model/Document.h"
+#include "overview/ui/gaiyou2.h"
+
+namespace {
+
+const char* const BALCONY_RADIOS[] = {"Ebaltes0", "Ebaltes1", "Ebalgai0", "Ebalgai1", "Ebalhai0", "Ebalhai1"};
+const char* const KISO_SHU_TEXT[] = {"基礎Ⅰ", "基礎Ⅱ", "基礎Ⅲ"};
+
+} // namespace
+
+void Tgaiyou2Dlg::Points(int item, int sonzai, int rekka) {
+    doc_.overview.sonzaiTensuuEdit[item] = sonzai;
+    doc_.overview.rekkaTensuuEdit[item] = rekka;
+}
+
+void Tgaiyou2Dlg::CalcKisoShu() {
+    Overview& o = doc_.overview;
+    for (int k = 0; k < 4; ++k)
+        if (Checked(("Ekisok" + std::to_string(k)).c_str()))
+            o.kisoKeishiki = k;
+    for (int k = 0; k < 3; ++k)
+        if (Checked(("Ekisoh" + std::to_string(k)).c_str()))
+            o.kiretsu = k;
+    for (int k = 0; k < 2; ++k)
+        if (Checked(("Ekisoa" + std::to_string(k)).c_str()))
+            o.ashigatame = k;
+    o.kisoShu = KisoShuOf(o.kisoKeishiki, o.kiretsu, o.ashigatame);
+    Lkisoshu->setText(QString::fromUtf8(KISO_SHU_TEXT[o.kisoShu]));
+}
+
+void Tgaiyou2Dlg::KisoType(int type) {
+    // Which crack and tie answers the type allows; the others are cleared, so their fields keep their values.
+    const bool crack = type <= 1, slight = type == 1, tie = type == 2;
+    const char* const crackNames[] = {"Ekisoh0", "Ekisoh1"};
+    for (const char* n : crackNames) {
+        Enable({n}, crack);
+        if (!crack)
+            Check(n, false);
+    }
+    Enable({"Ekisoh2"}, slight);
+    if (!slight)
+        Check("Ekisoh2", false);
+    for (const char* n : {"Ekisoa0", "Ekisoa1"}) {
+        Enable({n}, tie);
+        if (!tie)
+            Check(n, false);
+    }
+    CalcKisoShu();
+}
+
+void Tgaiyou2Dlg::Kiretsu(int answer) {
+    const bool place = answer == 1;
+    Enable({"Ehibikasho", "Label68"}, place);
+    if (!place)
+        Control<QComboBox>(this, "Ehibikasho")->setEditText(QString());
+    CalcKisoShu();
+}
+
+void Tgaiyou2Dlg::BalconyOff() {
+    Check("Ebaruko1", false);
+    Check("Ebaruko2", false);
+    for (int item = 5; item <= 7; ++item)
+        Points(item, 0, 0);
+    for (const char* n : BALCONY_RADIOS) {
+        Check(n, false);
+        Enable({n}, false);
+    }
+}
+
+void Tgaiyou2Dlg::Balcony(bool ownBoxChecked) {
+    Overview& o = doc_.overview;
+    if (ownBoxChecked) {
+        Check("Ebaruko0", false);
+        for (int item = 5; item <= 7; ++item)
+            o.sonzaiTensuuEdit[item] = 1;
+        for (const char* n : BALCONY_RADIOS)
+            Enable({n}, true);
+        for (const char* n : {"Ebaltes0", "Ebalgai0", "Ebalhai0"})
+            Check(n, true);
+    }
+    if (!Checked("Ebaruko1") && !Checked("Ebaruko2")) {
+        Check("Ebaruko0", true);
+        BalconyOff();
+    }
+}
+
+void Tgaiyou2Dlg::ConnectHandlers() {
+    using Handler = void (*)(Tgaiyou2Dlg&);
+    // Radios: run when they become checked.
+    struct RadioHandler {
+        const char* name;
+        Handler run;
+    };
+    static constexpr auto roof = [](Tgaiyou2Dlg& d, bool on, const char* const(&names)[4], int item, int points) {
+        d.Points(item, points, on ? points : 0);
+        d.Enable({names[0], names[1], names[2], names[3]}, on);
+        if (!on)
+            for (const char* combo : {names[0], names[2]})
+                Control<QComboBox>(&d, combo)->setEditText(QString());
+    };
+    static const char* const YANE[4] = {"Eyanerekkab", "Label88", "Eyanerekkaj", "Label89"};
+    static const char* const GAI[4] = {"Egairekkab", "Label75", "Egairekkaj", "Label76"};
+    const RadioHandler radios[] = {
+        {"Eyanerekka0", [](Tgaiyou2Dlg& d) { roof(d, false, YANE, 0, 2); }},
+        {"Eyanerekka1", [](Tgaiyou2Dlg& d) { roof(d, true, YANE, 0, 2); }},
+        {"Etoirekka0", [](Tgaiyou2Dlg& d) { d.Points(1, 2, 0); }},
+        {"Etoirekka1", [](Tgaiyou2Dlg& d) { d.Points(1, 2, 2); }},
+        {"Etatedoirekka0", [](Tgaiyou2Dlg& d) { d.Points(2, 2, 0); }},
+        {"Etatedoirekka1", [](Tgaiyou2Dlg& d) { d.Points(2, 2, 2); }},
+        {"Egairekka0", [](Tgaiyou2Dlg& d) { roof(d, false, GAI, 3, 4); }},
+        {"Egairekka1", [](Tgaiyou2Dlg& d) { roof(d, true, GAI, 3, 4); }},
+        {"Eroshutsu0",
+         [](Tgaiyou2Dlg& d) {
+             d.Points(4, 0, 0);
+             CalcDK(d.doc_.overview);
+             for (const char* n : {"Eroshutsu10", "Eroshutsu11"}) {
+                 d.Check(n, false);
+                 d.Enable({n}, false);
+             }
+         }},
+        {"Eroshutsu1",
+         [](Tgaiyou2Dlg& d) {
+             d.Enable({"Eroshutsu10", "Eroshutsu11"}, true);
+             d.Check("Eroshutsu10", true);
+         }},
+        {"Eroshutsu10", [](Tgaiyou2Dlg& d) { d.Points(4, 2, 0); }},
+        {"Eroshutsu11", [](Tgaiyou2Dlg& d) { d.Points(4, 2, 2); }},
+        {"Ebaltes0", [](Tgaiyou2Dlg& d) { d.Points(5, d.Checked("Ebaruko0") ? 0 : 1, 0); }},
+        {"Ebalgai0", [](Tgaiyou2Dlg& d) { d.Points(6, d.Checked("Ebaruko0") ? 0 : 1, 0); }},
+        {"Ebalhai0", [](Tgaiyou2Dlg& d) { d.Points(7, d.Checked("Ebaruko0") ? 0 : 1, 0); }},
+        {"Ebaltes1", [](Tgaiyou2Dlg& d) { d.Points(5, d.Checked("Ebaruko0") ? 0 : 1, d.Checked("Ebaruko0") ? 0 : 1); }},
+        {"Ebalgai1", [](Tgaiyou2Dlg& d) { d.Points(6, d.Checked("Ebaruko0") ? 0 : 1, d.Checked("Ebaruko0") ? 0 : 1); }},
+        {"Ebalhai1", [](Tgaiyou2Dlg& d) { d.Points(7, d.Checked("Ebaruko0") ? 0 : 1, d.Checked("Ebaruko0") ? 0 : 1); }},
+        {"Enairekka0", [](Tgaiyou2Dlg& d) { d.Points(8, 2, 0); }},
+        {"Enairekka1", [](Tgaiyou2Dlg& d) { d.Points(8, 2, 2); }},
+        {"Eyokurek0", [](Tgaiyou2Dlg& d) { d.Points(9, d.Checked("Eyokutaix") ? 0 : 2, 0); }},
+        {"Eyokurek1",
+         [](Tgaiyou2Dlg& d) {
+             const int p = d.Checked("Eyokutaix") ? 0 : 2;
+             d.Points(9, p, p);
+         }},
+        {"Eyokutaix",
+         [](Tgaiyou2Dlg& d) {
+             for (const char* n : {"Cyokushitaji1", "Cyokushiage1", "Cyokushitaji2", "Cyokushiage2"})
+                 Control<QComboBox>(&d, n)->setEditText(QString());
+             d.Check("Cyokufumei1", false);
+             d.Check("Cyokufumei2", false);
+             Control<QWidget>(&d, "Label96")->setVisible(true);
+             for (const char* g : {"G_yoku1", "G_yoku2", "G_yokurek"})
+                 Control<QWidget>(&d, g)->setVisible(false);
+             d.Points(9, 0, 0);
+             d.Check("Eyokurek0", false);
+             d.Check("Eyokurek1", false);
+         }},
+        {"Eyokutai0",
+         [](Tgaiyou2Dlg& d) {
+             Control<QWidget>(&d, "Label96")->setVisible(false);
+             for (const char* g : {"G_yoku1", "G_yoku2", "G_yokurek"})
+                 Control<QWidget>(&d, g)->setVisible(true);
+             d.Check("Cyokufumei1", Control<QComboBox>(&d, "Cyokushitaji1")->currentText().isEmpty());
+             d.Points(9, 2, d.Checked("Eyokurek0") ? 0 : 2);
+         }},
+        {"Eyukamenrek0", [](Tgaiyou2Dlg& d) { d.Points(10, 2, 0); }},
+        {"Eyukamenrek1", [](Tgaiyou2Dlg& d) { d.Points(10, 2, 2); }},
+        {"Eroukarek0", [](Tgaiyou2Dlg& d) { d.Points(11, 1, 0); }},
+        {"Eroukarek1", [](Tgaiyou2Dlg& d) { d.Points(11, 1, 1); }},
+        {"Edodai10", [](Tgaiyou2Dlg& d) { d.Points(12, 2, 0); }},
+        {"Edodai11", [](Tgaiyou2Dlg& d) { d.Points(12, 2, 2); }},
+        {"Edodai12", [](Tgaiyou2Dlg& d) { d.Points(12, 2, 0); }},
+        {"Ekisok0", [](Tgaiyou2Dlg& d) { d.KisoType(0); }},
+        {"Ekisok1", [](Tgaiyou2Dlg& d) { d.KisoType(1); }},
+        {"Ekisok2", [](Tgaiyou2Dlg& d) { d.KisoType(2); }},
+        {"Ekisok3", [](Tgaiyou2Dlg& d) { d.KisoType(3); }},
+        {"Ekisoh0", [](Tgaiyou2Dlg& d) { d.Kiretsu(0); }},
+        {"Ekisoh1", [](Tgaiyou2Dlg& d) { d.Kiretsu(1); }},
+        {"Ekisoh2", [](Tgaiyou2Dlg& d) { d.Kiretsu(2); }},
+        {"Ekisoa0", [](Tgaiyou2Dlg& d) { d.CalcKisoShu(); }},
+        {"Ekisoa1", [](Tgaiyou2Dlg& d) { d.CalcKisoShu(); }},
+    };
+    for (const RadioHandler& h : radios) {
+        const Handler run = h.run;
+        connect(Button(h.name), &QAbstractButton::toggled, this, [this, run](bool on) {
+            if (on)
+                run(*this);
+        });
+    }
+    // Boxes: run at every change of state.
+    connect(Button("Ebaruko0"), &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            BalconyOff();
+    });
+    for (const char* n : {"Ebaruko1", "Ebaruko2"})
+        connect(Button(n), &QAbstractButton::toggled, this, [this](bool on) { Balcony(on); });
+}
