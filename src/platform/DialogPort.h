@@ -10,6 +10,7 @@
 #include "platform/Prompter.h"
 
 struct HashiraHenkouRec; // the change dialogs' exchange records belong to the editor
+struct YukaHenkouRec;
 
 class DialogPort {
 public:
@@ -27,6 +28,8 @@ public:
     // The column change dialog, modal: shows the column in h and leaves the user's choice in h.mode. A port
     // without it leaves h as it was, which changes nothing.
     virtual void HashiraChange(HashiraHenkouRec& h) { (void)h; }
+    // The roof/floor change dialog, modal, over the exchange record, where it leaves its result.
+    virtual void ShowYukachange(YukaHenkouRec& henkou) = 0;
     // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;
     // -1 when no dialog was shown and the caller commits the record as it stands.
     virtual int ShowOverview() { return -1; }
@@ -47,6 +50,14 @@ public:
         if (hashiraChange)
             hashiraChange(h);
     }
+    // Runs yukachange as the user's handling of the change dialog; without one the dialog is closed untouched.
+    void ShowYukachange(YukaHenkouRec& henkou) override {
+        ++yukachangeShown;
+        if (yukachange)
+            yukachange(henkou);
+    }
+    std::function<void(YukaHenkouRec&)> yukachange;
+    int yukachangeShown = 0;
     // Answers OK on an unchanged record.
     int ShowOverview() override {
         ++overviewShowings_;

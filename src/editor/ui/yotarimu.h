@@ -34,6 +34,9 @@ class TDprint2Dlg;
 class TDkabeChange2Dlg;
 class TDkabeDlg;
 class TDhashiraDlg;
+class TDyukaDlg;
+class TDyukachangeDlg;
+class TDyukashiyouDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 class ThashiraChangeDlg;
@@ -75,6 +78,7 @@ public:
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
     void HashiraChange(HashiraHenkouRec& h) override;
+    void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -159,6 +163,11 @@ public:
     // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
     TDhashiraDlg* DhashiraDlg;
     ThashiraChangeDlg* hashiraChangeDlg;
+    // The region dialogs and the region modes' input functions (yotarimuYuka.cpp).
+    TDyukaDlg* DyukaDlg;
+    TDyukachangeDlg* DyukachangeDlg;
+    TDyukashiyouDlg* DyukashiyouDlg;
+    void UpdateYukaChuui(); // the roof/floor dialog's note for the floor on screen
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
@@ -178,6 +187,7 @@ private:
     void MakeReportDialogs();
     void MakeKabeDialogs();
     void MakeHashiraDialogs();
+    void MakeRegionDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
