@@ -66,6 +66,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeButtonGroups();
     ConnectPanel();
     MakeModelDialogs();
+    MakeKisoMojiSenTools();
     statusBar()->showMessage(QString());
 }
 

@@ -29,6 +29,11 @@
 class TDcopyDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class TDkisoDlg;
+class TDmojiDlg;
+class TDmojiChangeDlg;
+class TDsenDlg;
+class TDsenoffDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -64,6 +69,8 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
+    bool ChangeMojiText(std::u16string& text) override;
+    bool AdjustSenOffset(double (&offset)[4], int& keep) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -132,6 +139,14 @@ public:
     TDkabetsuikaDlg* DkabetsuikaDlg;
     void BgennkyouClick();
     void BkabetsuikaClick();
+
+    // The foundation, text and free-line tools (yotarimuKisoMojiSen.cpp): their dialogs and input functions.
+    TDkisoDlg* DkisoDlg;
+    TDmojiDlg* DmojiDlg;
+    TDmojiChangeDlg* DmojiChangeDlg;
+    TDsenDlg* DsenDlg;
+    TDsenoffDlg* DsenoffDlg;
+    void MakeKisoMojiSenTools();
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
