@@ -1,4 +1,5 @@
-// Column orders by grid line, as two exchange passes: the main key first, then the second key among equal mains.
+// Column orders by grid line: the main key first, then the second key among equal mains, as two exchange passes
+// would leave them.
 #include "evaluation/SortHashira.h"
 
 #include <algorithm>
@@ -36,10 +37,22 @@ void SortHashira(const Model& m, const EditorState& e, EvalResults& ev) {
         for (int i = 0; i < n; ++i)
             junX[i] = junY[i] = i;
 
-        ExchangePass(junX, n, [h](int a, int b) { return h[a].x < h[b].x; });
-        ExchangePass(junX, n, [h](int a, int b) { return h[a].x == h[b].x && h[a].y > h[b].y; });
-
-        ExchangePass(junY, n, [h](int a, int b) { return h[a].y > h[b].y; });
-        ExchangePass(junY, n, [h](int a, int b) { return h[a].y == h[b].y && h[a].x < h[b].x; });
+        auto byX = [h](int a, int b) { return h[a].x < h[b].x || (h[a].x == h[b].x && h[a].y > h[b].y); };
+        auto byY = [h](int a, int b) { return h[a].y > h[b].y || (h[a].y == h[b].y && h[a].x < h[b].x); };
+        // With every column on a node of its own both keys together order the columns completely, so any sort
+        // gives the exchange passes' result. Columns sharing a node keep the order the passes leave them in,
+        // which depends on the whole sequence: only then are the passes run.
+        std::sort(junX, junX + n, byX);
+        if (std::adjacent_find(junX, junX + n, [h](int a, int b) { return h[a].x == h[b].x && h[a].y == h[b].y; }) !=
+            junX + n) {
+            for (int i = 0; i < n; ++i)
+                junX[i] = junY[i] = i;
+            ExchangePass(junX, n, [h](int a, int b) { return h[a].x < h[b].x; });
+            ExchangePass(junX, n, [h](int a, int b) { return h[a].x == h[b].x && h[a].y > h[b].y; });
+            ExchangePass(junY, n, [h](int a, int b) { return h[a].y > h[b].y; });
+            ExchangePass(junY, n, [h](int a, int b) { return h[a].y == h[b].y && h[a].x < h[b].x; });
+            continue;
+        }
+        std::sort(junY, junY + n, byY);
     }
 }

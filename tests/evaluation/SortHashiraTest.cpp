@@ -1,5 +1,7 @@
 #include "evaluation/SortHashira.h"
 
+#include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,42 @@ TEST(SortHashiraTest, OnlyFloorsWithColumnsOfThePlanOnScreen) {
     EXPECT_EQ(ev.hashiraJunY[1][0][0], 9);
     EXPECT_EQ(ev.hashiraJunX[1][2][0], 9);
     EXPECT_EQ(ev.hashiraJunX[0][0][0], 9);
+}
+
+// The order of two exchange passes, main key then second key, written out plainly: what the sort must give, also
+// for columns that share a node, whose order depends on the whole sequence.
+template <class Before> void Exchange(std::vector<int>& order, Before before) {
+    for (std::size_t k = 0; k + 1 < order.size(); ++k)
+        for (std::size_t l = k + 1; l < order.size(); ++l)
+            if (before(order[l], order[k]))
+                std::swap(order[k], order[l]);
+}
+
+TEST(SortHashiraTest, SameOrderAsTheExchangePassesOnRandomPlans) {
+    std::mt19937 rng(17);
+    NullMainWindowPort port;
+    auto doc = StartedDocument(port);
+    for (int trial = 0; trial < 40; ++trial) {
+        doc->model.hashiraCount[0][0] = 0;
+        // Half the plans on a grid so small that columns share nodes.
+        const int span = trial % 2 == 0 ? 6 : 60;
+        const int n = 1 + static_cast<int>(rng() % 120);
+        std::vector<std::pair<int, int>> at;
+        for (int i = 0; i < n; ++i) {
+            at.emplace_back(static_cast<int>(rng() % span), static_cast<int>(rng() % span));
+            Add(*doc, 0, 0, Column(at.back().first, at.back().second, 0));
+        }
+        SortHashira(doc->model, doc->editor, doc->eval);
+        std::vector<int> x(n), y(n);
+        for (int i = 0; i < n; ++i)
+            x[i] = y[i] = i;
+        Exchange(x, [&](int a, int b) { return at[a].first < at[b].first; });
+        Exchange(x, [&](int a, int b) { return at[a].first == at[b].first && at[a].second > at[b].second; });
+        Exchange(y, [&](int a, int b) { return at[a].second > at[b].second; });
+        Exchange(y, [&](int a, int b) { return at[a].second == at[b].second && at[a].first < at[b].first; });
+        EXPECT_EQ(Order(doc->eval.hashiraJunX[0][0], n), x) << "trial " << trial;
+        EXPECT_EQ(Order(doc->eval.hashiraJunY[0][0], n), y) << "trial " << trial;
+    }
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(SheetWriterTest, SheetsStartWhiteWithTheBrushOfTheirKind) {
         PreviewTarget preview;
         EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), 0) << kind;
         const auto& records = preview.sheet().records();
-        ASSERT_EQ(records.size(), 1u) << kind; // only the white fill while the kinds are blank
+        ASSERT_GE(records.size(), 1u) << kind; // the white fill comes first
         EXPECT_EQ(records[0].op, Metafile::Op::Rectangle);
         EXPECT_EQ(records[0].points, (std::vector<Point>{{0, 0}, {2100, 2970}}));
         EXPECT_EQ(records[0].brush, (Brush{WHITE, BrushStyle::Solid}));

@@ -9,16 +9,21 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
 
-# Every kind but the hidden one: one blank sheet each while the pages are not drawn yet.
+# Every kind but the hidden one, as one job: A4 pages whose headers run from P. 1 to the last page without a gap.
 run(render ${DATA}/house-report.kzm ${WORK}/all.pdf --kinds 0-11)
 execute_process(COMMAND ${pdfinfo_exe} ${WORK}/all.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +12\n" OR NOT info MATCHES "Page size: +595(\\.[0-9]+)? x 841\\.8[0-9]* pts \\(A4\\)|Page size: +595 x 842 pts \\(A4\\)")
-    message(FATAL_ERROR "not twelve A4 pages:\n${info}")
+if(NOT info MATCHES "Pages: +([0-9]+)\n" OR NOT info MATCHES "Page size: +595(\\.[0-9]+)? x 841\\.8[0-9]* pts \\(A4\\)|Page size: +595 x 842 pts \\(A4\\)")
+    message(FATAL_ERROR "not A4 pages:\n${info}")
+endif()
+string(REGEX MATCH "Pages: +([0-9]+)" _ "${info}")
+set(pages ${CMAKE_MATCH_1})
+if(pages LESS 12)
+    message(FATAL_ERROR "fewer pages than kinds: ${pages}")
 endif()
 execute_process(COMMAND ${pdftotext_exe} ${WORK}/all.pdf - OUTPUT_VARIABLE text)
-string(REGEX MATCHALL "山田 太郎 邸 \\(No\\.第R6-0123号\\) P\\.[ 0-9][0-9] \\]" headers "${text}")
+string(REGEX MATCHALL "山田 太郎 邸 \\(No\\.第R6-0123号\\) P\\.[ 0-9]+ \\]" headers "${text}")
 set(expected "")
-foreach(p RANGE 1 12)
+foreach(p RANGE 1 ${pages})
     if(p LESS 10)
         list(APPEND expected "山田 太郎 邸 (No.第R6-0123号) P. ${p} ]")
     else()
@@ -26,7 +31,7 @@ foreach(p RANGE 1 12)
     endif()
 endforeach()
 if(NOT headers STREQUAL expected)
-    message(FATAL_ERROR "the headers are not P. 1 to P.12 in order: ${headers}")
+    message(FATAL_ERROR "the headers are not P. 1 to P.${pages} in order: ${headers}")
 endif()
 
 # Two kinds on a retrofit plan, the stored settings kept.
@@ -34,6 +39,21 @@ run(render ${DATA}/house-report.kzm ${WORK}/two.pdf --kinds 0,6 --plan 1 --store
 execute_process(COMMAND ${pdfinfo_exe} ${WORK}/two.pdf OUTPUT_VARIABLE info)
 if(NOT info MATCHES "Pages: +2\n")
     message(FATAL_ERROR "--kinds 0,6 does not give two pages:\n${info}")
+endif()
+
+# The three site-survey sheets: their titles and the fixture's site, owner, survey date and a confirmation number.
+run(render ${DATA}/house-report.kzm ${WORK}/survey.pdf --kinds 2,3,4)
+execute_process(COMMAND ${pdfinfo_exe} ${WORK}/survey.pdf OUTPUT_VARIABLE info)
+execute_process(COMMAND ${pdftotext_exe} ${WORK}/survey.pdf - OUTPUT_VARIABLE text)
+string(REGEX REPLACE "[ \n]" "" packed "${text}")
+foreach(want "現地調査表Ｎo.1" "現地調査表Ｎo.2" "現地調査表Ｎo.3" "東京都ミナセ市本町一丁目２番３号" "山田太郎"
+        "令和" "10月" "15日" "第調査記録159記入あり号")
+    if(NOT packed MATCHES "${want}")
+        message(FATAL_ERROR "the survey sheets lack ${want}:\n${text}")
+    endif()
+endforeach()
+if(NOT info MATCHES "Pages: +3\n")
+    message(FATAL_ERROR "the survey sheets are not three pages:\n${info}")
 endif()
 
 # The sampler: the Gothic and Mincho faces embedded, and no other font.

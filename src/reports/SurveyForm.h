@@ -1,0 +1,63 @@
+// What the three site-survey sheets share: their marks, the receipt-number box and the title.
+#pragma once
+
+#include <string_view>
+
+#include "overview/Overview.h"
+#include "platform/Text.h"
+#include "reports/FormSheet.h"
+
+// The mark of a choice: filled when it holds.
+inline constexpr std::u16string_view CHECK_MARKS[2] = {u"□", u"■"};
+inline std::u16string_view CheckMark(bool holds) {
+    return CHECK_MARKS[holds ? 1 : 0];
+}
+inline constexpr std::u16string_view FUMEI_MARKS_SP[2] = {u"□ 不明", u"■ 不明"};
+
+class SurveyForm : protected FormSheet {
+public:
+    SurveyForm(Canvas& c, double scale, const Overview& o) : FormSheet(c, scale), o_(o) {}
+    virtual ~SurveyForm() = default;
+
+    // A sheet draws its rules, then its fixed texts, then the answers.
+    void Draw() {
+        Frames();
+        FixedTexts();
+        Values();
+    }
+
+protected:
+    virtual void Frames() = 0;
+    virtual void FixedTexts() = 0;
+    virtual void Values() = 0;
+
+    bool Surveyor() const { return o_.shindanKubun >= 2; }
+
+    // The box of the receipt number and the diagnostician (or surveyor) at the top right: its rules, its labels,
+    // its values.
+    void NumberBoxFrame() {
+        UsePen(0.3);
+        Box(135, 9, 203, 27);
+        Line(135, 15, 203, 15);
+        Line(135, 21, 203, 21);
+        Line(155, 9, 155, 27);
+    }
+    void NumberBoxLabels() {
+        Label();
+        Text(138, 10, u"受付番号");
+        Text(138, 16, Surveyor() ? u"調査員Ｎo." : u"登録Ｎo.");
+        Text(138, 22, Surveyor() ? u"調査員名" : u"診断士名");
+    }
+    void NumberBoxValues() {
+        Label();
+        Text(160, 10, TextView(o_.shindanBangou));
+        Text(160, 16, Surveyor() ? TextView(o_.chousainNo) : TextView(o_.shindanshiNo));
+        Text(160, 22, TextView(o_.shindanshiMei));
+    }
+    void Title(std::u16string_view title) {
+        UseFont(ReportFace::FONT_GOTHIC, 5.0, 2.5, 800);
+        Text(21, 21, title);
+    }
+
+    const Overview& o_;
+};

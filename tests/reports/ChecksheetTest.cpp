@@ -1,0 +1,139 @@
+// The check sheet: the labels of the two editions, the case name, the survey date, the narrowed contact, the memo,
+// and the whole sheet of the report fixture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Golden.h"
+#include "ReportFixture.h"
+#include "ReportTestJob.h"
+#include "SheetTexts.h"
+#include "platform/Text.h"
+#include "reports/Checksheet.h"
+#include "reports/SurveyDate.h"
+
+namespace {
+
+Metafile Preview(const Document& doc, int page = 1) {
+    PreviewTarget preview;
+    EXPECT_EQ(DrawChecksheet(doc, preview, 10.0, page), 0);
+    EXPECT_EQ(preview.sheetsDelivered(), 1);
+    return preview.sheet();
+}
+
+TEST(ChecksheetTest, DiagnosticianAndSurveyorEditions) {
+    auto doc = StartedDocument();
+    CopyText(doc->overview.shindanshiNo, u"登録１");
+    CopyText(doc->overview.chousainNo, u"調査２");
+    CopyText(doc->overview.shindanshiMei, u"佐藤");
+    struct Case {
+        int kubun;
+        std::u16string_view title, number, numberLabel, nameLabel, memo, value;
+    };
+    const Case cases[] = {
+        {0, u"木造住宅耐震診断", u"診断番号", u"診断士番号", u"診断士氏名", u"診断士メモ", u"登録１"},
+        {1, u"木造住宅耐震診断", u"診断番号", u"診断士番号", u"診断士氏名", u"診断士メモ", u"登録１"},
+        {2, u"木造建築物耐震診断", u"安全相談番号", u"調査員番号", u"調査員氏名", u"調査員メモ", u"調査２"},
+        {3, u"木造建築物耐震診断", u"安全相談番号", u"調査員番号", u"調査員氏名", u"調査員メモ", u"調査２"},
+    };
+    for (const Case& c : cases) {
+        doc->overview.shindanKubun = c.kubun;
+        const Metafile sheet = Preview(*doc);
+        for (std::u16string_view text : {c.title, c.number, c.numberLabel, c.nameLabel, c.memo, c.value})
+            EXPECT_TRUE(HasText(sheet, text)) << "kubun " << c.kubun << ": " << ToUtf8(text);
+        EXPECT_TRUE(HasText(sheet, u"佐藤"));
+        // The number label moves left for the longer surveyor word.
+        const Metafile::Record* label = TextRecord(sheet, c.number);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->points[0].x, c.kubun < 2 ? 1230 : 1190);
+    }
+}
+
+TEST(ChecksheetTest, CaseNameNamesTheBuildingOnlyForOneOfSeveral) {
+    Overview o{};
+    CopyText(o.shinseisha, u"山田 太郎");
+    CopyText(o.toumei, u"Ａ");
+    o.fukusuu = 0;
+    EXPECT_EQ(CaseName(o), u"山田 太郎 様");
+    o.fukusuu = 1;
+    EXPECT_EQ(CaseName(o), u"山田 太郎 様 Ａ棟");
+}
+
+TEST(ChecksheetTest, SurveyYearReadAsOneEraDigitAndAYear) {
+    struct Case {
+        std::u16string_view stored;
+        int era;
+        std::u16string_view year;
+    };
+    const Case cases[] = {
+        {u"6", 6, u"　　"}, {u"6       6", 6, u"6"}, {u"5      30", 5, u"30"}, {u"412345678901", 4, u"12345678"},
+        {u"", 0, u"　　"},  {u"x 12", 0, u"　　"},   {u"9 12", 9, u"12"},
+    };
+    for (const Case& c : cases) {
+        const SurveyYear y = ReadSurveyYear(c.stored);
+        EXPECT_EQ(y.era, c.era) << ToUtf8(c.stored);
+        EXPECT_EQ(y.year, c.year) << ToUtf8(c.stored);
+    }
+    EXPECT_EQ(NengouText(6), u"令和");
+    EXPECT_EQ(NengouText(9), u"　　"); // a digit no era has prints blank
+    EXPECT_EQ(NengouText(-1), u"　　");
+}
+
+TEST(ChecksheetTest, SurveyDateWithOnlyTheEra) {
+    auto doc = StartedDocument();
+    CopyText(doc->overview.chousaNen, u"6");
+    CopyText(doc->overview.chousaTsuki, u"5");
+    const Metafile sheet = Preview(*doc);
+    EXPECT_TRUE(HasText(sheet, u"  令和　　年　　月　　日"));
+    EXPECT_TRUE(HasText(sheet, u"　　")); // the year cell
+    EXPECT_TRUE(HasText(sheet, u" 5"));
+    // The blank date templates of 提出日 and 報告日.
+    const auto texts = sheet.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), u"  令和　　年　　月　　日"), 3);
+}
+
+TEST(ChecksheetTest, LongContactIsNarrowedButNeverToNothing) {
+    EXPECT_DOUBLE_EQ(ContactWidthMM(15), 1.75);
+    EXPECT_NEAR(ContactWidthMM(16), 1.414, 1e-12);
+    EXPECT_DOUBLE_EQ(ContactWidthMM(127), 0.5);
+
+    auto doc = StartedDocument();
+    struct Case {
+        std::u16string_view fax;
+        int width; // device units at scale 10
+    };
+    const Case cases[] = {{u"123456789012345", 17}, {u"1234567890123456", 14}};
+    for (const Case& c : cases) {
+        CopyText(doc->overview.shindanshiFax, c.fax);
+        const Metafile sheet = Preview(*doc);
+        const Metafile::Record* r = TextRecord(sheet, c.fax);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->font.width, c.width) << c.fax.size();
+        EXPECT_EQ(r->font.height, 35);
+    }
+}
+
+TEST(ChecksheetTest, FourteenMemoLinesAndTheSameSheetForAnyPreviewPage) {
+    auto doc = StartedDocument();
+    CopyText(doc->overview.shindanshiMemoLines[13], u"最後の行");
+    const Metafile sheet = Preview(*doc, 7);
+    const Metafile::Record* last = TextRecord(sheet, u"最後の行");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->points[0].x, 120);
+    EXPECT_EQ(last->points[0].y, 2800); // 283 mm, less the sheet shift
+    EXPECT_EQ(sheet.Dump(), Preview(*doc, 1).Dump());
+}
+
+TEST(ChecksheetTest, ReportFixtureSheet) {
+    auto doc = OpenedReportFixture();
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(MatchesGolden("Checksheet/house-report", Preview(*doc).Dump()));
+    // Printed, the sheet carries the header and issues no page break of its own.
+    RecordingJob job;
+    ASSERT_TRUE(job.Begin());
+    EXPECT_EQ(DrawChecksheet(*doc, job, job.Dpi() / 25.4, 0), 0);
+    EXPECT_EQ(job.newPages, 0);
+    EXPECT_TRUE(job.pages[0].Texts()[0].find(u"P. 1") != std::u16string::npos);
+}
+
+} // namespace
