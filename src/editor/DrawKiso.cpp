@@ -58,13 +58,9 @@ void DrawOneKiso(Canvas& c, const Document& doc, const KisoRec& r, int kind) {
 } // namespace
 
 void DrawKiso(Canvas& c, const Document& doc) {
-    const EditorState& e = doc.editor;
-    if (!OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
-        return;
-    const KisoRec* rows = doc.model.kiso[e.curPlan][e.curFloor];
-    const int n = UsedCount(doc.model.kisoCount[e.curPlan][e.curFloor], MAX_KISO);
+    const auto rows = FloorRecords(doc.model.kiso, doc.model.kisoCount, doc.editor);
     for (int kind = KISO_3; kind >= KISO_1; --kind)
-        for (int i = 0; i < n; ++i)
-            if (rows[i].shurui == kind && SegmentOnGrid(rows[i]))
-                DrawOneKiso(c, doc, rows[i], kind);
+        for (const KisoRec& r : rows)
+            if (r.shurui == kind && SegmentOnGrid(r))
+                DrawOneKiso(c, doc, r, kind);
 }

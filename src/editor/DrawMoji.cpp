@@ -48,20 +48,16 @@ void OrientationMark(Canvas& c, Point centre, std::u16string_view digits, double
 
 void DrawMoji(Canvas& c, const Document& doc) {
     const EditorState& e = doc.editor;
-    if (!OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
-        return;
-    const MojiRec* rows = doc.model.moji[e.curPlan][e.curFloor];
-    const int n = UsedCount(doc.model.mojiCount[e.curPlan][e.curFloor], MAX_MOJI);
     const int r = TruncPx(e.pixPerMetre / 4);
-    for (int i = 0; i < n; ++i) {
-        if (!SegmentOnGrid(rows[i]))
+    for (const MojiRec& rec : FloorRecords(doc.model.moji, doc.model.mojiCount, e)) {
+        if (!SegmentOnGrid(rec))
             continue;
-        const Point p1 = NodePx(doc.model, e.pixPerMetre, rows[i].x1, rows[i].y1);
-        const Point p2 = NodePx(doc.model, e.pixPerMetre, rows[i].x2, rows[i].y2);
+        const Point p1 = NodePx(doc.model, e.pixPerMetre, rec.x1, rec.y1);
+        const Point p2 = NodePx(doc.model, e.pixPerMetre, rec.x2, rec.y2);
         const Point centre{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
         if (e.inputMode == MODE_MOJI)
             PositionFrame(c, p1, p2, r);
-        const std::u16string_view text = TextView(rows[i].name);
+        const std::u16string_view text = TextView(rec.name);
         const bool mark = !text.empty() && text[0] == u'*', vertical = !text.empty() && text[0] == u'@';
         c.SetFont(vertical ? PlanLabelFont(-900, true) : PlanLabelFont());
         c.SetBrush(Brush{PALETTE[PAL_BACKGROUND], BrushStyle::Clear});

@@ -36,13 +36,8 @@ int SenPenWidth(int shurui, double pixPerMetre) {
 
 void DrawSen(Canvas& c, const Document& doc) {
     const EditorState& e = doc.editor;
-    if (!OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
-        return;
     const double ppm = e.pixPerMetre;
-    const SenRec* rows = doc.model.sen[e.curPlan][e.curFloor];
-    const int n = UsedCount(doc.model.senCount[e.curPlan][e.curFloor], MAX_SEN);
-    for (int i = 0; i < n; ++i) {
-        const SenRec& r = rows[i];
+    for (const SenRec& r : FloorRecords(doc.model.sen, doc.model.senCount, e)) {
         if (!SegmentOnGrid(r))
             continue;
         const Point p1 = NodePx(doc.model, ppm, r.x1, r.y1), p2 = NodePx(doc.model, ppm, r.x2, r.y2);

@@ -1,6 +1,10 @@
-// Sheet pixels of grid nodes for the drawings of two-point elements.
+// Sheet pixels of grid nodes for the drawings of two-point elements, and the records they draw.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
+#include "editor/EditorState.h"
 #include "editor/KabeFrame.h"
 #include "model/ModelIndex.h"
 #include "platform/Canvas.h"
@@ -25,4 +29,14 @@ inline Font PlanLabelFont(int escapement = 0, bool vertical = false) {
     f.vertical = vertical;
     f.colour = BLACK;
     return f;
+}
+
+// The records of one element kind on the plan and floor on screen; none when either is out of range.
+template <class Rec, std::size_t Cap>
+std::span<const Rec> FloorRecords(const Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable& count,
+                                  const EditorState& e) {
+    if (!OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
+        return {};
+    const int n = UsedCount(count[e.curPlan][e.curFloor], static_cast<int>(Cap));
+    return std::span<const Rec>(table[e.curPlan][e.curFloor], static_cast<std::size_t>(n));
 }

@@ -13,13 +13,6 @@
 
 namespace {
 
-MojiRec Text(int x1, int y1, int x2, int y2, std::u16string_view name) {
-    MojiRec r{};
-    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
-    CopyText(r.name, name);
-    return r;
-}
-
 class InputMojiTest : public ::testing::Test {
 protected:
     RecordingMainWindowPort port;
@@ -55,9 +48,9 @@ TEST_F(InputMojiTest, TheChangeDialogDecides) {
 
 // A text is found by its box: the points reversed or the other diagonal delete it and hand its text back.
 TEST_F(InputMojiTest, DeletionByEitherDiagonalHandsTheTextBack) {
-    Add(*doc, 0, 0, Text(1, 1, 3, 2, u"洋室"));
-    Add(*doc, 0, 0, Text(5, 5, 6, 6, u"@便所"));
-    Add(*doc, 0, 0, Text(7, 7, 8, 8, u"浴室"));
+    Add(*doc, 0, 0, Moji(1, 1, 3, 2, u"洋室"));
+    Add(*doc, 0, 0, Moji(5, 5, 6, 6, u"@便所"));
+    Add(*doc, 0, 0, Moji(7, 7, 8, 8, u"浴室"));
     const struct {
         int x1, y1, x2, y2;
         const char16_t* handedBack;
@@ -85,7 +78,7 @@ TEST_F(InputMojiTest, LongTextsAreBoundedByTheField) {
 
 // One mark per floor; the first and second floors must agree; the third floor is not compared.
 TEST_F(InputMojiTest, OrientationMarks) {
-    Add(*doc, 0, 0, Text(0, 0, 0, 0, u"*0"));
+    Add(*doc, 0, 0, Moji(0, 0, 0, 0, u"*0"));
     e.curFloor = 1;
     dialogs.ConfirmMoji(u"*90");
     EXPECT_EQ(Input(2, 2, 2, 2), 0);
@@ -108,7 +101,7 @@ TEST_F(InputMojiTest, OrientationMarks) {
 
 TEST_F(InputMojiTest, AFullFloorRefusesSilently) {
     for (int i = 0; i < MAX_MOJI; ++i)
-        Add(*doc, 0, 0, Text(i % 100, i / 100, i % 100, i / 100, u"室"));
+        Add(*doc, 0, 0, Moji(i % 100, i / 100, i % 100, i / 100, u"室"));
     EXPECT_EQ(Input(150, 150, 151, 151), 0);
     EXPECT_TRUE(dialogs.mojiDialogs().empty());
     EXPECT_EQ(Input(5, 1, 5, 1), 1);
@@ -117,9 +110,9 @@ TEST_F(InputMojiTest, AFullFloorRefusesSilently) {
 
 // 全消去 clears the floor in one undo step and marks the house changed; いいえ leaves everything.
 TEST_F(InputMojiTest, ClearingTheFloor) {
-    Add(*doc, 0, 0, Text(1, 1, 2, 2, u"居間"));
-    Add(*doc, 0, 0, Text(3, 3, 4, 4, u"台所"));
-    Add(*doc, 0, 1, Text(3, 3, 4, 4, u"洋室"));
+    Add(*doc, 0, 0, Moji(1, 1, 2, 2, u"居間"));
+    Add(*doc, 0, 0, Moji(3, 3, 4, 4, u"台所"));
+    Add(*doc, 0, 1, Moji(3, 3, 4, 4, u"洋室"));
     prompter.Answer(PromptAnswer::No);
     EXPECT_FALSE(ClearFloorMoji(*doc, port, prompter));
     EXPECT_EQ(Count(), 2);
@@ -152,7 +145,7 @@ protected:
     // Draws the floor holding text alone (a one-point text at node (1, 1) unless given a box).
     void Draw(std::u16string_view text, int x1 = 1, int y1 = 1, int x2 = 1, int y2 = 1) {
         doc->model.mojiCount[0][0] = 0;
-        Add(*doc, 0, 0, Text(x1, y1, x2, y2, text));
+        Add(*doc, 0, 0, Moji(x1, y1, x2, y2, text));
         m.Clear();
         DrawMoji(m, *doc);
     }
@@ -194,8 +187,8 @@ TEST_F(DrawMojiTest, MarkAngles) {
 // "@便所" runs down from (cx + 7, cy − 12) in the vertical face, without the "@"; a horizontal text is centred
 // 5 px above the centre of its box.
 TEST_F(DrawMojiTest, VerticalAndHorizontalTexts) {
-    Add(*doc, 0, 0, Text(1, 1, 3, 3, u"居間")); // centre (200, 200)
-    Add(*doc, 0, 0, Text(1, 1, 1, 1, u"@便所"));
+    Add(*doc, 0, 0, Moji(1, 1, 3, 3, u"居間")); // centre (200, 200)
+    Add(*doc, 0, 0, Moji(1, 1, 1, 1, u"@便所"));
     DrawMoji(m, *doc);
     auto texts = m.Of(Metafile::Op::Text);
     ASSERT_EQ(texts.size(), 2u);

@@ -9,13 +9,6 @@
 
 namespace {
 
-MojiRec Note(int x1, int y1, int x2, int y2, std::u16string_view name) {
-    MojiRec r{};
-    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
-    CopyText(r.name, name);
-    return r;
-}
-
 SenRec Line(int x1, int y1, int x2, int y2, int shurui, Colour colour, double oy1 = 0, double oy2 = 0) {
     SenRec s{};
     s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
@@ -46,10 +39,10 @@ TEST(PlanNotesFixture, StoresAndReadsBack) {
     Add(m, 0, 0, Kiso(2, 8, 10, 8, KISO_3));
     Add(m, 0, 0, Kiso(2, 2, 2, 8, KISO_2));
     Add(m, 0, 0, Kiso(6, 2, 6, 8, KISO_1)); // over the 基礎Ⅲ band at (6, 8)
-    Add(m, 0, 0, Note(2, 2, 6, 4, u"居間"));
-    Add(m, 0, 0, Note(6, 2, 10, 5, u"和室"));
-    Add(m, 0, 0, Note(8, 5, 8, 8, u"@押入"));
-    Add(m, 0, 0, Note(4, 6, 4, 6, u"*30"));
+    Add(m, 0, 0, Moji(2, 2, 6, 4, u"居間"));
+    Add(m, 0, 0, Moji(6, 2, 10, 5, u"和室"));
+    Add(m, 0, 0, Moji(8, 5, 8, 8, u"@押入"));
+    Add(m, 0, 0, Moji(4, 6, 4, 6, u"*30"));
     const Colour colours[] = {BLACK,
                               MakeColour(255, 0, 0),
                               MakeColour(0, 128, 0),
