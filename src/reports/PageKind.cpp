@@ -8,6 +8,7 @@
 #include "reports/DrawKeisan1.h"
 #include "reports/Houkoku1.h"
 #include "reports/Houkoku2.h"
+#include "reports/Hyoushi.h"
 #include "reports/Keisan3.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveySheets.h"
@@ -41,7 +42,7 @@ const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS] = {
     {PAGE_GENCHI1, "DrawGenchi1", u"現地調査表 No.1", u"現地調査表 No.1", false, DrawGenchi1},
     {PAGE_GENCHI2, "DrawGenchi2", u"No.2", u"現地調査表 No.2", false, DrawGenchi2},
     {PAGE_GENCHI3, "DrawGenchi3", u"No.3", u"現地調査表 No.3", false, DrawGenchi3},
-    {PAGE_HYOUSHI, "DrawHyoushi", u"計算書表紙", u"計算書表紙", false, BlankSheet<PAGE_HYOUSHI>},
+    {PAGE_HYOUSHI, "DrawHyoushi", u"計算書表紙", u"計算書表紙", false, DrawHyoushi},
     {PAGE_KEISAN1, "DrawKeisan1", u"ﾌﾟﾗﾝﾆﾝｸﾞシート", u"プランニングシート", true, DrawKeisan1},
     {PAGE_KEISAN2, "DrawKeisan2", u"必要耐力", u"必要耐力", true, BlankSheet<PAGE_KEISAN2>},
     {PAGE_KEISAN4, "DrawKeisan4", u"壁の強さ", u"壁の強さ", true, BlankSheet<PAGE_KEISAN4>},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PrintedScores.h"
 #include "ReportSheetTest.h"
 #include "evaluation/ShownScore.h"
 #include "platform/Text.h"
@@ -16,40 +17,6 @@
 
 namespace {
 
-// The numbers of a printed line, in order.
-std::vector<double> Numbers(const std::u16string& line) {
-    std::vector<double> numbers;
-    std::string token;
-    auto flush = [&] {
-        if (!token.empty() && (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '-'))
-            numbers.push_back(std::strtod(token.c_str(), nullptr));
-        token.clear();
-    };
-    for (char16_t ch : line) {
-        if ((ch >= u'0' && ch <= u'9') || ch == u'.' || ch == u'-')
-            token += static_cast<char>(ch);
-        else
-            flush();
-    }
-    flush();
-    return numbers;
-}
-
-// The score rows of the reduction-factor sheet, top storey first: storey, Qu, eKfl, dK, edQu, Qr, score.
-std::vector<std::vector<double>> Keisan3ScoreRows(const Document& doc) {
-    PreviewTarget preview;
-    DrawKeisan3(doc, preview, 10.0, 1);
-    std::vector<std::vector<double>> rows;
-    bool inScores = false;
-    for (const DrawnText& t : DrawnTexts(preview.sheet())) {
-        inScores = inScores || t.text == u"［上部構造評点］";
-        const std::vector<double> n = Numbers(t.text);
-        if (inScores && n.size() == 7)
-            rows.push_back(n);
-    }
-    return rows;
-}
-
 // edQu / Qr of the printed values gives the printed score, to the print's precision.
 void ExpectPrintedScoresAgree(const std::vector<std::vector<double>>& rows) {
     for (const auto& r : rows) {
@@ -59,12 +26,8 @@ void ExpectPrintedScoresAgree(const std::vector<std::vector<double>>& rows) {
 }
 
 TEST(ReportScoresTest, ARetrofitPlanPrintsTheFactorItsScoresApplied) {
-    auto doc = OpenedReportFixture();
+    auto doc = RetrofitReportFixture(0.8);
     ASSERT_TRUE(doc);
-    doc->overview.kaishuRekkaMode = 1;
-    doc->overview.dKKaishu = 0.8;
-    doc->editor.curPlan = 1;
-    Recalculate(*doc);
     const auto rows = Keisan3ScoreRows(*doc);
     ASSERT_EQ(rows.size(), 4u);
     for (const auto& r : rows) {
