@@ -8,6 +8,8 @@
 #include "SheetTexts.h"
 #include "TestHouse.h"
 #include "editor/Recalculate.h"
+#include "engine/SeismicShear.h"
+#include "model/YukaKindTable.h"
 #include "platform/Text.h"
 #include "reports/DrawKeisan2.h"
 #include "reports/ReportFormat.h"
@@ -187,6 +189,138 @@ TEST(DrawKeisan2Test, ThreeStoreysPrintRf2AndTheirFourFactors) {
                                        {4.0, 8.0, r.kfl[8]})));
     EXPECT_EQ(Starting(sheets[3], u"　　　　　　　　　　QＫfl").size(), 4u);
     EXPECT_LT(YOf(sheets[3], u"床面積当り必要耐力　３階"), YOf(sheets[3], u"床面積当り必要耐力　１階"));
+}
+
+// The load take-off: a two-storey house with walls on both storeys, a roof above and a floor below.
+std::unique_ptr<Document> TakeOffHouse() {
+    auto doc = Calculated(2, 0);
+    for (int f = 0; f < 2; ++f) {
+        Add(*doc, 0, f, Wall(0, 0, 4, 0));
+        Add(*doc, 0, f, Wall(0, 3, 4, 3));
+        Add(*doc, 0, f, Wall(0, 0, 0, 3));
+        Add(*doc, 0, f, Wall(4, 0, 4, 3));
+    }
+    Add(*doc, 0, 0, Rect(0, 0, 4, 3, 0));
+    Add(*doc, 0, 1, Rect(0, 0, 4, 3, 3));
+    YagiriRec g = Gable(0, 0, 4, 0, 0.5);
+    g.omosa = OMOSA_KARUI, g.katachi = YAGIRI_RYOUNAGARE, g.koubai = 0.5;
+    Add(*doc, 0, 1, g);
+    return doc;
+}
+
+TEST(DrawKeisan2Test, TakeOffSummaryAddsUpToTheEnginesStoreyWeights) {
+    auto doc = TakeOffHouse();
+    Recalculate(*doc);
+    const auto sheets = Sheets(*doc);
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_TRUE(HasText(sheets[0], u"現況 必要耐力（ 1階重量）"));
+    const Metafile& sum = sheets[2];
+    const auto rows = Starting(sum, u" ");
+    // Read the storey rows back: region, wall, gable, storey weight.
+    double region[2] = {}, wall[2] = {}, gable[2] = {}, storey[2] = {};
+    for (int f = 0; f < 2; ++f) {
+        const int y = YOf(sum, Fmt(u"%2i  ", {f + 1}));
+        ASSERT_GT(y, 0);
+        for (const Metafile::Record& rec : sum.records())
+            if (rec.op == Metafile::Op::Text && rec.points[0].y == y) {
+                std::u16string t = rec.text;
+                std::replace(t.begin(), t.end(), u'　', u' ');
+                const std::string line = ToUtf8(t);
+                int storeyNo = 0;
+                ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf", &storeyNo, &region[f], &wall[f]), 3) << line;
+                const std::size_t upper = line.find("(上部)");
+                ASSERT_EQ(
+                    std::sscanf(line.c_str() + upper + std::string("(上部)").size(), "%lf %lf", &gable[f], &storey[f]),
+                    2)
+                    << line;
+            }
+    }
+    // 2F first; its walls' lower half is carried by 1F and shown on the line under it; none under 1F.
+    EXPECT_LT(YOf(sum, u" 2  "), YOf(sum, u" 1  "));
+    const auto lower = Starting(sum, u"            　");
+    ASSERT_EQ(lower.size(), 1u);
+    EXPECT_EQ(lower[0], Fmt(u"            　%8.3f÷2(下部)", {wall[1]}));
+    EXPECT_GT(YOf(sum, u"            　"), YOf(sum, u" 2  "));
+    EXPECT_LT(YOf(sum, u"            　"), YOf(sum, u" 1  "));
+    const StrengthResults& r = doc->strength;
+    EXPECT_NEAR(region[1] + wall[1] / 2 + gable[1], r.storeyWeight[0][1] / 1000.0, 0.002);
+    EXPECT_NEAR(region[0] + wall[0] / 2 + wall[1] / 2 + gable[0], r.storeyWeight[0][0] / 1000.0, 0.002);
+    EXPECT_NEAR(storey[0], r.storeyWeight[0][0] / 1000.0, 0.0005);
+    EXPECT_GT(gable[1], 0.0);
+    // The Qr table's 0.2 column.
+    const auto qr = Starting(sum, u" 1  ");
+    EXPECT_NE(qr.back().find(u"　    　   0.200　　 "), std::u16string::npos) << ToUtf8(qr.back());
+}
+
+TEST(DrawKeisan2Test, TakeOffRowsOfRegionsAndGables) {
+    auto doc = Calculated(1, 0);
+    doc->overview.snowDepth = 1.0;
+    Add(*doc, 0, 0, Rect(0, 0, 5, 2, 3)); // 10 ㎡ 軽い屋根
+    Add(*doc, 0, 0, Rect(0, 0, 5, 2, 0)); // ２階床: no snow
+    YukaRectRec own = Rect(0, 0, 1, 1, 9);
+    own.omosaValue = 123.9;
+    Add(*doc, 0, 0, own);
+    for (int omosa : {OMOSA_KOBETSU, OMOSA_KARUI}) {
+        YagiriRec g = Gable(0, 0, 2, 0, 0.3);
+        g.omosa = omosa, g.omosaValue = 600.0, g.katachi = YAGIRI_KATANAGARE, g.koubai = 0.4;
+        Add(*doc, 0, 0, g);
+    }
+    Recalculate(*doc);
+    const Model& m = doc->model;
+    const double unit = m.yukaUnitWeight[YUKA_WEIGHT_ROOF][0], w = unit * 10.0 / 1000.0;
+    const Metafile sheet = Sheets(*doc)[0];
+    const auto r1 = Starting(sheet, u" 1     ");
+    ASSERT_EQ(r1.size(), 2u); // the roof, then the first gable
+    EXPECT_TRUE(r1[0].ends_with(Fmt(u"%8.3f   (%8.3f)", {w, w + 50.0}))) << ToUtf8(r1[0]);
+    const auto r2 = Starting(sheet, u" 2     ");
+    ASSERT_EQ(r2.size(), 2u);
+    const double floor = m.yukaUnitWeight[YUKA_WEIGHT_FLOOR][0] * 10.0 / 1000.0;
+    EXPECT_TRUE(r2[0].ends_with(Fmt(u"%8.3f   (%8.3f)", {floor, floor}))) << ToUtf8(r2[0]);
+    // An individual weight is weighed and listed in whole N/㎡; a roof of 1 ㎡ under 1 m of snow adds 5 kN.
+    const auto r3 = Starting(sheet, u" 3     ");
+    ASSERT_EQ(r3.size(), 1u);
+    EXPECT_TRUE(r3[0].ends_with(Fmt(u"    123       0       0　   0.123   (   5.123)", {}))) << ToUtf8(r3[0]);
+    // A 600 N/㎡ individual gable weighs like a light one (the light exterior wall's 600).
+    ASSERT_EQ(m.gaihekiUnitWeight[0], 600.0);
+    EXPECT_EQ(r1[1].substr(2), r2[1].substr(2));
+    EXPECT_TRUE(HasText(sheet, Fmt(u"　                                                                                "
+                                   u" %2i階屋根床等計  ＝  %8.3f   (%8.3f)",
+                                   {1, w + floor + 0.123, w + 50.0 + floor + 0.123 + 5.0})));
+}
+
+TEST(DrawKeisan2Test, WallsOnlyStoreyOpensWithTheWallTable) {
+    auto doc = Calculated(1, 0);
+    Add(*doc, 0, 0, Wall(0, 0, 4, 0));
+    Recalculate(*doc);
+    const Metafile sheet = Sheets(*doc)[0];
+    EXPECT_EQ(YOf(sheet, u"壁　"), 1570);
+    EXPECT_EQ(YOf(sheet, u"矩形"), -1);
+    // No region total; the wall total stands however small.
+    const auto texts = sheet.Texts();
+    const auto has = [&](std::u16string_view part) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::u16string& t) { return t.find(part) != t.npos; });
+    };
+    EXPECT_FALSE(has(u"屋根床等計"));
+    EXPECT_TRUE(has(u" 1階壁計  ＝  "));
+}
+
+TEST(DrawKeisan2Test, SimpleWeightsOfOneStorey) {
+    auto doc = Calculated(1, 1);
+    Add(*doc, 0, 0, Rect(0, 0, 4, 3, 3));
+    Recalculate(*doc);
+    const auto sheets = Sheets(*doc);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_NE(YOf(sheets[0], u"　屋根計"), -1);
+    const Metafile& sum = sheets[1];
+    const StrengthResults& r = doc->strength;
+    const double roof = TANI_JUURYOU[doc->model.tanijuuryouKubun[0][0]][0];
+    EXPECT_TRUE(
+        HasText(sum, Fmt(u" 1  %8.3f　×%8.3f  ＝　%8.3f", {roof, r.roofAreaSum[0][0], roof * r.roofAreaSum[0][0]})));
+    EXPECT_EQ(Starting(sum, u" 1階上部").size(), 1u);
+    EXPECT_EQ(Starting(sum, u" 2階下部").size(), 0u);
+    const int floors = YOf(sum, u"床･積載重量");
+    EXPECT_EQ(YOf(sum, u"階  　 kＮ／㎡　    ㎡　　　   kＮ") + 60, YOf(sum, u"振動特性係数 Rt"));
+    EXPECT_GT(floors, 0);
 }
 
 } // namespace
