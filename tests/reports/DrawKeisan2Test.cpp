@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Golden.h"
+#include "ReportFixture.h"
 #include "ReportTestJob.h"
 #include "SheetTexts.h"
 #include "TestHouse.h"
@@ -321,6 +323,16 @@ TEST(DrawKeisan2Test, SimpleWeightsOfOneStorey) {
     const int floors = YOf(sum, u"床･積載重量");
     EXPECT_EQ(YOf(sum, u"階  　 kＮ／㎡　    ㎡　　　   kＮ") + 60, YOf(sum, u"振動特性係数 Rt"));
     EXPECT_GT(floors, 0);
+}
+
+TEST(DrawKeisan2Test, ReportFixtureSheets) {
+    auto doc = OpenedReportFixture();
+    ASSERT_TRUE(doc);
+    for (const auto& [page, name] : {std::pair{1, "floor1"}, std::pair{3, "summary"}}) {
+        PreviewTarget preview;
+        DrawKeisan2(*doc, preview, 10.0, page);
+        EXPECT_TRUE(MatchesGolden(std::string("DrawKeisan2/") + name + ".txt", preview.sheet().Dump()));
+    }
 }
 
 } // namespace
