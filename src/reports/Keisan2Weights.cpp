@@ -25,12 +25,23 @@ std::u16string_view YName(const Model& m, int j) {
     return OnGrid(j) ? TextView(m.toorishinYName[j]) : std::u16string_view{};
 }
 
-// Heading lines with the snow suffix when a snow depth is set.
-void Heading(Keisan2Sheet& s, double step, std::u16string_view text, std::u16string_view snowSuffix) {
-    std::u16string line(text);
-    if (s.doc.overview.snowDepth != 0.0)
-        line += snowSuffix;
-    s.Line(step, line);
+// A table's three heading lines after a first step, the units line and the rows each after a blank millimetre;
+// the region tables append their snow suffixes when a snow depth is set.
+struct TableHead {
+    std::u16string_view title, columns, units;
+    std::u16string_view titleSnow = {}, columnsSnow = {}, unitsSnow = {};
+};
+
+void Head(Keisan2Sheet& s, double first, const TableHead& h) {
+    const bool snow = s.doc.overview.snowDepth != 0.0;
+    const auto line = [&](double step, std::u16string_view text, std::u16string_view suffix) {
+        s.Line(step, snow ? std::u16string(text) + std::u16string(suffix) : std::u16string(text));
+    };
+    line(first, h.title, h.titleSnow);
+    line(3.5, h.columns, h.columnsSnow);
+    s.Step(1.0);
+    line(3.5, h.units, h.unitsSnow);
+    s.Step(1.0);
 }
 
 constexpr std::u16string_view UNITS_LINE =
@@ -56,17 +67,12 @@ bool RectWeights(Keisan2Sheet& s, int f) {
     const int count = std::clamp(m.yukaRectCount[s.plan][f], 0, MAX_YUKA_RECT);
     if (count == 0)
         return true;
-    Heading(s, 5.0,
-            u"矩形                       左下       左下       右上       右上        矩形     "
-            u"単位面積当たりの重量　　 矩形",
-            u"      積雪時");
-    Heading(s, 3.5,
-            u"No.      種類              (X)        (Y)        (X)        (Y)         面積     固定    積載    "
-            u"追加　　 重量",
-            u"    (矩形重量)");
-    s.Step(1.0);
-    Heading(s, 3.5, UNITS_LINE, u"       (kN)");
-    s.Step(1.0);
+    Head(s, 5.0,
+         {u"矩形                       左下       左下       右上       右上        矩形     "
+          u"単位面積当たりの重量　　 矩形",
+          u"No.      種類              (X)        (Y)        (X)        (Y)         面積     固定    積載    "
+          u"追加　　 重量",
+          UNITS_LINE, u"      積雪時", u"    (矩形重量)", u"       (kN)"});
     for (int i = 0; i < count; ++i) {
         const YukaRectRec& y = m.yukaRect[s.plan][f][i];
         const double area = s.doc.strength.rectArea[s.plan][f][i];
@@ -88,17 +94,12 @@ bool TriWeights(Keisan2Sheet& s, int f) {
     const int count = std::clamp(m.yukaTriCount[s.plan][f], 0, MAX_YUKA_TRI);
     if (count == 0)
         return true;
-    Heading(s, 10.0,
-            u"三角                      No.1   No.1   No.2   No.2   No.3   No.3       三角     "
-            u"単位面積当たりの重量　　 三角",
-            u"      積雪時");
-    Heading(s, 3.5,
-            u"No.      種類              (X)    (Y)    (X)    (Y)    (X)    (Y)       面積     固定    積載    "
-            u"追加　　 重量",
-            u"    (三角重量)");
-    s.Step(1.0);
-    Heading(s, 3.5, UNITS_LINE, u"       (kN)");
-    s.Step(1.0);
+    Head(s, 10.0,
+         {u"三角                      No.1   No.1   No.2   No.2   No.3   No.3       三角     "
+          u"単位面積当たりの重量　　 三角",
+          u"No.      種類              (X)    (Y)    (X)    (Y)    (X)    (Y)       面積     固定    積載    "
+          u"追加　　 重量",
+          UNITS_LINE, u"      積雪時", u"    (三角重量)", u"       (kN)"});
     for (int i = 0; i < count; ++i) {
         const YukaTriRec& t = m.yukaTri[s.plan][f][i];
         const double area = s.doc.strength.triArea[s.plan][f][i];
@@ -127,14 +128,14 @@ bool WallWeights(Keisan2Sheet& s, int f) {
     const int count = std::clamp(m.kabeCount[s.plan][f], 0, MAX_KABE);
     if (count == 0)
         return true;
-    s.Line(10.0, u"壁　                       始点       始点       終点       終点             　　　　　　　    "
-                 u"単位面積　  壁");
-    s.Line(3.5, u"No.      種類              (X)        (Y)        (X)        (Y)         長さ    高さ    面積    "
-                u"の重量    重量");
-    s.Step(1.0);
-    s.Line(3.5, u"                                                                        (ｍ)    (ｍ)    (㎡)    "
-                u"(N/㎡)    (KN)");
-    s.Step(1.0);
+    // Walls and gables carry no snow: their headings have no snow column.
+    Head(s, 10.0,
+         {u"壁　                       始点       始点       終点       終点             　　　　　　　    "
+          u"単位面積　  壁",
+          u"No.      種類              (X)        (Y)        (X)        (Y)         長さ    高さ    面積    "
+          u"の重量    重量",
+          u"                                                                        (ｍ)    (ｍ)    (㎡)    "
+          u"(N/㎡)    (KN)"});
     for (int j = 0; j < count; ++j) {
         const KabeRec& k = m.kabe[s.plan][f][j];
         const KabeKeisanRec& rec = s.doc.strength.kabeKeisan[s.plan][f][j][KABE_CASE_BOTH];
@@ -178,14 +179,13 @@ bool GableWeights(Keisan2Sheet& s, int f) {
     const int count = std::clamp(m.yagiriCount[s.plan][f], 0, MAX_YAGIRI);
     if (count == 0)
         return true;
-    s.Line(10.0, u"矢切等                     始点       始点       終点       終点             "
-                 u"　　　　　　　　　単位面積　矢切等");
-    s.Line(3.5, u"No.      種類              (X)        (Y)        (X)        (Y)         長さ  　高さ  　勾配  "
-                u"　の重量  　重量");
-    s.Step(1.0);
-    s.Line(3.5, u"                                                                        (ｍ)  　(ｍ)  　(分)    "
-                u"(N/㎡)    (KN)");
-    s.Step(1.0);
+    Head(s, 10.0,
+         {u"矢切等                     始点       始点       終点       終点             "
+          u"　　　　　　　　　単位面積　矢切等",
+          u"No.      種類              (X)        (Y)        (X)        (Y)         長さ  　高さ  　勾配  "
+          u"　の重量  　重量",
+          u"                                                                        (ｍ)  　(ｍ)  　(分)    "
+          u"(N/㎡)    (KN)"});
     for (int i = 0; i < count; ++i) {
         const YagiriRec& g = m.yagiri[s.plan][f][i];
         double L = 0.0;

@@ -3,22 +3,11 @@
 # them. Run by CTest with TOOL, DATA and WORK set.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-foreach(tool pdfinfo pdftotext)
-    find_program(${tool}_exe ${tool} REQUIRED)
-endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/fixed_number.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/report_pdf.cmake)
 
-run(render ${DATA}/house-report.kzm ${WORK}/keisan2.pdf --kinds 7)
-execute_process(COMMAND ${pdfinfo_exe} ${WORK}/keisan2.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +3\n")
-    message(FATAL_ERROR "kind 7 of the two-storey fixture does not give three pages:\n${info}")
-endif()
-foreach(page 1 2 3)
-    execute_process(COMMAND ${pdftotext_exe} -layout -f ${page} -l ${page} ${WORK}/keisan2.pdf -
-                    OUTPUT_VARIABLE page${page})
-endforeach()
+report_pages(${DATA}/house-report.kzm ${WORK}/keisan2.pdf 7 3)
 
 run(calc ${DATA}/house-report.kzm --committed)
 set(calc "${out}")

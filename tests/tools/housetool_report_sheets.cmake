@@ -3,23 +3,11 @@
 # that housetool calc --committed gives, and the fixture's findings lines. Run by CTest with TOOL, DATA and WORK set.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-foreach(tool pdfinfo pdftotext)
-    find_program(${tool}_exe ${tool} REQUIRED)
-endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/report_pdf.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/fixed_number.cmake)
-
-run(render ${DATA}/house-report.kzm ${WORK}/sheets.pdf --kinds 0,1,10)
-execute_process(COMMAND ${pdfinfo_exe} ${WORK}/sheets.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +3\n")
-    message(FATAL_ERROR "kinds 0, 1 and 10 do not give three pages:\n${info}")
-endif()
-foreach(page 1 2 3)
-    execute_process(COMMAND ${pdftotext_exe} -layout -f ${page} -l ${page} ${WORK}/sheets.pdf -
-                    OUTPUT_VARIABLE page${page})
-endforeach()
+report_pages(${DATA}/house-report.kzm ${WORK}/sheets.pdf 0,1,10 3)
 
 run(calc ${DATA}/house-report.kzm --committed)
 set(calc "${out}")

@@ -1,4 +1,22 @@
-# A JSON number as the report pages print it, for the scripts that check pages against housetool calc.
+# For the scripts that check report pages against housetool calc: the pages of a rendered PDF as text, and a JSON
+# number as the pages print it. Needs housetool_run.cmake.
+foreach(tool pdfinfo pdftotext)
+    find_program(${tool}_exe ${tool} REQUIRED)
+endforeach()
+
+# report_pages(FILE PDF KINDS COUNT [ARGS...]): renders FILE's report kinds into PDF, which must have COUNT pages,
+# and leaves the text of page N (pdftotext -layout) in pageN.
+macro(report_pages file pdf kinds count)
+    run(render ${file} ${pdf} --kinds ${kinds} ${ARGN})
+    execute_process(COMMAND ${pdfinfo_exe} ${pdf} OUTPUT_VARIABLE info)
+    if(NOT info MATCHES "Pages: +${count}\n")
+        message(FATAL_ERROR "kinds ${kinds} do not give ${count} pages:\n${info}")
+    endif()
+    foreach(page RANGE 1 ${count})
+        execute_process(COMMAND ${pdftotext_exe} -layout -f ${page} -l ${page} ${pdf} - OUTPUT_VARIABLE page${page})
+    endforeach()
+endmacro()
+
 # fixed(VALUE DECIMALS MODE OUT): a JSON number as printf's "%.Nf" writes it (MODE round) or cut down to N decimals
 # with the shown score's allowance (MODE cut: a fraction that runs on in nines is the next hundredth).
 function(fixed value decimals mode result)
