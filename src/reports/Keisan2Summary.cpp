@@ -129,70 +129,79 @@ void UnitLines(Keisan2Sheet& s, bool snowPass) {
     }
 }
 
-// 〈建物全体の必要耐力〉: area × unit × the factors, top storey first.
-void WholeBuilding(Keisan2Sheet& s, bool snowPass, int storeys) {
-    const Overview& o = s.doc.overview;
-    const StrengthResults& r = s.doc.strength;
-    const int p = s.plan;
-    const double nanjaku = Pick(NANJAKU_KEISU, o.jibanNanjaku), kongou = Pick(KONGOU_KEISU, o.kongouKouzou);
-    s.Line(6.0, u"〈建物全体の必要耐力〉");
-    if (!snowPass) {
-        s.Line(6.0, u"　　 算出用　　床面積当たり　　　　　　　軟弱地盤　　　形状　　 　混構造");
-        s.Line(6.0, u"　　 床面積　　　必要耐力　　地域係数　　割増係数　　割増係数　　割増係数　　 必要耐力");
-        s.Line(6.0, u"階　 Ａ(㎡)　　　(kＮ／㎡)　　  Ｚ 　　　　 α 　　　　 β 　　　　 γ　　　 Ｑr(kＮ／㎡)");
-        for (int f = storeys - 1; f >= 0; --f)
-            s.Line(6.0, Fmt(u"%2i %8.3f　×%8.3f　×%8.3f　×%8.3f　×%8.3f　×%8.3f　＝　%8.3f",
-                            {f + 1, r.calcFloorArea[p][f], r.unitQr[p][f], o.z, nanjaku, r.shapeFactor[p][f], kongou,
-                             r.qr[p][f]}));
-        return;
+using HeadLines = std::u16string_view[3];
+
+// 〈建物全体の必要耐力〉 and 〈領域毎の必要耐力〉: three heading lines by pass.
+constexpr HeadLines WHOLE_HEAD = {
+    u"　　 算出用　　床面積当たり　　　　　　　軟弱地盤　　　形状　　 　混構造",
+    u"　　 床面積　　　必要耐力　　地域係数　　割増係数　　割増係数　　割増係数　　 必要耐力",
+    u"階　 Ａ(㎡)　　　(kＮ／㎡)　　  Ｚ 　　　　 α 　　　　 β 　　　　 γ　　　 Ｑr(kＮ／㎡)"};
+constexpr HeadLines WHOLE_HEAD_SNOW = {
+    u"　　 算出用　　床面積当たり　　　　　　　軟弱地盤　　　形状　　 　混構造        積雪用　 　    積雪用",
+    u"　　 床面積　　　必要耐力　　地域係数　　割増係数　　割増係数　　割増係数　　   荷重    　   必要耐力",
+    u"階　 Ａ(㎡)　　　(kＮ／㎡)　　  Ｚ 　　　　 α 　　　　 β 　　　　 γ　　　   (kＮ／㎡)　   Ｑr(kＮ／㎡)"};
+constexpr HeadLines STRIP_HEAD = {
+    u"　　 　　　　　算出用　　床面積当たり　　　　　軟弱地盤　　形状　　 混構造",
+    u"　　 　　　　　床面積　　必要耐力　　地域係数　割増係数　割増係数　割増係数　　必要耐力",
+    u"階 方向 領域　 Ａ(㎡)　　　Ｑy　　　　　Ｚ 　　　 α 　　　 β 　　　 γ　　　Ｑr(kＮ／㎡)"};
+constexpr HeadLines STRIP_HEAD_SNOW = {
+    u"　　 　　　　　算出用　　床面積当たり　　　　　軟弱地盤　　形状　　 混構造        積雪用　 　    積雪用",
+    u"　　 　　　　　床面積　　必要耐力　　地域係数　割増係数　割増係数　割増係数　　   荷重    　   必要耐力",
+    u"階 方向 領域　 Ａ(㎡)　　　Ｑy　　　　　Ｚ 　　　 α 　　　 β 　　　 γ　　　   (kＮ／㎡)　   Ｑr(kＮ／㎡)"};
+
+// The products of area, unit required strength and the factors, printed with their heading; the snow pass adds
+// the snow depth column.
+struct Products {
+    Keisan2Sheet& s;
+    bool snowPass;
+    double nanjaku, kongou;
+
+    void Head(std::u16string_view title, const HeadLines& plain, const HeadLines& snow) {
+        s.Line(6.0, title);
+        for (std::u16string_view line : snowPass ? snow : plain)
+            s.Line(6.0, line);
     }
-    s.Line(6.0,
-           u"　　 算出用　　床面積当たり　　　　　　　軟弱地盤　　　形状　　 　混構造        積雪用　 　    積雪用");
-    s.Line(6.0,
-           u"　　 床面積　　　必要耐力　　地域係数　　割増係数　　割増係数　　割増係数　　   荷重    　   必要耐力");
-    s.Line(6.0,
-           u"階　 Ａ(㎡)　　　(kＮ／㎡)　　  Ｚ 　　　　 α 　　　　 β 　　　　 γ　　　   (kＮ／㎡)　   Ｑr(kＮ／㎡)");
-    for (int f = storeys - 1; f >= 0; --f)
-        s.Line(6.0, Fmt(u"%2i %8.3f　×%8.3f　×%8.3f　×%8.3f　×%8.3f　×%8.3f　+　%8.3f Z   ＝  %8.3f",
-                        {f + 1, r.calcFloorAreaSnow[p][f], r.unitQrSnow[p][f], o.z, nanjaku, r.shapeFactor[p][f],
-                         kongou, o.snowDepth, r.qrSnow[p][f]}));
+    // One row after its leading columns: area × unit × Z × α × β × γ (+ snow) ＝ Qr.
+    void Row(const std::u16string& lead, double area, double unit, double shape, double qr, bool narrow) {
+        const Overview& o = s.doc.overview;
+        const std::u16string_view x = narrow ? u"×" : u"　×";
+        const std::u16string product = Fmt(u"%8.3f　×%8.3f", {area, unit}) +
+                                       Fmt(u"%s%8.3f%s%8.3f%s%8.3f　×%8.3f", {x, o.z, x, nanjaku, x, shape, kongou});
+        s.Line(6.0, lead + product +
+                        (snowPass ? Fmt(u"　+　%8.3f Z   ＝  %8.3f", {o.snowDepth, qr}) : Fmt(u"　＝　%8.3f", {qr})));
+    }
+};
+
+Products ProductsOf(Keisan2Sheet& s, bool snowPass) {
+    const Overview& o = s.doc.overview;
+    return {s, snowPass, Pick(NANJAKU_KEISU, o.jibanNanjaku), Pick(KONGOU_KEISU, o.kongouKouzou)};
 }
 
-// 〈領域毎の必要耐力〉 of the quarter method: strips a, b, イ, ロ of every storey, top storey first.
-void Strips(Keisan2Sheet& s, bool snowPass, int storeys) {
-    const Overview& o = s.doc.overview;
+// 〈建物全体の必要耐力〉: area × unit × the factors, top storey first.
+void WholeBuilding(Keisan2Sheet& s, bool snowPass, int storeys) {
     const StrengthResults& r = s.doc.strength;
     const int p = s.plan;
-    const double nanjaku = Pick(NANJAKU_KEISU, o.jibanNanjaku), kongou = Pick(KONGOU_KEISU, o.kongouKouzou);
-    s.Line(6.0, u"〈領域毎の必要耐力〉");
-    static constexpr std::u16string_view SIDES[4] = {u"Ｘ　 ａ", u"Ｘ　 ｂ", u"Ｙ　 イ", u"Ｙ　 ロ"};
-    if (!snowPass) {
-        s.Line(6.0, u"　　 　　　　　算出用　　床面積当たり　　　　　軟弱地盤　　形状　　 混構造");
-        s.Line(6.0, u"　　 　　　　　床面積　　必要耐力　　地域係数　割増係数　割増係数　割増係数　　必要耐力");
-        s.Line(6.0, u"階 方向 領域　 Ａ(㎡)　　　Ｑy　　　　　Ｚ 　　　 α 　　　 β 　　　 γ　　　Ｑr(kＮ／㎡)");
-    } else {
-        s.Line(
-            6.0,
-            u"　　 　　　　　算出用　　床面積当たり　　　　　軟弱地盤　　形状　　 混構造        積雪用　 　    積雪用");
-        s.Line(
-            6.0,
-            u"　　 　　　　　床面積　　必要耐力　　地域係数　割増係数　割増係数　割増係数　　   荷重    　   必要耐力");
-        s.Line(6.0, u"階 方向 領域　 Ａ(㎡)　　　Ｑy　　　　　Ｚ 　　　 α 　　　 β 　　　 γ　　　   (kＮ／㎡)　   "
-                    u"Ｑr(kＮ／㎡)");
-    }
+    Products out = ProductsOf(s, snowPass);
+    out.Head(u"〈建物全体の必要耐力〉", WHOLE_HEAD, WHOLE_HEAD_SNOW);
     for (int f = storeys - 1; f >= 0; --f)
-        for (int side = 0; side < 4; ++side) {
-            const std::u16string head = Fmt(u"%2i  ", {f + 1}) + std::u16string(SIDES[side]);
-            const double area = r.regionArea[side][p][f], unit = r.unitQrRegion[side][p][f];
-            const double shape = r.shapeFactor[p][f];
-            if (!snowPass)
-                s.Line(6.0, head + Fmt(u"%8.3f　×%8.3f×%8.3f×%8.3f×%8.3f　×%8.3f　＝　%8.3f",
-                                       {area, unit, o.z, nanjaku, shape, kongou, r.qrRegion[side][p][f]}));
-            else
-                s.Line(6.0,
-                       head + Fmt(u"%8.3f　×%8.3f×%8.3f×%8.3f×%8.3f　×%8.3f　+　%8.3f Z   ＝  %8.3f",
-                                  {area, unit, o.z, nanjaku, shape, kongou, o.snowDepth, r.qrRegionSnow[side][p][f]}));
-        }
+        out.Row(Fmt(u"%2i ", {f + 1}), (snowPass ? r.calcFloorAreaSnow : r.calcFloorArea)[p][f],
+                (snowPass ? r.unitQrSnow : r.unitQr)[p][f], r.shapeFactor[p][f], (snowPass ? r.qrSnow : r.qr)[p][f],
+                false);
+}
+
+// 〈領域毎の必要耐力〉 of the quarter method: strips a, b, イ, ロ of every storey, top storey first. The strips'
+// unit value has no snow twin.
+void Strips(Keisan2Sheet& s, bool snowPass, int storeys) {
+    const StrengthResults& r = s.doc.strength;
+    const int p = s.plan;
+    static constexpr std::u16string_view SIDES[4] = {u"Ｘ　 ａ", u"Ｘ　 ｂ", u"Ｙ　 イ", u"Ｙ　 ロ"};
+    Products out = ProductsOf(s, snowPass);
+    out.Head(u"〈領域毎の必要耐力〉", STRIP_HEAD, STRIP_HEAD_SNOW);
+    for (int f = storeys - 1; f >= 0; --f)
+        for (int side = 0; side < 4; ++side)
+            out.Row(Fmt(u"%2i  ", {f + 1}) + std::u16string(SIDES[side]), r.regionArea[side][p][f],
+                    r.unitQrRegion[side][p][f], r.shapeFactor[p][f],
+                    (snowPass ? r.qrRegionSnow : r.qrRegion)[side][p][f], true);
 }
 
 } // namespace

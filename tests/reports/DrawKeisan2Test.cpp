@@ -325,6 +325,35 @@ TEST(DrawKeisan2Test, SimpleWeightsOfOneStorey) {
     EXPECT_GT(floors, 0);
 }
 
+TEST(DrawKeisan2Test, QuarterMethodListsTheStripsOfEveryStorey) {
+    auto doc = Calculated(2, 2);
+    doc->overview.banHou = 1;
+    doc->overview.snowDepth = 1.0;
+    Add(*doc, 0, 0, Rect(0, 0, 4, 3, 0));
+    Add(*doc, 0, 1, Rect(0, 0, 4, 2, 3));
+    Recalculate(*doc);
+    const StrengthResults& r = doc->strength;
+    const auto sheets = Sheets(*doc);
+    ASSERT_EQ(sheets.size(), 4u);
+    // Each floor sheet ends with its own storey's strip areas.
+    EXPECT_TRUE(HasText(sheets[1], u"2 階"));
+    EXPECT_TRUE(HasText(
+        sheets[1], Fmt(u"　　　　%8.3f  %8.3f  　　　　%8.3f  %8.3f",
+                       {r.regionArea[0][0][1], r.regionArea[1][0][1], r.regionArea[2][0][1], r.regionArea[3][0][1]})));
+    for (int pass = 0; pass < 2; ++pass) {
+        const Metafile& sum = sheets[2 + pass];
+        EXPECT_EQ(Starting(sum, u" 2  Ｘ").size() + Starting(sum, u" 2  Ｙ").size(), 4u);
+        const double a = r.regionArea[3][0][0], u = r.unitQrRegion[3][0][0], b = r.shapeFactor[0][0];
+        const std::u16string want =
+            pass == 0 ? Fmt(u"%2i  Ｙ　 ロ%8.3f　×%8.3f×%8.3f×%8.3f×%8.3f　×%8.3f　＝　%8.3f",
+                            {1, a, u, 1.0, 1.0, b, 1.0, r.qrRegion[3][0][0]})
+                      : Fmt(u"%2i  Ｙ　 ロ%8.3f　×%8.3f×%8.3f×%8.3f×%8.3f　×%8.3f　+　%8.3f Z   ＝  %8.3f",
+                            {1, a, u, 1.0, 1.0, b, 1.0, 1.0, r.qrRegionSnow[3][0][0]});
+        EXPECT_TRUE(HasText(sum, want)) << ToUtf8(want);
+        EXPECT_GT(YOf(sum, u" 1  Ｙ　 ロ"), YOf(sum, u" 2  Ｘ　 ａ"));
+    }
+}
+
 TEST(DrawKeisan2Test, ReportFixtureSheets) {
     auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
