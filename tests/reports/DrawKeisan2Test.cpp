@@ -51,6 +51,14 @@ std::unique_ptr<Document> Calculated(int storeys, int method) {
     return doc;
 }
 
+// Under the floor-area method: a 4 × 3 m ２階床 on 1F and a 4 × 2 m 軽い屋根 on 2F.
+std::unique_ptr<Document> TwoStoreys() {
+    auto doc = Calculated(2, 2);
+    Add(*doc, 0, 0, Rect(0, 0, 4, 3, 0));
+    Add(*doc, 0, 1, Rect(0, 0, 4, 2, 3));
+    return doc;
+}
+
 TEST(DrawKeisan2Test, OneStoreyWithoutRegionsGivesAFloorSheetAndTheSummary) {
     auto doc = Calculated(1, 2);
     Recalculate(*doc);
@@ -128,10 +136,8 @@ TEST(DrawKeisan2Test, SummaryOfTheFloorAreaMethod) {
                                u"　　　　　　　　　　QＫfl1 ＝0.40＋0.60×Ｒf1"},
                           Case{2, false, u"　　　　　　　　　　QＫfl2 ＝1.06＋0.15／Ｒf1",
                                u"　　　　　　　　　　QＫfl1 ＝0.53＋0.47×Ｒf1"}}) {
-        auto doc = Calculated(2, 2);
+        auto doc = TwoStoreys();
         doc->model.juuryouKubun[0] = c.juuryouKubun;
-        Add(*doc, 0, 0, Rect(0, 0, 4, 3, 0));
-        Add(*doc, 0, 1, Rect(0, 0, 4, 2, 3));
         if (c.maxRect)
             Add(*doc, 0, 1, Rect(0, 0, 4, 2, 6));
         Recalculate(*doc);
@@ -159,10 +165,8 @@ TEST(DrawKeisan2Test, SummaryOfTheFloorAreaMethod) {
 }
 
 TEST(DrawKeisan2Test, SnowDepthGivesASecondSummaryWithTheSnowLines) {
-    auto doc = Calculated(2, 2);
+    auto doc = TwoStoreys();
     doc->overview.snowDepth = 1.5;
-    Add(*doc, 0, 0, Rect(0, 0, 4, 3, 0));
-    Add(*doc, 0, 1, Rect(0, 0, 4, 2, 3));
     Recalculate(*doc);
     const StrengthResults& r = doc->strength;
     const auto sheets = Sheets(*doc);
@@ -326,11 +330,9 @@ TEST(DrawKeisan2Test, SimpleWeightsOfOneStorey) {
 }
 
 TEST(DrawKeisan2Test, QuarterMethodListsTheStripsOfEveryStorey) {
-    auto doc = Calculated(2, 2);
+    auto doc = TwoStoreys();
     doc->overview.banHou = 1;
     doc->overview.snowDepth = 1.0;
-    Add(*doc, 0, 0, Rect(0, 0, 4, 3, 0));
-    Add(*doc, 0, 1, Rect(0, 0, 4, 2, 3));
     Recalculate(*doc);
     const StrengthResults& r = doc->strength;
     const auto sheets = Sheets(*doc);
