@@ -11,6 +11,7 @@
 #include "reports/ReportPlanGrid.h"
 #include "reports/ReportPlanHashira.h"
 #include "reports/ReportPlanMoji.h"
+#include "reports/ReportPlanYuka.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct ReportPlanLayerRow {
 
 // Over the grid, bottom to top. The roof/floor regions and the walls are rows still to fill.
 constexpr ReportPlanLayerRow REPORT_PLAN_LAYERS[] = {
-    {In(PLAN_MODE_KEISAN2), nullptr},                         // roof/floor regions, quarter-method lines
+    {In(PLAN_MODE_KEISAN2), DrawReportYuka},                  // roof/floor regions, quarter-method lines
     {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), nullptr}, // walls
     {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportHashira},
     {In(PLAN_MODE_KEISAN1), DrawReportMoji},
@@ -109,13 +110,20 @@ void DrawReportPlan(Canvas& c, const Document& doc, ReportPlanMode mode, int flo
 
     PlainPen(c, SILVER);
     const ReportPlanFit& f = p.fit;
-    c.Rectangle(TruncPx(f.margin), TruncPx(f.margin), TruncPx(f.At(180.0)), TruncPx(f.At(180.0)));
+    // The region fills are masked over the grid: on devices without mask pens the frame is drawn as an image.
+    const bool masked = mode == PLAN_MODE_KEISAN2;
+    const int frameEnd = TruncPx(f.At(180.0));
+    if (masked)
+        c.BeginImageArea(TruncPx(f.margin), TruncPx(f.margin), frameEnd + 1, frameEnd + 1);
+    c.Rectangle(TruncPx(f.margin), TruncPx(f.margin), frameEnd, frameEnd);
 
     DrawReportGrid(c, p);
     if (floor >= 0 && floor < MAX_FLOORS)
         for (const ReportPlanLayerRow& layer : REPORT_PLAN_LAYERS)
             if (layer.draw && (layer.modes & In(mode)))
                 layer.draw(c, p);
+    if (masked)
+        c.EndImageArea();
 
     c.SetBrushColour(WHITE);
     c.SetBrushStyle(BrushStyle::Clear);

@@ -59,10 +59,10 @@ TEST(SheetWriterTest, PrintDrawsEverySheetWithItsHeaderAndBreaksBetweenThem) {
 
 TEST(SheetWriterTest, SheetsStartWhiteWithTheBrushOfTheirKind) {
     auto doc = StartedDocument();
-    doc->model.kaisuu[0] = 0; // one storey: one sheet of every kind
+    doc->model.kaisuu[0] = 0; // one storey: one sheet of every kind but the required strength's summary after it
     for (int kind = 0; kind < PAGE_KINDS; ++kind) {
         PreviewTarget preview;
-        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), 0) << kind;
+        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), kind == PAGE_KEISAN2 ? 1 : 0) << kind;
         const auto& records = preview.sheet().records();
         ASSERT_GE(records.size(), 1u) << kind; // the white fill comes first
         EXPECT_EQ(records[0].op, Metafile::Op::Rectangle);

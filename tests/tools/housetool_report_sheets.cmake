@@ -4,49 +4,11 @@
 # values. Run by CTest with TOOL, DATA and WORK set.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-foreach(tool pdfinfo pdftotext)
-    find_program(${tool}_exe ${tool} REQUIRED)
-endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/housetool_run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/report_pdf.cmake)
 
-# fixed(VALUE DECIMALS MODE OUT): a JSON number as printf's "%.Nf" writes it (MODE round) or cut down to N decimals
-# with the shown score's allowance (MODE cut: a fraction that runs on in nines is the next hundredth).
-function(fixed value decimals mode result)
-    if(NOT value MATCHES "^([0-9]+)(\\.([0-9]+))?$")
-        message(FATAL_ERROR "not a plain non-negative number: ${value}")
-    endif()
-    set(whole ${CMAKE_MATCH_1})
-    set(fraction "${CMAKE_MATCH_3}000000000000")
-    string(SUBSTRING "${fraction}" 0 ${decimals} kept)
-    string(SUBSTRING "${fraction}" ${decimals} 1 next)
-    string(SUBSTRING "${fraction}" ${decimals} 8 tail)
-    math(EXPR scaled "${whole}${kept}")
-    string(REGEX REPLACE "^0+([0-9])" "\\1" scaled "${scaled}")
-    if(mode STREQUAL "round" AND next GREATER_EQUAL 5)
-        math(EXPR scaled "${scaled} + 1")
-    elseif(mode STREQUAL "cut" AND tail STREQUAL "99999999")
-        math(EXPR scaled "${scaled} + 1")
-    endif()
-    math(EXPR unit "1")
-    foreach(i RANGE 1 ${decimals})
-        math(EXPR unit "${unit} * 10")
-    endforeach()
-    math(EXPR w "${scaled} / ${unit}")
-    math(EXPR f "${scaled} % ${unit} + ${unit}")
-    string(SUBSTRING "${f}" 1 ${decimals} f)
-    set(${result} "${w}.${f}" PARENT_SCOPE)
-endfunction()
-
-run(render ${DATA}/house-report.kzm ${WORK}/sheets.pdf --kinds 0,1,10)
-execute_process(COMMAND ${pdfinfo_exe} ${WORK}/sheets.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +3\n")
-    message(FATAL_ERROR "kinds 0, 1 and 10 do not give three pages:\n${info}")
-endif()
-foreach(page 1 2 3)
-    execute_process(COMMAND ${pdftotext_exe} -layout -f ${page} -l ${page} ${WORK}/sheets.pdf -
-                    OUTPUT_VARIABLE page${page})
-endforeach()
+report_pages(${DATA}/house-report.kzm ${WORK}/sheets.pdf 0,1,10 3)
 
 # The calculation cover on its own page: each storey's Qr ("%8.3f kN") in the required-strength table, each row's
 # edQu, Qr and cut score followed by its phrase in the results, and the overall score after "評点＝".

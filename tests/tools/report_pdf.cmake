@@ -1,0 +1,46 @@
+# For the scripts that check report pages against housetool calc: the pages of a rendered PDF as text, and a JSON
+# number as the pages print it. Needs housetool_run.cmake.
+foreach(tool pdfinfo pdftotext)
+    find_program(${tool}_exe ${tool} REQUIRED)
+endforeach()
+
+# report_pages(FILE PDF KINDS COUNT [ARGS...]): renders FILE's report kinds into PDF, which must have COUNT pages,
+# and leaves the text of page N (pdftotext -layout) in pageN.
+macro(report_pages file pdf kinds count)
+    run(render ${file} ${pdf} --kinds ${kinds} ${ARGN})
+    execute_process(COMMAND ${pdfinfo_exe} ${pdf} OUTPUT_VARIABLE info)
+    if(NOT info MATCHES "Pages: +${count}\n")
+        message(FATAL_ERROR "kinds ${kinds} do not give ${count} pages:\n${info}")
+    endif()
+    foreach(page RANGE 1 ${count})
+        execute_process(COMMAND ${pdftotext_exe} -layout -f ${page} -l ${page} ${pdf} - OUTPUT_VARIABLE page${page})
+    endforeach()
+endmacro()
+
+# fixed(VALUE DECIMALS MODE OUT): a JSON number as printf's "%.Nf" writes it (MODE round) or cut down to N decimals
+# with the shown score's allowance (MODE cut: a fraction that runs on in nines is the next hundredth).
+function(fixed value decimals mode result)
+    if(NOT value MATCHES "^([0-9]+)(\\.([0-9]+))?$")
+        message(FATAL_ERROR "not a plain non-negative number: ${value}")
+    endif()
+    set(whole ${CMAKE_MATCH_1})
+    set(fraction "${CMAKE_MATCH_3}000000000000")
+    string(SUBSTRING "${fraction}" 0 ${decimals} kept)
+    string(SUBSTRING "${fraction}" ${decimals} 1 next)
+    string(SUBSTRING "${fraction}" ${decimals} 8 tail)
+    math(EXPR scaled "${whole}${kept}")
+    string(REGEX REPLACE "^0+([0-9])" "\\1" scaled "${scaled}")
+    if(mode STREQUAL "round" AND next GREATER_EQUAL 5)
+        math(EXPR scaled "${scaled} + 1")
+    elseif(mode STREQUAL "cut" AND tail STREQUAL "99999999")
+        math(EXPR scaled "${scaled} + 1")
+    endif()
+    math(EXPR unit "1")
+    foreach(i RANGE 1 ${decimals})
+        math(EXPR unit "${unit} * 10")
+    endforeach()
+    math(EXPR w "${scaled} / ${unit}")
+    math(EXPR f "${scaled} % ${unit} + ${unit}")
+    string(SUBSTRING "${f}" 1 ${decimals} f)
+    set(${result} "${w}.${f}" PARENT_SCOPE)
+endfunction()
