@@ -7,6 +7,7 @@
 #include "reports/Checksheet.h"
 #include "reports/DrawKeisan1.h"
 #include "reports/DrawKeisan4.h"
+#include "reports/DrawKeisan5.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveySheets.h"
 
@@ -43,7 +44,7 @@ const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS] = {
     {PAGE_KEISAN1, "DrawKeisan1", u"ﾌﾟﾗﾝﾆﾝｸﾞシート", u"プランニングシート", true, DrawKeisan1},
     {PAGE_KEISAN2, "DrawKeisan2", u"必要耐力", u"必要耐力", true, BlankSheet<PAGE_KEISAN2>},
     {PAGE_KEISAN4, "DrawKeisan4", u"壁の強さ", u"壁の強さ", true, DrawKeisan4},
-    {PAGE_KEISAN5, "DrawKeisan5", u"偏心率", u"偏心率", true, BlankSheet<PAGE_KEISAN5>},
+    {PAGE_KEISAN5, "DrawKeisan5", u"偏心率", u"偏心率", true, DrawKeisan5},
     {PAGE_KEISAN3, "DrawKeisan3", u"低減係数・上部構造評点", u"低減係数・上部構造評点", false,
      BlankSheet<PAGE_KEISAN3>},
     {PAGE_CHECKSHEET, "DrawChecksheet", u"チェックシート", u"チェックシート", false, DrawChecksheet},
