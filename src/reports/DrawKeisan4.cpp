@@ -12,6 +12,7 @@
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
+#include "reports/TableSheets.h"
 
 namespace {
 
@@ -39,40 +40,8 @@ std::u16string_view LineName(const char16_t (&names)[GRID_LINES][TOORISHIN_NAME_
     return OnGrid(i) ? TextView(names[i]) : std::u16string_view{};
 }
 
-// One call's sheets: the writer, the sheet being drawn and its cursor.
-struct Sheets {
-    const Document& doc;
-    SheetWriter& w;
-    double scale;
-    int plan = 0, floor = 0;
-    bool snow = false;
-    Canvas* c = nullptr;
-    int y = 0;
-
-    void TableFont() { c->SetFont(ReportFont(*c, ReportFace::FONT_GOTHIC, 3.0, 1.2, 400, scale)); }
-    void Advance(double d) { y = TruncPx(y + d * scale); }
-    // Advances d mm and prints text at the left margin.
-    void Line(double d, std::u16string_view text) {
-        Advance(d);
-        c->SetBrushStyle(BrushStyle::Clear);
-        c->TextOut(MMToDevice(10.0, scale), y, text);
-    }
-    // Ends the sheet when the last line lies below the break line and starts a continuation; true when the
-    // preview has its sheet and the page function is to return.
-    bool Break() {
-        if (!(KABE_PAGE_BREAK_MM * scale < y))
-            return false;
-        if (w.End(true))
-            return true;
-        c = &w.Begin();
-        TableFont();
-        y = MMToDevice(CONT_TOP_MM, scale);
-        return false;
-    }
-};
-
 // The row of wall i in the table of direction dir (0 X, 1 Y) under the grid line key.
-std::u16string WallRow(const Sheets& s, int dir, int i, int key, double& strength) {
+std::u16string WallRow(const TableSheets& s, int dir, int i, int key, double& strength) {
     const Model& m = s.doc.model;
     const KabeRec& r = m.kabe[s.plan][s.floor][i];
     const KabeKeisanRec& k = s.doc.strength.kabeKeisan[s.plan][s.floor][i][KABE_CASE_BOTH];
@@ -127,7 +96,7 @@ std::u16string NoteLine(const KabeRec& r) {
 }
 
 // The columns that carry strength in the direction, in the order along the table's grid lines.
-bool HashiraRows(Sheets& s, int dir) {
+bool HashiraRows(TableSheets& s, int dir) {
     const Model& m = s.doc.model;
     const EvalResults& e = s.doc.eval;
     const int count = std::clamp(m.hashiraCount[s.plan][s.floor], 0, MAX_HASHIRA);
@@ -157,7 +126,7 @@ bool HashiraRows(Sheets& s, int dir) {
 
 // The table of one direction: wall rows grouped by grid line with their subtotals, the columns under 方法２ and
 // the direction total. True when the page function is to return.
-bool Table(Sheets& s, int dir) {
+bool Table(TableSheets& s, int dir) {
     const StrengthResults& st = s.doc.strength;
     const Model& m = s.doc.model;
     const Overview& o = s.doc.overview;
@@ -235,7 +204,7 @@ int DrawKeisan4(const Document& doc, ReportTarget& target, double scale, int pag
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
     const int passes = o.snowDepth != 0.0 ? 2 : 1;
     SheetWriter w(doc, target, PAGE_KEISAN4, scale, page);
-    Sheets s{doc, w, scale};
+    TableSheets s{doc, w, scale, 10.0, 1.2, KABE_PAGE_BREAK_MM};
     s.plan = plan;
     for (int pass = 0; pass < passes; ++pass)
         for (int floor = 0; floor < storeys; ++floor) {

@@ -11,6 +11,7 @@
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlan.h"
 #include "reports/SheetWriter.h"
+#include "reports/TableSheets.h"
 
 namespace {
 
@@ -21,37 +22,6 @@ constexpr std::u16string_view HEADING_X =
 constexpr std::u16string_view HEADING_Y =
     u"                  Ly   　    X        LyX                                          X'      LyX'X'";
 constexpr std::u16string_view RULE = u"─────────────────────────────────────────────────";
-
-// One call's sheets: the writer, the sheet being drawn and its cursor.
-struct Sheets {
-    const Document& doc;
-    SheetWriter& w;
-    double scale;
-    int plan = 0, floor = 0;
-    bool snow = false;
-    Canvas* c = nullptr;
-    int y = 0;
-
-    void TableFont() { c->SetFont(ReportFont(*c, ReportFace::FONT_GOTHIC, 3.0, 1.5, 400, scale)); }
-    void Advance(double d) { y = TruncPx(y + d * scale); }
-    void Line(double d, std::u16string_view text) {
-        Advance(d);
-        c->SetBrushStyle(BrushStyle::Clear);
-        c->TextOut(MMToDevice(20.0, scale), y, text);
-    }
-    // After a row drawn below the break line: the sheet ends and a continuation starts. True when the preview
-    // has its sheet and the page function is to return.
-    bool Break() {
-        if (!(y > PAGE_BREAK_MM * scale))
-            return false;
-        if (w.End(true))
-            return true;
-        c = &w.Begin();
-        TableFont();
-        y = MMToDevice(CONT_TOP_MM, scale);
-        return false;
-    }
-};
 
 // The row of one grid line: its stiffness, moment and torsion sums and the distances of its walls.
 struct RowSums {
@@ -85,7 +55,7 @@ template <class Rec> void AddWall(RowSums& row, const Rec& k, int dir, bool obli
     }
 }
 
-void Flush(Sheets& s, const RowSums& row, int dir) {
+void Flush(TableSheets& s, const RowSums& row, int dir) {
     const Model& m = s.doc.model;
     const auto& names = dir == 0 ? m.toorishinYName : m.toorishinXName;
     const std::u16string_view name = OnGrid(row.key) ? TextView(names[row.key]) : std::u16string_view{};
@@ -95,7 +65,7 @@ void Flush(Sheets& s, const RowSums& row, int dir) {
 }
 
 // The rows of one direction, one per grid line that carries stiffness. True when the page function is to return.
-bool Walk(Sheets& s, int dir) {
+bool Walk(TableSheets& s, int dir) {
     const StrengthResults& st = s.doc.strength;
     const Model& m = s.doc.model;
     const int* list = dir == 0 ? st.kabeListX[s.plan][s.floor] : st.kabeListY[s.plan][s.floor];
@@ -136,36 +106,28 @@ bool Walk(Sheets& s, int dir) {
     return false;
 }
 
-// Both tables of a storey with their sums lines. True when the page function is to return.
-bool Tables(Sheets& s) {
+// The table of direction dir (0 X, 1 Y) with the storey's sums, which the engine gives: the stiffness along dir,
+// the moment, centre of rigidity, eccentricity and torsion across it. True when the page function is to return.
+bool DirectionTable(TableSheets& s, int dir) {
     const StrengthResults& st = s.doc.strength;
-    const int p = s.plan, f = s.floor;
-    const auto& sumL = s.snow ? st.sumLSnow : st.sumL;
-    const auto& moment = s.snow ? st.sumLMomentSnow : st.sumLMoment;
-    const auto& centre = s.snow ? st.rigidityCentreSnow : st.rigidityCentre;
-    const auto& ecc = s.snow ? st.eccentricitySnow : st.eccentricity;
-    const auto& torsion = s.snow ? st.torsionISnow : st.torsionI;
+    const int p = s.plan, f = s.floor, across = 1 - dir;
     s.Line(3.5, HEADING);
-    s.Line(3.5, HEADING_X);
-    if (Walk(s, 0))
+    s.Line(3.5, dir == 0 ? HEADING_X : HEADING_Y);
+    if (Walk(s, dir))
         return true;
     s.Line(2.0, RULE);
-    s.Line(2.0, Fmt(u"    計  ΣLx=%10.3f     ΣLxY=%10.3f      Ys=%7.3f    ey=%7.3f          Iy=%11.3f",
-                    {sumL[0][p][f][0], moment[1][p][f][0], centre[1][p][f][0], ecc[1][p][f][0], torsion[1][p][f][0]}));
-    s.Advance(3.5);
-    s.Line(3.5, HEADING);
-    s.Line(3.5, HEADING_Y);
-    if (Walk(s, 1))
-        return true;
-    s.Line(2.0, RULE);
-    s.Line(2.0, Fmt(u"    計  ΣLy=%10.3f     ΣLyX=%10.3f      Xs=%7.3f    ex=%7.3f          Ix=%11.3f",
-                    {sumL[1][p][f][0], moment[0][p][f][0], centre[0][p][f][0], ecc[0][p][f][0], torsion[0][p][f][0]}));
-    s.Advance(4.0);
+    s.Line(2.0, Fmt(dir == 0 ? u"    計  ΣLx=%10.3f     ΣLxY=%10.3f      Ys=%7.3f    ey=%7.3f          Iy=%11.3f"
+                             : u"    計  ΣLy=%10.3f     ΣLyX=%10.3f      Xs=%7.3f    ex=%7.3f          Ix=%11.3f",
+                    {(s.snow ? st.sumLSnow : st.sumL)[dir][p][f][0],
+                     (s.snow ? st.sumLMomentSnow : st.sumLMoment)[across][p][f][0],
+                     (s.snow ? st.rigidityCentreSnow : st.rigidityCentre)[across][p][f][0],
+                     (s.snow ? st.eccentricitySnow : st.eccentricity)[across][p][f][0],
+                     (s.snow ? st.torsionISnow : st.torsionI)[across][p][f][0]}));
     return false;
 }
 
 // Fep is left out: the pages run only where the method has no sub-variant that prints it.
-void Results(Sheets& s) {
+void Results(TableSheets& s) {
     const StrengthResults& st = s.doc.strength;
     const int p = s.plan, f = s.floor;
     const auto& radius = s.snow ? st.elasticRadiusSnow : st.elasticRadius;
@@ -185,7 +147,7 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
     const int passes = o.snowDepth != 0.0 ? 2 : 1;
     SheetWriter w(doc, target, PAGE_KEISAN5, scale, page);
-    Sheets s{doc, w, scale};
+    TableSheets s{doc, w, scale, 20.0, 1.5, PAGE_BREAK_MM};
     s.plan = plan;
     for (int pass = 0; pass < passes; ++pass)
         for (int floor = 0; floor < storeys; ++floor) {
@@ -202,8 +164,14 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
             c.TextOut(MMToDevice(20.0, scale), MMToDevice(10.0, scale), title);
             s.TableFont();
             s.y = MMToDevice(142.0, scale);
-            if (doc.model.kabeCount[plan][floor] != 0 && Tables(s))
-                return 1;
+            if (doc.model.kabeCount[plan][floor] != 0) {
+                if (DirectionTable(s, 0))
+                    return 1;
+                s.Advance(3.5);
+                if (DirectionTable(s, 1))
+                    return 1;
+                s.Advance(4.0);
+            }
             Results(s);
             if (w.End(floor + 1 < storeys || pass + 1 < passes))
                 return 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Golden.h"
+#include "KabeListFixture.h"
 #include "ReportFixture.h"
 #include "SheetTexts.h"
 #include "TestHouse.h"
@@ -13,18 +14,13 @@
 
 namespace {
 
-void Name(char16_t (&to)[TOORISHIN_NAME_LEN], std::u16string_view name) {
-    std::fill(std::begin(to), std::end(to), u'\0');
-    std::copy(name.begin(), name.end(), to);
-}
-
 // Storey 1 of a hand-set result: walls along X listed in the order given, each with its own strength in X.
 struct Table {
     std::unique_ptr<Document> doc = House();
     Table() {
         for (int i = 0; i < 10; ++i) {
-            Name(doc->model.toorishinXName[i], Fmt(u"X%i", {i}));
-            Name(doc->model.toorishinYName[i], Fmt(u"Y%i", {i}));
+            SetLineName(doc->model.toorishinXName[i], Fmt(u"X%i", {i}));
+            SetLineName(doc->model.toorishinYName[i], Fmt(u"Y%i", {i}));
         }
     }
     KabeKeisanRec& Keisan(int i) { return doc->strength.kabeKeisan[0][0][i][KABE_CASE_BOTH]; }
@@ -35,12 +31,7 @@ struct Table {
         Keisan(i).strengthX = strengthX;
         Keisan(i).rekkaFactor = 0.85;
         Keisan(i).kabeClass = KABE_CLASS_NAIHEKI - 8; // 外周壁無開口壁
-        StrengthResults& s = doc->strength;
-        for (int key : keys) {
-            const int n = s.kabeListXCount[0][0]++;
-            s.kabeListX[0][0][n] = i;
-            s.kabeListXKey[0][0][n] = key;
-        }
+        ListAlongX(*doc, i, keys);
         return i;
     }
     std::vector<std::u16string> Rows(int page = 1) {

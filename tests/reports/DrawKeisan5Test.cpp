@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Golden.h"
+#include "KabeListFixture.h"
 #include "ReportFixture.h"
 #include "SheetTexts.h"
 #include "TestHouse.h"
@@ -13,28 +14,18 @@
 
 namespace {
 
-void Name(char16_t (&to)[TOORISHIN_NAME_LEN], std::u16string_view name) {
-    std::fill(std::begin(to), std::end(to), u'\0');
-    std::copy(name.begin(), name.end(), to);
-}
-
 // Storey 1 of a hand-set result with walls along X listed in the order given.
 struct Table {
     std::unique_ptr<Document> doc = House();
     Table() {
         for (int i = 0; i < GRID_LINES; ++i)
-            Name(doc->model.toorishinYName[i], Fmt(u"Y%i", {i}));
+            SetLineName(doc->model.toorishinYName[i], Fmt(u"Y%i", {i}));
     }
     KabeKeisanRec& XWall(KabeRec w, double lx, std::initializer_list<int> keys) {
         const int i = Add(*doc, 0, 0, w);
         KabeKeisanRec& k = doc->strength.kabeKeisan[0][0][i][KABE_CASE_BOTH];
         k.stiffnessX = lx;
-        StrengthResults& s = doc->strength;
-        for (int key : keys) {
-            const int n = s.kabeListXCount[0][0]++;
-            s.kabeListX[0][0][n] = i;
-            s.kabeListXKey[0][0][n] = key;
-        }
+        ListAlongX(*doc, i, keys);
         return k;
     }
     std::vector<std::u16string> Rows(int page = 1) {
