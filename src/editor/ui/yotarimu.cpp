@@ -66,6 +66,9 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeButtonGroups();
     ConnectPanel();
     MakeModelDialogs();
+    MakeReportDialogs();
+    MakeKabeDialogs();
+    MakeHashiraDialogs();
     statusBar()->showMessage(QString());
 }
 

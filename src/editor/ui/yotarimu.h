@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "editor/InputMode.h"
@@ -27,10 +28,17 @@
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+class KabeDialogPort;
 class TDcopyDlg;
+class TDprint2Dlg;
+class TDkabeChange2Dlg;
+class TDkabeDlg;
+class TDhashiraDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class ThashiraChangeDlg;
 class Tgaiyou2Dlg;
+class TOhoukokusho2Dlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -66,6 +74,7 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
+    void HashiraChange(HashiraHenkouRec& h) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -139,6 +148,18 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The report preview and the print dialog, made once (yotarimuReports.cpp) so that zoom, tab, page state,
+    // printer and chosen kinds last the run. 報告書・印刷 shows the preview of the last change, modally.
+    TOhoukokusho2Dlg* Ohoukokusho2Dlg;
+    TDprint2Dlg* Dprint2Dlg;
+    void Edit1Click();
+    // The wall dialogs, made once (yotarimuKabe.cpp): the tool dialog of mode 壁 and the change dialog.
+    TDkabeDlg* DkabeDlg;
+    TDkabeChange2Dlg* DkabeChange2Dlg;
+    // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
+    TDhashiraDlg* DhashiraDlg;
+    ThashiraChangeDlg* hashiraChangeDlg;
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -154,6 +175,9 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeReportDialogs();
+    void MakeKabeDialogs();
+    void MakeHashiraDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
@@ -174,6 +198,7 @@ private:
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;
     InputTable inputs_; // the input functions the plan view's clicks reach, by mode
+    std::shared_ptr<KabeDialogPort> kabePort_;
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
