@@ -34,11 +34,19 @@ class TDprint2Dlg;
 class TDkabeChange2Dlg;
 class TDkabeDlg;
 class TDhashiraDlg;
+class TDyukaDlg;
+class TDyukachangeDlg;
+class TDyukashiyouDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
 class ThashiraChangeDlg;
 class Tgaiyou2Dlg;
 class TOhoukokusho2Dlg;
+class TDkisoDlg;
+class TDmojiDlg;
+class TDmojiChangeDlg;
+class TDsenDlg;
+class TDsenoffDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -75,6 +83,9 @@ public:
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
     void HashiraChange(HashiraHenkouRec& h) override;
+    void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
+    bool ChangeMojiText(std::u16string& text) override;
+    bool AdjustSenOffset(double (&offset)[4], int& keep) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -159,6 +170,18 @@ public:
     // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
     TDhashiraDlg* DhashiraDlg;
     ThashiraChangeDlg* hashiraChangeDlg;
+    // The region dialogs and the region modes' input functions (yotarimuYuka.cpp).
+    TDyukaDlg* DyukaDlg;
+    TDyukachangeDlg* DyukachangeDlg;
+    TDyukashiyouDlg* DyukashiyouDlg;
+    void UpdateYukaChuui(); // the roof/floor dialog's note for the floor on screen
+    // The foundation, text and free-line tools (yotarimuKisoMojiSen.cpp): their dialogs and input functions.
+    TDkisoDlg* DkisoDlg;
+    TDmojiDlg* DmojiDlg;
+    TDmojiChangeDlg* DmojiChangeDlg;
+    TDsenDlg* DsenDlg;
+    TDsenoffDlg* DsenoffDlg;
+    void MakeKisoMojiSenTools();
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
@@ -178,6 +201,7 @@ private:
     void MakeReportDialogs();
     void MakeKabeDialogs();
     void MakeHashiraDialogs();
+    void MakeRegionDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
