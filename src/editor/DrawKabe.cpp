@@ -35,9 +35,11 @@ void Fill(Canvas& c, const std::vector<Vec>& points, bool shifted = true) {
     c.Polygon(px);
 }
 
-// The braces as filled arrows: one way or crossed toward the middle of the opening, or the knee braces (方杖) at
-// both ends.
-void DrawBraces(Canvas& c, const KabeRec& r, const KabeFrame& f) {
+} // namespace
+
+void DrawKabeBraces(Canvas& c, const KabeRec& r, const KabeFrame& f) {
+    if (r.suji < 2 || r.suji > 10)
+        return;
     const Colour colour = BraceColour(r.suji, r.tanbu);
     Solid(c, colour, 1);
     c.SetBrush(Brush{colour, BrushStyle::Solid});
@@ -67,18 +69,19 @@ void DrawBraces(Canvas& c, const KabeRec& r, const KabeFrame& f) {
     }
 }
 
-void DrawMudWall(Canvas& c, const KabeRec& r, const KabeFrame& f) {
+void DrawKabeMudWall(Canvas& c, const KabeRec& r, const KabeFrame& f, bool shifted) {
     if (r.tsuchi >= 2 && r.tsuchi <= 5)
         Solid(c, PALETTE[PAL_MUD_WALL], TruncPx(r.tsuchi * f.d / 5.0));
     else if (r.tsuchi >= 6 && r.tsuchi <= 9)
         Solid(c, PALETTE[PAL_MUD_WALL_THICK], TruncPx((r.tsuchi - 4) * f.d / 5.0));
     else
         return;
-    DrawSegment(c, f.e1 + f.w, f.e2 - f.w);
+    const Vec from = f.e1 + f.w, to = f.e2 - f.w;
+    const Point p = shifted ? At(from) : AtUnshifted(from), q = shifted ? At(to) : AtUnshifted(to);
+    c.Line(p.x, p.y, q.x, q.y);
 }
 
-// A face on side −1 (upper or left) or +1: inside the body for a 真壁 face, outside it otherwise.
-void DrawFace(Canvas& c, const Model& m, int row, double side, const KabeFrame& f) {
+void DrawKabeFace(Canvas& c, const Model& m, int row, double side, const KabeFrame& f) {
     if (row < 2)
         return;
     const bool inRange = row < FACE_ROWS;
@@ -89,12 +92,9 @@ void DrawFace(Canvas& c, const Model& m, int row, double side, const KabeFrame& 
     DrawSegment(c, f.e1 + (side * k) * f.e, f.e2 + (side * k) * f.e);
 }
 
-void DrawOneKabe(Canvas& c, const Document& doc, int i) {
+void DrawKabeBand(Canvas& c, const Document& doc, const KabeRec& r, const KabeKeisanRec& kc, const KabeFrame& f,
+                  int ishou) {
     const EditorState& e = doc.editor;
-    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
-    const KabeKeisanRec& kc = doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH];
-    const KabeFrame f = KabeFrameOf(doc.model, r, e.pixPerMetre);
-
     const Colour body = KabeBodyColour(r, kc, e);
     Solid(c, body, 2);
     c.SetBrush(Brush{body, BrushStyle::Solid});
@@ -105,14 +105,21 @@ void DrawOneKabe(Canvas& c, const Document& doc, int i) {
     const Colour outline =
         known ? PALETTE[PAL_KABE_OUTLINE + r.shurui + 4 * interior + 8 * r.tairyokunashi] : PALETTE_NEUTRAL;
     Solid(c, outline, 1);
-    const int ishou = r.shurui == KABE_MUKAIKOU ? 0 : r.ishou;
     DrawKabeFitting(c, r, ishou, f, outline, PaletteEntry(PAL_KABE_FITTING, kc.kabeClass, 16));
+}
 
-    DrawMudWall(c, r, f);
-    if (r.suji >= 2 && r.suji <= 10)
-        DrawBraces(c, r, f);
-    DrawFace(c, doc.model, r.menzai1, -1.0, f);
-    DrawFace(c, doc.model, r.menzai2, 1.0, f);
+namespace {
+
+void DrawOneKabe(Canvas& c, const Document& doc, int i) {
+    const EditorState& e = doc.editor;
+    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
+    const KabeKeisanRec& kc = doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH];
+    const KabeFrame f = KabeFrameOf(doc.model, r, e.pixPerMetre);
+    DrawKabeBand(c, doc, r, kc, f, r.shurui == KABE_MUKAIKOU ? 0 : r.ishou);
+    DrawKabeMudWall(c, r, f, true);
+    DrawKabeBraces(c, r, f);
+    DrawKabeFace(c, doc.model, r.menzai1, -1.0, f);
+    DrawKabeFace(c, doc.model, r.menzai2, 1.0, f);
     DrawKabeLabels(c, doc, i, f);
 }
 

@@ -15,10 +15,16 @@ double GridAt(const double (&lines)[GRID_LINES], int i) {
 } // namespace
 
 KabeFrame KabeFrameOf(const Model& m, const KabeRec& r, double ppm) {
+    const Vec e1{GridAt(m.toorishinX, r.x1) * ppm, GridAt(m.toorishinY, r.y1) * ppm};
+    const Vec e2{GridAt(m.toorishinX, r.x2) * ppm, GridAt(m.toorishinY, r.y2) * ppm};
+    return KabeFrameAt(r, e1, e2, ppm / 9.0, ppm);
+}
+
+KabeFrame KabeFrameAt(const KabeRec& r, Vec e1, Vec e2, double halfWidth, double ppm) {
     KabeFrame f{};
-    f.e1 = {GridAt(m.toorishinX, r.x1) * ppm, GridAt(m.toorishinY, r.y1) * ppm};
-    f.e2 = {GridAt(m.toorishinX, r.x2) * ppm, GridAt(m.toorishinY, r.y2) * ppm};
-    f.d = ppm / 9.0;
+    f.e1 = e1;
+    f.e2 = e2;
+    f.d = halfWidth;
     const Vec span = f.e2 - f.e1;
     const double length = std::hypot(span.x, span.y);
     f.u = length > 0.0 ? span / length : Vec{0.0, 0.0};

@@ -31,7 +31,7 @@ enum class KabeLie { Horizontal, Vertical, Oblique };
 // side, +e the lower or right side.
 struct KabeFrame {
     Vec e1, e2; // the wall ends
-    double d;   // half thickness: pixPerMetre / 9
+    double d;   // half thickness: pixPerMetre / 9 on the plan view
     Vec u;      // unit vector E1→E2, (0, 0) for a wall of no length
     Vec w;      // d·u
     Vec n;      // (−w.y, w.x)
@@ -47,6 +47,8 @@ struct KabeFrame {
 };
 
 KabeFrame KabeFrameOf(const Model& m, const KabeRec& r, double pixPerMetre);
+// The same from ends already mapped to the drawing and a half thickness of the drawing's own.
+KabeFrame KabeFrameAt(const KabeRec& r, Vec e1, Vec e2, double halfWidth, double pixPerMetre);
 
 // A pixel coordinate from a computed one, truncated toward zero.
 int TruncPx(double v);

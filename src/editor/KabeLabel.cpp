@@ -27,8 +27,9 @@ std::u16string Ascii(const std::string& s) {
 
 constexpr double PI_DRAWN = 3.141592654;
 
-// Escapement along the wall, toward greater x (upward on a vertical wall).
-int Escapement(const KabeFrame& f) {
+} // namespace
+
+int KabeEscapement(const KabeFrame& f) {
     switch (f.lie) {
     case KabeLie::Horizontal:
         return 0;
@@ -38,6 +39,8 @@ int Escapement(const KabeFrame& f) {
         return TruncPx(-f.phi * 180.0 / PI_DRAWN * 10.0);
     }
 }
+
+namespace {
 
 // Draws s centred along the wall at anchor; lift moves the text's lower edge onto the anchor (12 px cell).
 void TextAt(Canvas& c, const KabeFrame& f, Vec anchor, const std::u16string& s, double lift) {
@@ -109,7 +112,7 @@ void DrawKabeLabels(Canvas& c, const Document& doc, int i, const KabeFrame& f) {
     font.face = FontFace::Gothic;
     font.height = 12;
     font.width = 6;
-    font.escapement = Escapement(f);
+    font.escapement = KabeEscapement(f);
     c.SetFont(font);
     c.SetBrush(Brush{WHITE, BrushStyle::Clear});
     const Vec mw = 0.5 * (f.e1 + f.e2);

@@ -19,6 +19,9 @@ std::u16string HokyouNoLabel(int hokyouNo);
 // computed over the length that carries strength, so a wall that carries nothing shows none.
 double KabeShownValue(const Document& doc, int i);
 
+// Escapement of a wall's texts, tenths of a degree: along the wall toward greater x, upward on a vertical wall.
+int KabeEscapement(const KabeFrame& f);
+
 // Draws the label or the reinforcement number above the wall and the value below it, when the wall input mode is
 // on and the method shows texts for the wall.
 void DrawKabeLabels(Canvas& c, const Document& doc, int i, const KabeFrame& f);

@@ -7,6 +7,8 @@
 #include "reports/Checksheet.h"
 #include "reports/DrawKeisan1.h"
 #include "reports/DrawKeisan2.h"
+#include "reports/DrawKeisan4.h"
+#include "reports/DrawKeisan5.h"
 #include "reports/Houkoku1.h"
 #include "reports/Houkoku2.h"
 #include "reports/Hyoushi.h"
@@ -46,8 +48,8 @@ const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS] = {
     {PAGE_HYOUSHI, "DrawHyoushi", u"計算書表紙", u"計算書表紙", false, DrawHyoushi},
     {PAGE_KEISAN1, "DrawKeisan1", u"ﾌﾟﾗﾝﾆﾝｸﾞシート", u"プランニングシート", true, DrawKeisan1},
     {PAGE_KEISAN2, "DrawKeisan2", u"必要耐力", u"必要耐力", true, DrawKeisan2},
-    {PAGE_KEISAN4, "DrawKeisan4", u"壁の強さ", u"壁の強さ", true, BlankSheet<PAGE_KEISAN4>},
-    {PAGE_KEISAN5, "DrawKeisan5", u"偏心率", u"偏心率", true, BlankSheet<PAGE_KEISAN5>},
+    {PAGE_KEISAN4, "DrawKeisan4", u"壁の強さ", u"壁の強さ", true, DrawKeisan4},
+    {PAGE_KEISAN5, "DrawKeisan5", u"偏心率", u"偏心率", true, DrawKeisan5},
     {PAGE_KEISAN3, "DrawKeisan3", u"低減係数・上部構造評点", u"低減係数・上部構造評点", false, DrawKeisan3},
     {PAGE_CHECKSHEET, "DrawChecksheet", u"チェックシート", u"チェックシート", false, DrawChecksheet},
     {PAGE_HOUMON, "DrawHoumon", u"訪問相談資料", u"訪問相談資料作成データ", true, DrawHoumon},

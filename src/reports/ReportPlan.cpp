@@ -10,6 +10,7 @@
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlanGrid.h"
 #include "reports/ReportPlanHashira.h"
+#include "reports/ReportPlanKabe.h"
 #include "reports/ReportPlanMoji.h"
 #include "reports/ReportPlanYuka.h"
 
@@ -29,10 +30,10 @@ struct ReportPlanLayerRow {
     ReportPlanLayer draw; // none yet: the layer draws nothing
 };
 
-// Over the grid, bottom to top. The roof/floor regions and the walls are rows still to fill.
+// Over the grid, bottom to top. The roof/floor regions are a row still to fill.
 constexpr ReportPlanLayerRow REPORT_PLAN_LAYERS[] = {
-    {In(PLAN_MODE_KEISAN2), DrawReportYuka},                  // roof/floor regions, quarter-method lines
-    {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), nullptr}, // walls
+    {In(PLAN_MODE_KEISAN2), DrawReportYuka},                         // roof/floor regions, quarter-method lines
+    {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportKabe}, // walls
     {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportHashira},
     {In(PLAN_MODE_KEISAN1), DrawReportMoji},
     {In(PLAN_MODE_KEISAN1), DrawReportSen},

@@ -160,7 +160,10 @@ TEST(DrawKeisan1Test, SamplesOfTheEntries) {
         EXPECT_NE(std::find(texts.begin(), texts.end(),
                             u"土壁" + std::u16string(TextView(doc->model.tsuchiYouso[2].meishou))),
                   texts.end());
-        EXPECT_EQ(std::find(texts.begin(), texts.end(), u" 0.00"), texts.end());
+        // The plan above prints the wall's own value; the legend below the frame prints none.
+        for (const auto& rec : mf.Of(Metafile::Op::Text))
+            if (rec.points[0].y > 2000)
+                EXPECT_NE(rec.text, u" 0.00");
     }
 }
 

@@ -32,16 +32,16 @@ TEST(PrintReportTest, ChosenKindsInOrderNumberedThroughTheJob) {
     auto doc = StartedDocument();
     ScriptedPrompter prompter;
     RecordingJob job;
-    // Kinds 0..10 at start, the planning sheets one per storey of the two, the required-strength sheets one per
-    // storey and the summary.
+    // Kinds 0..10 at start: the planning, wall-strength and eccentricity sheets one per storey of the two, the
+    // required-strength sheets one per storey and the summary.
     EXPECT_EQ(PrintReport(*doc, job, prompter), 1);
-    EXPECT_EQ(job.pages.size(), 14u);
-    EXPECT_EQ(job.newPages, 13);
+    EXPECT_EQ(job.pages.size(), 16u);
+    EXPECT_EQ(job.newPages, 15);
     const auto headers = Headers(job);
-    ASSERT_EQ(headers.size(), 14u);
+    ASSERT_EQ(headers.size(), 16u);
     EXPECT_EQ(headers.front(), u"P. 1");
     EXPECT_EQ(headers[7], u"P. 8"); // the second planning sheet
-    EXPECT_EQ(headers.back(), u"P.14");
+    EXPECT_EQ(headers.back(), u"P.16");
     EXPECT_TRUE(job.ended);
     EXPECT_NEAR(doc->pages.printFit, 0.980, 0.0005);
     EXPECT_TRUE(prompter.asked().empty());

@@ -147,8 +147,8 @@ TEST(ReportFixtureTest, TwoStoreysAndARetrofitPlanThatEveryKindDraws) {
     EXPECT_NE(doc->model.kabe[1][0][4].menzai1, doc->model.kabe[0][0][4].menzai1);
     for (int kind = 0; kind < PAGE_KINDS; ++kind) {
         PreviewTarget preview;
-        // The planning and required-strength sheets: the first of the two storeys, with more to follow.
-        const bool more = kind == PAGE_KEISAN1 || kind == PAGE_KEISAN2;
+        // The sheets per storey: the first of the two, with more to follow.
+        const bool more = kind == PAGE_KEISAN1 || kind == PAGE_KEISAN2 || kind == PAGE_KEISAN4 || kind == PAGE_KEISAN5;
         EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), more ? 1 : 0) << kind;
         EXPECT_EQ(preview.sheetsDelivered(), kind == PAGE_HOUMON ? 2 : 1) << kind;
     }

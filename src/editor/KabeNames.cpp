@@ -1,0 +1,34 @@
+// Wall names.
+#include "editor/KabeNames.h"
+
+namespace {
+
+constexpr std::u16string_view KABE_ICHI_NAMES[16] = {
+    u"外周壁無開口壁", u"外周壁窓型",     u"外周壁窓型",       u"外周壁窓型",      u"外周壁掃出型", u"外周壁掃出型",
+    u"外周壁掃出型",   u"外周壁全開口壁", u"間仕切壁無開口壁", u"間仕切壁窓型",    u"間仕切壁窓型", u"間仕切壁窓型",
+    u"間仕切壁掃出型", u"間仕切壁掃出型", u"間仕切壁掃出型",   u"間仕切壁全開口壁"};
+constexpr std::u16string_view SETSUGOU_NAMES[4] = {u"告示", u"ＶＰ", u"釘通", u"釘打"};
+constexpr std::u16string_view KISO_CLASS_NAMES[3] = {u"基Ⅰ", u"基Ⅱ", u"基Ⅲ"};
+constexpr std::u16string_view REKKA_NAMES[3] = {u"劣化", u"部分", u"なし"};
+
+template <int N> std::u16string_view Checked(const std::u16string_view (&names)[N], int i) {
+    return i >= 0 && i < N ? names[i] : std::u16string_view{};
+}
+
+} // namespace
+
+std::u16string_view KabeIchiName(int kabeClass) {
+    return Checked(KABE_ICHI_NAMES, kabeClass);
+}
+
+std::u16string_view SetsugouName(int setsugou) {
+    return Checked(SETSUGOU_NAMES, setsugou);
+}
+
+std::u16string_view KisoClassName(int kiso) {
+    return Checked(KISO_CLASS_NAMES, kiso);
+}
+
+std::u16string_view RekkaName(int rekka) {
+    return Checked(REKKA_NAMES, rekka);
+}
