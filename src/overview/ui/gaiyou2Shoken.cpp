@@ -81,11 +81,12 @@ void Tgaiyou2Dlg::LimitLines(QPlainTextEdit* memo, int widthPx, int lines) {
         }
         // One line too many: the memo goes back to the text and cursor before the edit, and shows one line more
         // above, as the refused line scrolled it.
+        const Kept before = *kept; // the replacement moves the cursor it keeps
         replacing_ = true;
-        memo->setPlainText(kept->text);
+        memo->setPlainText(before.text);
         QTextCursor cursor = memo->textCursor();
-        cursor.setPosition(std::min<int>(kept->anchor, kept->text.size()));
-        cursor.setPosition(std::min<int>(kept->position, kept->text.size()), QTextCursor::KeepAnchor);
+        cursor.setPosition(std::min<int>(before.anchor, before.text.size()));
+        cursor.setPosition(std::min<int>(before.position, before.text.size()), QTextCursor::KeepAnchor);
         memo->setTextCursor(cursor);
         memo->ensureCursorVisible();
         memo->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
