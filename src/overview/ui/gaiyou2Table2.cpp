@@ -234,7 +234,9 @@ void Tabs3To5(Rows& t) {
     t.Panel("P_rsu", "G_sujikai");
     t.Label("想定（選んでからボタンを押す", "P_rsu");
     t.Choices({{"Rsu0", "図面の通り入力"}, {"Rsu1", "一部想定入力"}, {"Rsu2", "筋かい入力なし"}}, "P_rsu");
-    t.Label("↓加筆・修正がある場合は編集して下さい。", "G_sujikai", NEW_LINE);
+    // On a line of its own, so that the button keeps its width.
+    t.Panel("P_sujikaihint", "G_sujikai");
+    t.Label("↓加筆・修正がある場合は編集して下さい。", "P_sujikaihint");
     t.Button("Bsujikai", "想定内容記入", "G_sujikai", NEW_LINE);
     t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390, 0, PLAIN);
     t.Group("G_tsuchisuji", "土塗り壁と筋かいの調査状況", "tab5");
@@ -337,7 +339,7 @@ void KisoChoices(Rows& t, const char* group) {
     t.Label("亀裂の有無", "P_rkiretsu");
     t.Choices({{"Rkiretsu1", "亀裂無し"}, {"Rkiretsu2", "構造クラック"}, {"Rkiretsu3", "軽微なひび割れ(ヘアクラック)"}},
               "P_rkiretsu");
-    t.Box("CheckBox1", "グレーゾーンの木造住宅(要編集の場合あり)", group, NEW_LINE).hint =
+    t.Box("CheckBox1", "グレーゾーンの木造住宅(要編集の場合あり)", "P_rkiretsu", NEW_LINE).hint =
         "昭和56年６月から平成12年５月末までの期間に着工された住宅";
 }
 
