@@ -36,32 +36,13 @@ void DrawOneHashira(Canvas& c, const Document& doc, int i) {
     const EditorState& e = doc.editor;
     const HashiraRec& h = doc.model.hashira[e.curPlan][e.curFloor][i];
     const HashiraFrame f = HashiraFrameOf(doc.model, h, e.pixPerMetre);
-    const int r = f.r, L = f.left, R = f.right, T = f.top, B = f.bottom;
-    if (doc.eval.hashiraKeisan[e.curPlan][e.curFloor][i].hashiraOre != 0)
-        Disc(c, PAL_HASHIRA_BREAKING, L - 2 * r - 1, T - 2 * r - 1, R + 2 * r + 2, B + 2 * r + 2);
-    if (h.rekka == REKKA_ARI || h.rekka == REKKA_BUBUN)
-        Disc(c, PAL_KABE_BODY + h.rekka, TruncPx(L - 1.3 * r - 1), TruncPx(T - 1.3 * r - 1), TruncPx(R + 1.3 * r + 2),
-             TruncPx(B + 1.3 * r + 2));
-    if (h.desumi != 0)
-        Disc(c, PAL_DESUMI_DISC, L - r - 1, T - r - 1, R + r + 2, B + r + 2);
-
     const int s = HashiraSectionClass(h);
     const int width = ((h.kanamono % 4) + 4) % 4 + 1;
-    c.SetPen(Pen{PALETTE[PAL_HASHIRA_SECTION + (s >= 0 && s < SECTION_CLASSES ? s : 0)], width, PenStyle::Solid,
-                 PenMode::Copy});
-    c.SetBrush(Brush{PALETTE[PAL_HASHIRA_FILL], BrushStyle::Solid});
-    c.Rectangle(L, T, R + 2, B + 2);
-
-    if (DesumiUnderRegion(NodeCode(e, h))) {
-        c.SetPen(Pen{PALETTE[PAL_UPPER_CROSS], 1, PenStyle::Solid, PenMode::Copy});
-        c.Line(L, T, R, B);
-        c.Line(L, B, R, T);
-    }
-    if (h.shurui == HASHIRA_TOOSHI_12 || h.shurui == HASHIRA_TOOSHI_23) {
-        const PenStyle style = h.shurui == HASHIRA_TOOSHI_12 ? PenStyle::Solid : PenStyle::Dot;
-        c.SetPen(Pen{PALETTE[PAL_TOORI_RING], 1, style, PenMode::Copy});
-        c.Arc(L - r, T - r, R + r + 1, B + r + 1, L - r, T - r, L - r, T - r);
-    }
+    const Pen square{PALETTE[PAL_HASHIRA_SECTION + (s >= 0 && s < SECTION_CLASSES ? s : 0)], width, PenStyle::Solid,
+                     PenMode::Copy};
+    DrawHashiraMarks(c, h, f, doc.eval.hashiraKeisan[e.curPlan][e.curFloor][i].hashiraOre != 0,
+                     DesumiUnderRegion(NodeCode(e, h)), square);
+    const int R = f.right, B = f.bottom;
     const std::u16string_view label = HashiraKanamonoLabel(doc, i);
     if (!label.empty()) {
         Font font;
@@ -75,6 +56,33 @@ void DrawOneHashira(Canvas& c, const Document& doc, int i) {
 }
 
 } // namespace
+
+void DrawHashiraMarks(Canvas& c, const HashiraRec& h, const HashiraFrame& f, bool breaking, bool underRegion,
+                      const Pen& square) {
+    const int r = f.r, L = f.left, R = f.right, T = f.top, B = f.bottom;
+    if (breaking)
+        Disc(c, PAL_HASHIRA_BREAKING, L - 2 * r - 1, T - 2 * r - 1, R + 2 * r + 2, B + 2 * r + 2);
+    if (h.rekka == REKKA_ARI || h.rekka == REKKA_BUBUN)
+        Disc(c, PAL_KABE_BODY + h.rekka, TruncPx(L - 1.3 * r - 1), TruncPx(T - 1.3 * r - 1), TruncPx(R + 1.3 * r + 2),
+             TruncPx(B + 1.3 * r + 2));
+    if (h.desumi != 0)
+        Disc(c, PAL_DESUMI_DISC, L - r - 1, T - r - 1, R + r + 2, B + r + 2);
+
+    c.SetPen(square);
+    c.SetBrush(Brush{PALETTE[PAL_HASHIRA_FILL], BrushStyle::Solid});
+    c.Rectangle(L, T, R + 2, B + 2);
+
+    if (underRegion) {
+        c.SetPen(Pen{PALETTE[PAL_UPPER_CROSS], 1, PenStyle::Solid, PenMode::Copy});
+        c.Line(L, T, R, B);
+        c.Line(L, B, R, T);
+    }
+    if (h.shurui == HASHIRA_TOOSHI_12 || h.shurui == HASHIRA_TOOSHI_23) {
+        const PenStyle style = h.shurui == HASHIRA_TOOSHI_12 ? PenStyle::Solid : PenStyle::Dot;
+        c.SetPen(Pen{PALETTE[PAL_TOORI_RING], 1, style, PenMode::Copy});
+        c.Arc(L - r, T - r, R + r + 1, B + r + 1, L - r, T - r, L - r, T - r);
+    }
+}
 
 HashiraFrame HashiraFrameOf(const Model& m, const HashiraRec& h, double ppm) {
     HashiraFrame f{};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class Canvas;
+struct Pen;
 struct Document;
 struct Model;
 struct HashiraRec;
@@ -16,6 +17,12 @@ struct HashiraFrame {
     int left, right, top, bottom;
 };
 HashiraFrame HashiraFrameOf(const Model& m, const HashiraRec& h, double pixPerMetre);
+
+// The marks of a column around its square in f: the breaking, deterioration and corner-rule discs behind, the
+// square in its pen filled white, the cross under a floor region and the through-column ring, solid for 通し柱(1-2),
+// dotted for 通し柱(2-3). Shared by the plan view and the report plan, which size and pen the square their own way.
+void DrawHashiraMarks(Canvas& c, const HashiraRec& h, const HashiraFrame& f, bool breaking, bool underRegion,
+                      const Pen& square);
 
 // Outline colour row offset: the section class danmenX, or danmenY − 1 when larger (danmenY 0 means "as X").
 int HashiraSectionClass(const HashiraRec& h);

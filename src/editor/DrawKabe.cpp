@@ -1,6 +1,7 @@
 // Wall drawing.
 #include "editor/DrawKabe.h"
 
+#include "editor/BraceRow.h"
 #include "editor/KabeFitting.h"
 #include "editor/KabeFrame.h"
 #include "editor/KabeLabel.h"
@@ -19,19 +20,6 @@ namespace {
 constexpr int BODY_ROWS = 18;  // rekka 0..2 × retrofit marks 0..5
 constexpr int BRACE_ROWS = 11; // brace colours 0..10
 constexpr int FACE_ROWS = 45;  // face rows 0..44; rows 0 and 1 draw nothing
-
-// Brace colour index by brace position 2..10 (rows) and end fixing くぎ打, 1.5, 2.0, 規定 (columns).
-constexpr int BRACE_COLOUR[9][4] = {
-    {0, 0, 0, 0},     // 2 鉄筋9mm
-    {1, 1, 1, 1},     // 3 90x15
-    {3, 2, 2, 2},     // 4 90x30
-    {5, 5, 4, 4},     // 5 90x45
-    {7, 7, 7, 6},     // 6 90x90
-    {8, 8, 8, 8},     // 7 その他１
-    {9, 9, 9, 9},     // 8 その他２
-    {10, 10, 10, 10}, // 9 方杖添柱
-    {10, 10, 10, 10}, // 10 方杖添無
-};
 
 // Caution bits of a changed wall that each add a retrofit mark to the body colour.
 constexpr int CHUUI_BITS[] = {1, 2, 4, 8};
@@ -202,9 +190,8 @@ Colour KabeBodyColour(const KabeRec& r, const KabeKeisanRec& c, const EditorStat
 }
 
 Colour BraceColour(int suji, int tanbu) {
-    if (suji < 2 || suji > 10 || tanbu < 0 || tanbu > 3)
-        return PALETTE_NEUTRAL;
-    return PaletteEntry(PAL_BRACE, BRACE_COLOUR[suji - 2][tanbu], BRACE_ROWS);
+    const int entry = BraceRowOf(suji, tanbu).colour;
+    return entry < 0 ? PALETTE_NEUTRAL : PaletteEntry(PAL_BRACE, entry, BRACE_ROWS);
 }
 
 int FaceWidth(double tairyoku) {

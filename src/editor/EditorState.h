@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/InputMode.h"
+#include "editor/KabeSettei.h"
 #include "model/Kinds.h"
 
 class MainWindowPort;
@@ -28,6 +29,26 @@ struct HashiraSetteiRec {
     int zaishu;
     int danmenX;
     int danmenY;
+};
+
+// The exchange record of the column change dialog.
+struct HashiraHenkouRec {
+    int mode; // in: 1 when a wall that loses its strength without the column ends there, else 0;
+              // out: HASHIRA_HENKOU_SHOUKYO, HASHIRA_HENKOU_SETTEI or HASHIRA_HENKOU_CANCEL
+    int kanamono;
+    int desumi;
+    int zaishu;
+    int danmenX;
+    int danmenY;
+    int rekka;  // RekkaKind
+    int kaishu; // the 改修 box: kept from one opening to the next, stored in no column
+};
+
+// What the user did in the column change dialog.
+enum HashiraHenkouMode : int {
+    HASHIRA_HENKOU_SHOUKYO = 2, // 消去
+    HASHIRA_HENKOU_SETTEI = 5,  // 設定
+    HASHIRA_HENKOU_CANCEL = 9,  // キャンセル
 };
 
 // What the plan view's overlay shows of the hover.
@@ -72,6 +93,12 @@ struct EditorState {
     int toorishinCheckOnce = 1;
 
     HashiraSetteiRec hashiraSettei;
+    KabeSetteiRec kabeSettei;
+    int kabeRekkaSettei = REKKA_NASHI; // the deterioration the wall tool dialog shows each time
+    int kabeOmosaSettei = KABE_OMOSA_KARUI;
+    KabeHenkouRec kabeHenkou; // keeps the last wall shown between openings
+    int hashiraRekkaSettei = REKKA_NASHI; // the deterioration of the last new column
+    HashiraHenkouRec hashiraHenkou;
     // Per tool dialog (column, grid, wall, text, foundation, free line, roof/floor, floor rigidity, gable):
     // 1 once it has been placed at the plan view's upper right in this run.
     int toolPlaced[9];

@@ -1,6 +1,7 @@
 // Wall labels and values.
 #include "editor/KabeLabel.h"
 
+#include "editor/BraceRow.h"
 #include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
 #include "engine/KabeStrength.h"
@@ -18,35 +19,6 @@ template <class Row, int N> std::u16string_view Kigou(const Row (&rows)[N], int 
     if (row < 0 || row >= N)
         return {};
     return TextView(rows[row].kigou);
-}
-
-// The brace symbol's row in sujiYouso by brace position and end fixing, and whether the brace is nailed (its end
-// fixing is weaker than the size needs).
-struct BraceSymbol {
-    int row; // -1: none
-    bool nailed;
-};
-
-BraceSymbol BraceSymbolOf(int suji, int tanbu) {
-    switch (suji) {
-    case 1:
-    case 2:
-    case 3:
-        return {suji, false};
-    case 4: // 90x30
-        return tanbu == 0 ? BraceSymbol{5, true} : BraceSymbol{4, false};
-    case 5: // 90x45
-        return tanbu == 0 || tanbu == 1 ? BraceSymbol{7, true} : BraceSymbol{6, false};
-    case 6: // 90x90: the same symbol, marked when nailed
-        return {8, tanbu == 0 || tanbu == 1 || tanbu == 2};
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-        return {suji + 2, false};
-    default:
-        return {-1, false};
-    }
 }
 
 std::u16string Ascii(const std::string& s) {
@@ -84,12 +56,13 @@ std::u16string KabeYousoLabel(const Model& m, const KabeRec& r) {
     std::u16string s;
     if (r.menzai1 != 0)
         s += Kigou(m.menzaiYouso, r.menzai1);
-    const BraceSymbol brace = BraceSymbolOf(r.suji, r.tanbu);
-    if (brace.row >= 0)
+    // 無し (0) shows no symbol; every other index shows its row's.
+    const BraceRowRec brace = BraceRowOf(r.suji, r.tanbu);
+    if (r.suji != 0 && brace.row >= 0)
         s += Kigou(m.sujiYouso, brace.row);
     if (r.suji > 1 && r.tasuki == 1)
         s += u"W";
-    if (brace.nailed)
+    if (brace.starred)
         s += u"*";
     if (r.tsuchi != 0)
         s += Kigou(m.tsuchiYouso, r.tsuchi);

@@ -6,6 +6,8 @@
 #include "editor/DrawTakaiHashira.h"
 #include "editor/DrawTakaiKabe.h"
 #include "editor/DrawToorishin.h"
+#include "editor/DrawYuka.h"
+#include "editor/DrawYukashiyou.h"
 #include "editor/InputMode.h"
 #include "evaluation/DrawCentres.h"
 #include "model/Document.h"
@@ -58,7 +60,7 @@ constexpr PlanLayerRow PLAN_LAYERS[] = {
      [](Canvas& c, const Document& doc, const PlanSheet& s) { DrawGridLines(c, doc, s.width, s.height, s.area); }},
     {Always, [](Canvas& c, const Document& doc, const PlanSheet& s) { DrawToorishin(c, doc, &s.area); }},
     {KisoBelow, nullptr},                           // 1 DrawKiso: foundations
-    {Always, nullptr},                              // 2 DrawYuka: roof and floor regions
+    {Always, Whole<DrawYuka>},                      // 2 roof and floor regions
     {Always, Whole<DrawTakaiKabe>},                 // 3 walls of the other floors
     {Always, Whole<DrawTakaiHashira>},              // 4 columns of the other floors
     {Always, Whole<DrawKabe>},                      // 5 walls
@@ -66,8 +68,8 @@ constexpr PlanLayerRow PLAN_LAYERS[] = {
     {EccentricityMethod, Whole<DrawCentres>},       // 7 centres of mass and rigidity
     {Always, nullptr},                              // 8 DrawMoji: texts
     {Always, nullptr},                              // 9 DrawSen: free lines
-    {YukaMode, nullptr},                            // 10 DrawYuka again, on top
-    {Always, nullptr},                              // 11 DrawYukashiyou: floor rigidity regions
+    {YukaMode, Whole<DrawYuka>},                    // 10 roof and floor regions again, on top
+    {Always, Whole<DrawYukashiyou>},                // 11 floor rigidity regions
     {KisoModeGroundFloor, nullptr},                 // 12 DrawKiso on top,
     {KisoModeGroundFloor, Whole<DrawTakaiKabe>},    // then the walls of the floor on screen in black
     {KisoModeGroundFloor, Whole<DrawTakaiHashira>}, // and its columns

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/EditorState.h"
 #include "engine/MinDouble.h"
+#include "engine/StrengthResults.h"
+#include "evaluation/DeteriorationFactor.h"
+#include "evaluation/EvalResults.h"
 #include "evaluation/MarkKaishu.h"
 #include "evaluation/ShownScore.h"
-#include "evaluation/EvalResults.h"
-#include "editor/EditorState.h"
-#include "engine/StrengthResults.h"
 #include "model/Model.h"
 #include "overview/Overview.h"
 
@@ -25,19 +26,6 @@ constexpr int CASE_LIMIT[3][3] = {
 };
 
 constexpr double NO_MINIMUM = 100.0; // start of the minima and of the case search
-
-// 劣化度による低減係数 in use for plan p.
-double DeteriorationFactor(const Overview& o, int p) {
-    double d = 1.0;
-    if (o.shindanHou == 2 || o.shindanHou == 3) {
-        d = o.dK;
-        if (o.kaishuRekkaMode == 1 && p != 0)
-            d = o.dKKaishu;
-    }
-    if (o.shindanHou == 3 && o.rekkaPercent != 0)
-        d = o.rekkaPercent / 100.0;
-    return d;
-}
 
 // edQu = (Qr × peRatio + Qw) × eKfl × d (× Fs in the methods that use it); score = edQu / Qr. A floor without
 // required strength still gets its edQu, which needs no division, and scores 0.

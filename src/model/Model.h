@@ -95,7 +95,7 @@ struct YukaRectRec {
     int shiyou; // YukaKind
     int gaishu; // 1 = not enclosed by outer walls
     double kaju;
-    int omosa; // OmosaKind
+    int omosa; // the region dialogs' weight: 0 軽い, 1 重い, 2 非常に重い, 3 個別; the kind carries the weight
     double omosaValue;
     double koubai;
     double tsuika;
@@ -108,7 +108,7 @@ struct YukaTriRec {
     int shiyou;
     int gaishu;
     double kaju;
-    int omosa;
+    int omosa; // as YukaRectRec
     double omosaValue;
     double koubai;
     double tsuika;

@@ -66,3 +66,63 @@ inline const YukaKindRow& YukaKindOf(int kind) {
                                          JUURYOU_KARUI};
     return kind >= 0 && kind < YUKA_KINDS ? YUKA_KIND_TABLE[kind] : NO_KIND;
 }
+
+// `yukaKindName`: what a kind is called on the plan and in the status bar.
+inline constexpr const char16_t* yukaKindName[YUKA_KINDS] = {
+    u"２階床",
+    u"吹抜部",
+    u"跳出バルコニー",
+    u"軽い屋根",
+    u"重い屋根",
+    u"小屋裏収納",
+    u"最大矩形",
+    u"独立荷重",
+    u"非常に重い屋根",
+    u"個別荷重の屋根",
+    u"軽い軒庇",
+    u"重い軒庇",
+    u"非常に重い軒庇",
+    u"個別荷重の軒庇",
+    u"重い床",
+    u"非常に重い床",
+    u"個別荷重の床",
+    u"重いバルコニー",
+    u"非常に重いバルコニー",
+    u"個別荷重のバルコニー",
+};
+
+// `yukaKindCombo`: the item of the region dialogs' kind box that stands for a kind. The box lists items 0..6;
+// item 7 (独立荷重) has a column in yukaKindFromCombo but no line in the box.
+inline constexpr int yukaKindCombo[YUKA_KINDS] = {0, 1, 2, 3, 4, 5, 6, 7, 3, 3, 4, 4, 4, 4, 0, 0, 0, 2, 2, 2};
+inline constexpr int YUKA_COMBO_ITEMS = 8;       // the columns of yukaKindFromCombo
+inline constexpr int YUKA_COMBO_ITEMS_SHOWN = 7; // the lines of the kind box
+
+// `yukaKindFromCombo` [weight row][item]: the kind the change dialog stores. Weight rows 0 軽い, 1 重い,
+// 2 非常に重い, 3 個別.
+// clang-format off
+inline constexpr int yukaKindFromCombo[4][YUKA_COMBO_ITEMS] = {
+    //  ２階床 吹抜 バルコニー 軽い屋根 重い屋根 小屋裏 最大矩形 独立荷重
+    {   0,     1,   2,         3,       4,       5,     6,       7},  // 軽い
+    {  14,     1,   2,         3,       4,       5,     6,       7},  // 重い
+    {  15,     1,  18,         8,      12,       5,     6,       7},  // 非常に重い
+    {  16,     1,  19,         9,      13,       5,     6,       7},  // 個別
+};
+// clang-format on
+
+// The weight code of a kind as the change dialog reads it: 1 軽い, 2 重い, 3 非常に重い, 0 個別.
+inline constexpr int yukaKindWeightCode[YUKA_KINDS] = {1, 1, 1, 1, 2, 1, 1, 1, 3, 0, 1, 2, 3, 0, 2, 3, 0, 2, 3, 0};
+
+// The item of the kind box that shows kind, or -1 where the box has no line for it (独立荷重, a value that is no
+// kind).
+inline int YukaComboItemShown(int kind) {
+    if (kind < 0 || kind >= YUKA_KINDS)
+        return -1;
+    const int item = yukaKindCombo[kind];
+    return item < YUKA_COMBO_ITEMS_SHOWN ? item : -1;
+}
+
+// The name a region of kind carries on the plan: the name of the item that shows it (a 重い床 reads ２階床);
+// empty for a value that is no kind.
+inline const char16_t* YukaLabelName(int kind) {
+    return kind >= 0 && kind < YUKA_KINDS ? yukaKindName[yukaKindCombo[kind]] : u"";
+}

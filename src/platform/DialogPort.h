@@ -3,10 +3,14 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Prompter.h"
+
+struct HashiraHenkouRec; // the change dialogs' exchange records belong to the editor
+struct YukaHenkouRec;
 
 class DialogPort {
 public:
@@ -21,6 +25,11 @@ public:
     // The open and save dialogs of element library files (.zd1); an empty path when the user cancels.
     virtual std::string ChooseYousoOpenPath() = 0;
     virtual std::string ChooseYousoSavePath() = 0;
+    // The column change dialog, modal: shows the column in h and leaves the user's choice in h.mode. A port
+    // without it leaves h as it was, which changes nothing.
+    virtual void HashiraChange(HashiraHenkouRec& h) { (void)h; }
+    // The roof/floor change dialog, modal, over the exchange record, where it leaves its result.
+    virtual void ShowYukachange(YukaHenkouRec& henkou) = 0;
     // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;
     // -1 when no dialog was shown and the caller commits the record as it stands.
     virtual int ShowOverview() { return -1; }
@@ -37,6 +46,18 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseOpenPath(); }
     std::string ChooseYousoSavePath() override { return ChooseSavePath(std::string()); }
+    void HashiraChange(HashiraHenkouRec& h) override {
+        if (hashiraChange)
+            hashiraChange(h);
+    }
+    // Runs yukachange as the user's handling of the change dialog; without one the dialog is closed untouched.
+    void ShowYukachange(YukaHenkouRec& henkou) override {
+        ++yukachangeShown;
+        if (yukachange)
+            yukachange(henkou);
+    }
+    std::function<void(YukaHenkouRec&)> yukachange;
+    int yukachangeShown = 0;
     // Answers OK on an unchanged record.
     int ShowOverview() override {
         ++overviewShowings_;
@@ -45,6 +66,8 @@ public:
     int overviewShowings() const { return overviewShowings_; }
 
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
+    // The user of the column change dialog.
+    std::function<void(HashiraHenkouRec&)> hashiraChange;
     int openDialogs() const { return openDialogs_; }
     // The name each save dialog showed, in order.
     const std::vector<std::string>& saveDialogs() const { return saveDialogs_; }

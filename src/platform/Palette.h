@@ -323,7 +323,8 @@ enum PaletteRow : int {
     PAL_YUKASHIYOU_BRUSH = 223, // + 床仕様 row
     PAL_HIUCHI_PEN = 245,       // + 火打 row
     PAL_SIDE_BAND_TEXT = 260,
-    PAL_SIDE_BAND = 261, // + KabeKind
+    PAL_FLOOR_OUTLINE = 260, // the engine's floor outline in the roof/floor mode
+    PAL_SIDE_BAND = 261,     // + KabeKind
 };
 
 // Colour of a row picked by a record field, row `first + index`, where a block holds `count` rows: an index outside

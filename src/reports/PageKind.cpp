@@ -5,6 +5,10 @@
 
 #include "model/Document.h"
 #include "reports/Checksheet.h"
+#include "reports/DrawKeisan1.h"
+#include "reports/Houkoku1.h"
+#include "reports/Houkoku2.h"
+#include "reports/Keisan3.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveySheets.h"
 
@@ -32,18 +36,24 @@ int DrawHoumon(const Document& doc, ReportTarget& target, double scale, int page
 }
 
 const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS] = {
-    {PAGE_HOUKOKU1, "DrawHoukoku1", u"報告書 第１面", u"報告書（第１面）　　", false, BlankSheet<PAGE_HOUKOKU1>},
-    {PAGE_HOUKOKU2, "DrawHoukoku2", u"報告書 第２面", u"報告書（第２面）　", false, BlankSheet<PAGE_HOUKOKU2>},
+    {PAGE_HOUKOKU1, "DrawHoukoku1", u"報告書 第１面", u"報告書（第１面）　　", false, DrawHoukoku1},
+    {PAGE_HOUKOKU2, "DrawHoukoku2", u"報告書 第２面", u"報告書（第２面）　", false, DrawHoukoku2},
     {PAGE_GENCHI1, "DrawGenchi1", u"現地調査表 No.1", u"現地調査表 No.1", false, DrawGenchi1},
     {PAGE_GENCHI2, "DrawGenchi2", u"No.2", u"現地調査表 No.2", false, DrawGenchi2},
     {PAGE_GENCHI3, "DrawGenchi3", u"No.3", u"現地調査表 No.3", false, DrawGenchi3},
     {PAGE_HYOUSHI, "DrawHyoushi", u"計算書表紙", u"計算書表紙", false, BlankSheet<PAGE_HYOUSHI>},
-    {PAGE_KEISAN1, "DrawKeisan1", u"ﾌﾟﾗﾝﾆﾝｸﾞシート", u"プランニングシート", true, BlankSheet<PAGE_KEISAN1>},
+    {PAGE_KEISAN1, "DrawKeisan1", u"ﾌﾟﾗﾝﾆﾝｸﾞシート", u"プランニングシート", true, DrawKeisan1},
     {PAGE_KEISAN2, "DrawKeisan2", u"必要耐力", u"必要耐力", true, BlankSheet<PAGE_KEISAN2>},
     {PAGE_KEISAN4, "DrawKeisan4", u"壁の強さ", u"壁の強さ", true, BlankSheet<PAGE_KEISAN4>},
     {PAGE_KEISAN5, "DrawKeisan5", u"偏心率", u"偏心率", true, BlankSheet<PAGE_KEISAN5>},
-    {PAGE_KEISAN3, "DrawKeisan3", u"低減係数・上部構造評点", u"低減係数・上部構造評点", false,
-     BlankSheet<PAGE_KEISAN3>},
+    {PAGE_KEISAN3, "DrawKeisan3", u"低減係数・上部構造評点", u"低減係数・上部構造評点", false, DrawKeisan3},
     {PAGE_CHECKSHEET, "DrawChecksheet", u"チェックシート", u"チェックシート", false, DrawChecksheet},
     {PAGE_HOUMON, "DrawHoumon", u"訪問相談資料", u"訪問相談資料作成データ", true, DrawHoumon},
 };
+
+PageRenderers TablePageRenderers() {
+    PageRenderers r{};
+    for (int k = 0; k < PAGE_KINDS; ++k)
+        r[k] = PAGE_KIND_TABLE[k].draw;
+    return r;
+}

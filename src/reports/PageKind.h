@@ -1,6 +1,7 @@
 // The report's page kinds: one page function each, drawing every sheet of its kind for the preview or a print job.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "reports/PageState.h"
@@ -40,6 +41,11 @@ struct PageKindRec {
 };
 
 extern const PageKindRec PAGE_KIND_TABLE[PAGE_KINDS];
+
+// The page function of each kind, in kind order: the preview and the print run draw through such a list, the
+// table's own by default.
+using PageRenderers = std::array<PageRenderer, PAGE_KINDS>;
+PageRenderers TablePageRenderers();
 
 // The hidden kind: one blank sheet, never printed by the print run.
 int DrawHoumon(const Document& doc, ReportTarget& target, double scale, int page);

@@ -10,4 +10,7 @@ struct PageState {
     // Kept for the run, never saved: every kind but the check sheet (11) and the hidden blank kind (12) at start.
     int printPageFlag[PAGE_KINDS] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
     double printFit = 0.0; // the fit of the last printed kind; 0 until the first print
+    // 1 once the printer set-up was confirmed: printing then no longer asks for printer and paper; a cancelled set-up
+    // clears it, so the next print asks again.
+    int printerSetupDone = 0;
 };

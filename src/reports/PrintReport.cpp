@@ -31,6 +31,10 @@ double PrintScale(int dpi, double fit) {
 }
 
 int PrintReport(Document& doc, PrintJob& job, Prompter& prompter) {
+    return PrintReport(doc, job, prompter, TablePageRenderers());
+}
+
+int PrintReport(Document& doc, PrintJob& job, Prompter& prompter, const PageRenderers& renderers) {
     PageState& pages = doc.pages;
     bool any = false;
     for (int k = 0; k < PAGE_KINDS; ++k)
@@ -47,7 +51,7 @@ int PrintReport(Document& doc, PrintJob& job, Prompter& prompter) {
             job.NewPage();
         first = false;
         pages.printFit = PrintFit(job.PageWidthDots(), job.PageHeightDots(), job.Dpi());
-        PAGE_KIND_TABLE[k].draw(doc, job, PrintScale(job.Dpi(), pages.printFit), 0);
+        renderers[k](doc, job, PrintScale(job.Dpi(), pages.printFit), 0);
     }
     if (!job.End())
         return Failed(prompter);

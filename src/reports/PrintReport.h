@@ -1,6 +1,8 @@
 // The print run: the chosen page kinds in kind order as one job, each fitted to the printable area.
 #pragma once
 
+#include "reports/PageKind.h"
+
 struct Document;
 class PrintJob;
 class Prompter;
@@ -19,3 +21,5 @@ double PrintScale(int dpi, double fit);
 // kind's own sheets with their headers numbered through the job. printFit keeps the last kind's fit. Nothing chosen
 // prints nothing; a job that cannot start or fails says so and is ended. Returns 1 when printed, 0 otherwise.
 int PrintReport(Document& doc, PrintJob& job, Prompter& prompter);
+// The same through the given page functions.
+int PrintReport(Document& doc, PrintJob& job, Prompter& prompter, const PageRenderers& renderers);

@@ -32,13 +32,15 @@ TEST(PrintReportTest, ChosenKindsInOrderNumberedThroughTheJob) {
     auto doc = StartedDocument();
     ScriptedPrompter prompter;
     RecordingJob job;
-    EXPECT_EQ(PrintReport(*doc, job, prompter), 1); // kinds 0..10 at start
-    EXPECT_EQ(job.pages.size(), 11u);
-    EXPECT_EQ(job.newPages, 10);
+    // Kinds 0..10 at start, the planning sheets one per storey of the two.
+    EXPECT_EQ(PrintReport(*doc, job, prompter), 1);
+    EXPECT_EQ(job.pages.size(), 12u);
+    EXPECT_EQ(job.newPages, 11);
     const auto headers = Headers(job);
-    ASSERT_EQ(headers.size(), 11u);
+    ASSERT_EQ(headers.size(), 12u);
     EXPECT_EQ(headers.front(), u"P. 1");
-    EXPECT_EQ(headers.back(), u"P.11");
+    EXPECT_EQ(headers[7], u"P. 8"); // the second planning sheet
+    EXPECT_EQ(headers.back(), u"P.12");
     EXPECT_TRUE(job.ended);
     EXPECT_NEAR(doc->pages.printFit, 0.980, 0.0005);
     EXPECT_TRUE(prompter.asked().empty());

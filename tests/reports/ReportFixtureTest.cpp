@@ -147,7 +147,8 @@ TEST(ReportFixtureTest, TwoStoreysAndARetrofitPlanThatEveryKindDraws) {
     EXPECT_NE(doc->model.kabe[1][0][4].menzai1, doc->model.kabe[0][0][4].menzai1);
     for (int kind = 0; kind < PAGE_KINDS; ++kind) {
         PreviewTarget preview;
-        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), 0) << kind;
+        // The planning sheets: the first of the two storeys, with the second to follow.
+        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), kind == PAGE_KEISAN1 ? 1 : 0) << kind;
         EXPECT_EQ(preview.sheetsDelivered(), kind == PAGE_HOUMON ? 2 : 1) << kind;
     }
 }

@@ -59,6 +59,7 @@ TEST(SheetWriterTest, PrintDrawsEverySheetWithItsHeaderAndBreaksBetweenThem) {
 
 TEST(SheetWriterTest, SheetsStartWhiteWithTheBrushOfTheirKind) {
     auto doc = StartedDocument();
+    doc->model.kaisuu[0] = 0; // one storey: one sheet of every kind
     for (int kind = 0; kind < PAGE_KINDS; ++kind) {
         PreviewTarget preview;
         EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), 0) << kind;

@@ -37,8 +37,8 @@ endif()
 # Two kinds on a retrofit plan, the stored settings kept.
 run(render ${DATA}/house-report.kzm ${WORK}/two.pdf --kinds 0,6 --plan 1 --stored-settings)
 execute_process(COMMAND ${pdfinfo_exe} ${WORK}/two.pdf OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +2\n")
-    message(FATAL_ERROR "--kinds 0,6 does not give two pages:\n${info}")
+if(NOT info MATCHES "Pages: +3\n")
+    message(FATAL_ERROR "--kinds 0,6 does not give three pages:\n${info}")
 endif()
 
 # The three site-survey sheets: their titles and the fixture's site, owner, survey date and a confirmation number.

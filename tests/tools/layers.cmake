@@ -7,7 +7,7 @@
 
 set(RECORDS
     model/Model.h model/Library.h model/LibraryEdit.h model/Kinds.h model/YukaKindTable.h overview/Overview.h engine/StrengthResults.h
-    engine/KabeKeisan.h engine/ScoreCase.h evaluation/EvalResults.h editor/EditorState.h editor/InputMode.h
+    engine/KabeKeisan.h engine/ScoreCase.h evaluation/EvalResults.h editor/EditorState.h editor/InputMode.h editor/KabeSettei.h
     reports/PageState.h model/Document.h)
 
 function(layer_of path out)

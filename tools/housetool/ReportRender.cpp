@@ -5,10 +5,8 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
-#include <memory>
 
 #include "HouseTool.h"
 #include "editor/Recalculate.h"
@@ -19,43 +17,28 @@
 #include "reports/PrintReport.h"
 #include "reports/ReportSampler.h"
 #include "reports/SheetWriter.h"
+#include "reports/ui/ReportPrinter.h"
 
 namespace {
 
 constexpr const char* USAGE = "usage: housetool render FILE.kzm OUT.pdf --kinds LIST [--plan N] [--stored-settings]\n"
                               "       housetool render --sampler OUT.pdf\n";
 
+// The writer lives before the job that draws on it and after it.
+struct PdfWriterHolder {
+    explicit PdfWriterHolder(const std::string& path) : writer(QString::fromStdString(path)) {}
+    QPdfWriter writer;
+};
+
 // A4 portrait at 600 dpi whose printable area is the reference area: 2.975 mm left and right, 2.98 mm top and bottom.
-class PdfJob : public PrintJob {
+class PdfJob : private PdfWriterHolder, public DeviceJob {
 public:
-    explicit PdfJob(const std::string& path) : writer_(QString::fromStdString(path)) {
-        writer_.setResolution(600);
-        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(2.975, 2.98, 2.975, 2.98), QPageLayout::Millimeter));
-        writer_.setCreator(QStringLiteral("housetool"));
+    explicit PdfJob(const std::string& path) : PdfWriterHolder(path), DeviceJob(writer) {
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(2.975, 2.98, 2.975, 2.98), QPageLayout::Millimeter));
+        writer.setCreator(QStringLiteral("housetool"));
     }
-    bool Begin() override {
-        if (!painter_.begin(&writer_))
-            return false;
-        canvas_ = std::make_unique<QtCanvas>(painter_);
-        return true;
-    }
-    int PageWidthDots() const override { return writer_.width(); }
-    int PageHeightDots() const override { return writer_.height(); }
-    int Dpi() const override { return writer_.resolution(); }
-
-protected:
-    Canvas& Device() override { return *canvas_; }
-    bool DeviceNewPage() override { return writer_.newPage(); }
-    bool DeviceEnd() override {
-        canvas_.reset();
-        return painter_.isActive() && painter_.end();
-    }
-
-private:
-    QPdfWriter writer_;
-    QPainter painter_;
-    std::unique_ptr<QtCanvas> canvas_;
 };
 
 // "0-11", "0,5,7-9": the kinds to print; false when the list is not one.

@@ -27,7 +27,19 @@ void SheetView::InvalidateView() {
     if (hubPosted_)
         return;
     hubPosted_ = true;
-    QMetaObject::invokeMethod(this, &SheetView::RunHub, Qt::QueuedConnection);
+    // A pass run early by RunPendingHub leaves nothing for the posted one to do.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hubPosted_)
+                RunHub();
+        },
+        Qt::QueuedConnection);
+}
+
+void SheetView::RunPendingHub() {
+    if (hubPosted_)
+        RunHub();
 }
 
 void SheetView::RunHub() {

@@ -23,6 +23,8 @@ public:
     void Invalidate();
     // Only the view moved (scrolling): render again without telling standing conditions again.
     void InvalidateView();
+    // Runs a posted pass of the hub now, so that what reads the results sees the last change.
+    void RunPendingHub();
 
     // Draws the plan into the cached image of the part of the sheet that the scroll box shows.
     void Render(const Document& doc);

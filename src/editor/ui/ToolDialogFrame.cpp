@@ -1,6 +1,8 @@
 // Tool dialogs float over the main window without stealing the focus from the plan view.
 #include "editor/ui/ToolDialogFrame.h"
 
+#include <QRadioButton>
+
 #include "editor/EditorState.h"
 #include "editor/ToolDialogs.h"
 
@@ -16,6 +18,10 @@ void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window)
 
 void ToolDialogFrame::Show(EditorState& e, QWidget* window, QWidget* gamen) {
     const ToolDialogSteps steps = ShowToolDialogSteps(e);
+    // The column dialog shows the kind the steps set back to.
+    if (QWidget* column = dialog(MODE_HASHIRA))
+        if (auto* kuda = column->findChild<QRadioButton*>(QStringLiteral("Rkuda")))
+            kuda->setChecked(true);
     for (int i = 0; i < steps.hideCount; ++i)
         if (QWidget* d = dialog(steps.hide[i]))
             d->hide();

@@ -66,6 +66,10 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeButtonGroups();
     ConnectPanel();
     MakeModelDialogs();
+    MakeReportDialogs();
+    MakeKabeDialogs();
+    MakeHashiraDialogs();
+    MakeRegionDialogs();
     statusBar()->showMessage(QString());
 }
 
@@ -341,6 +345,7 @@ void TyotarimuForm::ModeClick(InputMode mode) {
 void TyotarimuForm::FloorClick(int floor) {
     doc_.editor.curFloor = floor;
     doc_.editor.clickState = 0;
+    UpdateYukaChuui();
     InvalidateSheet();
     ShowToolDialog();
 }
@@ -361,6 +366,7 @@ void TyotarimuForm::PlanClick(int plan) {
         ClearUndo(doc_, *this);
     e.curPlan = plan;
     e.clickState = 0;
+    UpdateYukaChuui();
     const int top = doc_.model.kaisuu[plan];
     if (top < e.curFloor) {
         const int floor = top >= 1 ? 1 : 0;
@@ -385,12 +391,14 @@ void TyotarimuForm::UpdateFloorControls() {
 void TyotarimuForm::BmodoruClick() {
     Undo(doc_, *this);
     doc_.editor.modified = 1;
+    UpdateYukaChuui();
     InvalidateSheet();
 }
 
 void TyotarimuForm::BsusumuClick() {
     Redo(doc_, *this);
     doc_.editor.modified = 1;
+    UpdateYukaChuui();
     InvalidateSheet();
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "editor/InputMode.h"
@@ -27,10 +28,20 @@
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+class KabeDialogPort;
 class TDcopyDlg;
+class TDprint2Dlg;
+class TDkabeChange2Dlg;
+class TDkabeDlg;
+class TDhashiraDlg;
+class TDyukaDlg;
+class TDyukachangeDlg;
+class TDyukashiyouDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
+class ThashiraChangeDlg;
 class Tgaiyou2Dlg;
+class TOhoukokusho2Dlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -66,6 +77,8 @@ public:
     std::string ChooseSavePath(const std::string& current) override;
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
+    void HashiraChange(HashiraHenkouRec& h) override;
+    void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -139,6 +152,23 @@ public:
     void BgennkyouClick();
     void BkabetsuikaClick();
 
+    // The report preview and the print dialog, made once (yotarimuReports.cpp) so that zoom, tab, page state,
+    // printer and chosen kinds last the run. 報告書・印刷 shows the preview of the last change, modally.
+    TOhoukokusho2Dlg* Ohoukokusho2Dlg;
+    TDprint2Dlg* Dprint2Dlg;
+    void Edit1Click();
+    // The wall dialogs, made once (yotarimuKabe.cpp): the tool dialog of mode 壁 and the change dialog.
+    TDkabeDlg* DkabeDlg;
+    TDkabeChange2Dlg* DkabeChange2Dlg;
+    // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
+    TDhashiraDlg* DhashiraDlg;
+    ThashiraChangeDlg* hashiraChangeDlg;
+    // The region dialogs and the region modes' input functions (yotarimuYuka.cpp).
+    TDyukaDlg* DyukaDlg;
+    TDyukachangeDlg* DyukachangeDlg;
+    TDyukashiyouDlg* DyukashiyouDlg;
+    void UpdateYukaChuui(); // the roof/floor dialog's note for the floor on screen
+
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
@@ -154,6 +184,10 @@ private:
     void MakeButtonGroups();
     void ConnectPanel();
     void MakeModelDialogs();
+    void MakeReportDialogs();
+    void MakeKabeDialogs();
+    void MakeHashiraDialogs();
+    void MakeRegionDialogs();
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
@@ -174,6 +208,7 @@ private:
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;
     InputTable inputs_; // the input functions the plan view's clicks reach, by mode
+    std::shared_ptr<KabeDialogPort> kabePort_;
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;

@@ -213,7 +213,7 @@ const ControlRow MENUS[] = {
     {"", K::Separator, "", "File1"},
     {"FileExit1", K::Action, "終了(&X)", "File1", PLAIN, {}, "", "終了|アプリケーションの終了"},
     // A menu-bar entry without items that runs a command when clicked; off until the report preview exists.
-    {"Edit1", K::BarAction, "報告書・印刷(&R)", "", DISABLED},
+    {"Edit1", K::BarAction, "報告書・印刷(&R)", ""},
     {"Help1", K::Menu, "ヘルプ(&H)", "", PLAIN, {}, "", "ヘルプトピック"},
     {"H2", K::Action, "ヘルプ(&H)...", "Help1", PLAIN, {}, "Ctrl+H"},
     {"HelpAbout1", K::Action, "バージョン情報(&A)...", "Help1"},

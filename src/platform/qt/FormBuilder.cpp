@@ -187,3 +187,23 @@ void SetControlColour(QWidget* control, QPalette::ColorRole role, const QColor& 
     pal.setColor(role, colour);
     control->setPalette(pal);
 }
+
+int CheckedRadio(std::span<QRadioButton* const> radios) {
+    for (std::size_t i = 0; i < radios.size(); ++i)
+        if (radios[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CheckRadio(std::span<QRadioButton* const> radios, int index) {
+    if (index >= 0 && index < static_cast<int>(radios.size())) {
+        radios[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    for (QRadioButton* r : radios) {
+        const bool exclusive = r->autoExclusive();
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(exclusive);
+    }
+}

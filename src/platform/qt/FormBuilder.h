@@ -8,6 +8,7 @@
 #include <span>
 
 class QMainWindow;
+class QRadioButton;
 class QWidget;
 
 enum class ControlKind : unsigned char {
@@ -71,3 +72,8 @@ template <class T> T* Control(const QObject* form, const char* name) {
 
 // Sets one colour role of a control's palette (its text, its background).
 void SetControlColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
+
+// The index of the checked radio among radios, -1 when none is.
+int CheckedRadio(std::span<QRadioButton* const> radios);
+// Checks radios[index]; an index outside them unchecks every one, as an exclusive group cannot do by itself.
+void CheckRadio(std::span<QRadioButton* const> radios, int index);

@@ -5,29 +5,15 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 
+#include "MainWindowFixture.h"
 #include "TestHouse.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlanEditorWindowTest : public ::testing::Test {
+class PlanEditorWindowTest : public MainWindowFixture {
 protected:
-    std::unique_ptr<Document> doc = NewDocument();
-    ScriptedPrompter prompter;
-    ScriptedDialogPort dialogs{prompter};
-    TyotarimuForm form{*doc, &dialogs};
-
-    void SetUp() override {
-        form.showAbout = [] {};
-        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-        form.show();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
     void MoveTo(QPoint at) {
         QMouseEvent move(QEvent::MouseMove, at, form.Sheet->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);

@@ -416,6 +416,7 @@ public:
     std::string ChooseSavePath(const std::string&) override { return std::string(); }
     std::string ChooseYousoOpenPath() override { return std::string(); }
     std::string ChooseYousoSavePath() override { return std::string(); }
+    void ShowYukachange(YukaHenkouRec&) override {}
 };
 
 // With a file on the command line, the data-position question is answered before the version box opens.

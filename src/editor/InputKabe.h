@@ -1,0 +1,36 @@
+// The wall input of mode 壁: a new wall from the tool dialog's choices with its checks and questions, or an existing
+// wall through the change dialog (change, delete, bring to the front).
+#pragma once
+
+#include "editor/KabeSettei.h"
+#include "model/Model.h"
+
+struct Document;
+class Prompter;
+class MainWindowPort;
+
+// What the wall input asks of the window: the questions, the undo buttons, the modal change dialog and the tool
+// dialog's controls. The main window implements it with its dialogs; tests script it.
+class KabeDialogPort {
+public:
+    virtual ~KabeDialogPort() = default;
+    virtual Prompter& Questions() = 0;
+    virtual MainWindowPort& Window() = 0;
+    // Shows the change dialog modally for doc.editor.kabeHenkou, which ends with result and stored set.
+    virtual void ShowKabeChange(Document& doc) = 0;
+    // The tool dialog's controls as the fields of a new wall; end points and yobi are not set.
+    virtual KabeRec KabeToolWall() = 0;
+};
+
+// A wall's element fields as the change dialog carries them (index, result and stored 0), and back into a wall
+// (end points and yobi stay).
+KabeHenkouRec KabeHenkouOf(const KabeRec& w);
+void FillKabeElements(KabeRec& w, const KabeHenkouRec& h);
+
+// The brace row that decides whether a brace is for the diagnosis only: 3 (15x90), 5 (30x90 くぎ打), 7 (45x90
+// くぎ打), 12 (方杖添無), else 0.
+int SujiShindanRow(int suji, int tanbu);
+
+// The wall from grid point (x1, y1) to (x2, y2), in click order. 1 when the model changed (or the change dialog
+// closed without a refusal), 0 when refused or declined.
+int InputKabe(Document& doc, KabeDialogPort& port, int x1, int y1, int x2, int y2);

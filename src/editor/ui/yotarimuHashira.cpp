@@ -1,0 +1,19 @@
+// The main window's column dialogs: the tool dialog of the column mode, whose choices the column input reads, and the
+// change dialog it opens through the dialog port.
+#include "editor/InputHashira.h"
+#include "editor/ui/Dhashira.h"
+#include "editor/ui/DhashiraChange.h"
+#include "editor/ui/yotarimu.h"
+
+void TyotarimuForm::MakeHashiraDialogs() {
+    DhashiraDlg = new TDhashiraDlg;
+    RegisterToolDialog(MODE_HASHIRA, DhashiraDlg);
+    hashiraChangeDlg = new ThashiraChangeDlg(this);
+    inputs_.byMode[MODE_HASHIRA] = [this](Document& doc, const InputPoints& p) {
+        return InputHashira(doc, *this, *dialogs_, DhashiraDlg->Choices(), p.x[0], p.y[0]);
+    };
+}
+
+void TyotarimuForm::HashiraChange(HashiraHenkouRec& h) {
+    hashiraChangeDlg->Edit(h);
+}

@@ -1,0 +1,9 @@
+// The reduction-factor sheet of the calculation: eKfl of every storey, the deterioration table with dK, and the
+// score table from the top storey down.
+#pragma once
+
+struct Document;
+class ReportTarget;
+
+// The page function of the reduction-factor sheet: one sheet, result 0.
+int DrawKeisan3(const Document& doc, ReportTarget& target, double scale, int page);

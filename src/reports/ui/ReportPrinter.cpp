@@ -1,0 +1,71 @@
+// The run's printer and the print job on a paged device.
+#include "reports/ui/ReportPrinter.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPointer>
+#include <QPrintDialog>
+
+#include "platform/qt/QtCanvas.h"
+
+DeviceJob::DeviceJob(QPagedPaintDevice& device) : device_(device) {}
+
+DeviceJob::~DeviceJob() {
+    canvas_.reset();
+    if (painter_.isActive())
+        painter_.end();
+}
+
+bool DeviceJob::Begin() {
+    if (!painter_.begin(&device_))
+        return false;
+    canvas_ = std::make_unique<QtCanvas>(painter_);
+    return true;
+}
+
+int DeviceJob::PageWidthDots() const {
+    return device_.width();
+}
+
+int DeviceJob::PageHeightDots() const {
+    return device_.height();
+}
+
+int DeviceJob::Dpi() const {
+    return device_.logicalDpiX();
+}
+
+Canvas& DeviceJob::Device() {
+    return *canvas_;
+}
+
+bool DeviceJob::DeviceNewPage() {
+    return device_.newPage();
+}
+
+bool DeviceJob::DeviceEnd() {
+    canvas_.reset();
+    return painter_.isActive() && painter_.end();
+}
+
+QPrinter& ReportPrinter::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The margins stay the printer's own: the sheets are fitted into the area it can print.
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return *printer_;
+}
+
+ReportPrinter::ReportPrinter(QWidget* parent) {
+    QPointer<QWidget> owner(parent);
+    setUp = [owner](QPrinter& p) {
+        // The dialog lists the system's printers and "Print to File (PDF)"; pages are chosen in our own dialog.
+        QPrintDialog dialog(&p, owner ? owner->window() : QApplication::activeWindow());
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}

@@ -1,0 +1,52 @@
+// The printer of the run: one high-resolution A4 portrait printer that both report dialogs set up and print on, and
+// the print job on a paged device (a printer or a PDF file).
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+#include "reports/Dprint2.h"
+#include "reports/SheetWriter.h"
+
+class QPagedPaintDevice;
+class QtCanvas;
+class QWidget;
+
+// A print job whose pages are the device's pages; the printable area and the resolution are the device's.
+class DeviceJob : public PrintJob {
+public:
+    explicit DeviceJob(QPagedPaintDevice& device);
+    ~DeviceJob() override;
+    bool Begin() override;
+    int PageWidthDots() const override;
+    int PageHeightDots() const override;
+    int Dpi() const override;
+
+protected:
+    Canvas& Device() override;
+    bool DeviceNewPage() override;
+    bool DeviceEnd() override;
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+class ReportPrinter : public PrinterSetup {
+public:
+    // The set-up dialog opens over parent.
+    explicit ReportPrinter(QWidget* parent);
+
+    // The system's print dialog on the printer: true when confirmed. Tests preset a printer instead.
+    std::function<bool(QPrinter&)> setUp;
+    bool Run() override { return setUp(printer()); }
+
+    // Made at its first use, so that opening the program does not start the system's printing.
+    QPrinter& printer();
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};

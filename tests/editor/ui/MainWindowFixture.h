@@ -1,0 +1,34 @@
+// The real main window over a fresh document, with scripted dialogs, for the plan editor's window tests.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "editor/ui/yotarimu.h"
+
+#include <gtest/gtest.h>
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<Document> doc = NewDocument();
+    ScriptedPrompter prompter;
+    ScriptedDialogPort dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
+
+    void SetUp() override {
+        form.showAbout = [] {};
+        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
+        form.show();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // A mouse event on the plan view at sheet pixel at.
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent e(type, at, form.Sheet->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Sheet, &e);
+        Settle();
+    }
+};

@@ -1,0 +1,156 @@
+#include "reports/ui/Ohoukokusho2.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include "../TwoSheetKind.h"
+#include "ReportHouse.h"
+#include "reports/Ohoukokusho2.h"
+
+namespace {
+
+QString Q(std::u16string_view s) {
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class PreviewTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Document> doc = OpenedReportHouse();
+    TOhoukokusho2Dlg dlg{*doc};
+
+    void SetUp() override {
+        // The planning sheets of a two-storey house: two sheets.
+        dlg.renderers[PAGE_KEISAN1] = DrawTwoSheets;
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, 4)); }
+    void Type(const char* zoom) {
+        dlg.Cbairitsu->lineEdit()->clear();
+        QTest::keyClicks(dlg.Cbairitsu->lineEdit(), QString::fromUtf8(zoom));
+    }
+    QSize SheetSize(int k) const { return dlg.images[k]->size(); }
+};
+
+TEST_F(PreviewTest, FormAsDeclared) {
+    EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("報告書"));
+    ASSERT_EQ(dlg.PageControl1->count(), PAGE_KINDS);
+    for (int k = 0; k < PAGE_KINDS; ++k) {
+        EXPECT_EQ(dlg.PageControl1->tabText(k), Q(PAGE_KIND_TABLE[k].tabCaption)) << k;
+        EXPECT_EQ(dlg.PageControl1->isTabVisible(k), k != PAGE_HOUMON) << k;
+    }
+    EXPECT_EQ(dlg.PageControl1->tabText(0), QString::fromUtf8("報告書 第１面"));
+    EXPECT_EQ(dlg.Cbairitsu->count(), 5);
+    EXPECT_EQ(dlg.Cbairitsu->itemText(0), QStringLiteral("25%"));
+    EXPECT_EQ(dlg.Cbairitsu->itemText(4), QStringLiteral("400%"));
+    EXPECT_TRUE(dlg.OKBtn->isDefault());
+    // A one-sheet kind: no paging.
+    EXPECT_EQ(dlg.Lpage->text(), QStringLiteral("[1/1]"));
+    EXPECT_FALSE(dlg.Bprevi->isEnabled());
+    EXPECT_FALSE(dlg.Bnext->isEnabled());
+    // The first showing fits the width: the combo shows that zoom.
+    const double fitted = (dlg.PageControl1->width() - PREVIEW_MARGIN_X) / PAPER_WIDTH;
+    EXPECT_DOUBLE_EQ(dlg.bairitsu, fitted);
+    EXPECT_EQ(dlg.Cbairitsu->currentText(), QString::fromStdString(ZoomText(fitted)));
+}
+
+TEST_F(PreviewTest, PagingLearnsTheSecondSheet) {
+    dlg.PageControl1->setCurrentIndex(PAGE_KEISAN1);
+    EXPECT_EQ(dlg.Lpage->text(), QStringLiteral("[1/2]"));
+    EXPECT_TRUE(dlg.Bnext->isEnabled());
+    EXPECT_FALSE(dlg.Bprevi->isEnabled());
+    EXPECT_EQ(dlg.images[PAGE_KEISAN1]->sheet().Texts(), std::vector<std::u16string>{u"一枚目"});
+
+    // Scrolled down, then ↓: the second sheet, from its top left corner, in every tab.
+    dlg.scrollBoxes[PAGE_KEISAN1]->verticalScrollBar()->setValue(200);
+    Click(dlg.Bnext);
+    EXPECT_EQ(dlg.Lpage->text(), QStringLiteral("[2/2]"));
+    EXPECT_FALSE(dlg.Bnext->isEnabled());
+    EXPECT_TRUE(dlg.Bprevi->isEnabled());
+    EXPECT_EQ(doc->pages.pageCount[PAGE_KEISAN1], 2);
+    EXPECT_EQ(dlg.scrollBoxes[PAGE_KEISAN1]->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(dlg.images[PAGE_KEISAN1]->sheet().Texts(), std::vector<std::u16string>{u"二枚目"});
+
+    // Another tab and back: the sheet and the count stay.
+    dlg.PageControl1->setCurrentIndex(PAGE_HOUKOKU1);
+    dlg.PageControl1->setCurrentIndex(PAGE_KEISAN1);
+    EXPECT_EQ(dlg.Lpage->text(), QStringLiteral("[2/2]"));
+    Click(dlg.Bprevi);
+    EXPECT_EQ(dlg.Lpage->text(), QStringLiteral("[1/2]"));
+    EXPECT_EQ(doc->pages.pageCount[PAGE_KEISAN1], 2);
+}
+
+TEST_F(PreviewTest, ZoomFromTheComboAndTheFits) {
+    Type("200%");
+    EXPECT_EQ(SheetSize(PAGE_HOUKOKU1), QSize(1448, 2048));
+    EXPECT_EQ(SheetSize(PAGE_CHECKSHEET), QSize(1448, 2048));
+    // Not a number: the zoom stays.
+    Type("abc");
+    EXPECT_EQ(SheetSize(PAGE_HOUKOKU1), QSize(1448, 2048));
+    dlg.Cbairitsu->setCurrentIndex(1);
+    emit dlg.Cbairitsu->activated(1); // "50%", as chosen from the list
+    EXPECT_EQ(SheetSize(PAGE_GENCHI1), QSize(362, 512));
+
+    Click(dlg.Bpagewidth);
+    const double width = (dlg.PageControl1->width() - PREVIEW_MARGIN_X) / PAPER_WIDTH;
+    EXPECT_EQ(dlg.Cbairitsu->currentText(), QString::fromStdString(ZoomText(width)));
+    EXPECT_EQ(SheetSize(PAGE_HOUKOKU1).width(), static_cast<int>(PAPER_WIDTH * width));
+
+    Click(dlg.Bpageall);
+    const double all = std::min(width, (dlg.PageControl1->height() - PREVIEW_MARGIN_Y) / PAPER_HEIGHT);
+    EXPECT_EQ(dlg.Cbairitsu->currentText(), QString::fromStdString(ZoomText(all)));
+    EXPECT_EQ(SheetSize(PAGE_HOUKOKU1).height(), static_cast<int>(PAPER_HEIGHT * all));
+}
+
+TEST_F(PreviewTest, NoSheetCarriesTheHeader) {
+    for (int k = 0; k < PAGE_HOUMON; ++k) {
+        dlg.PageControl1->setCurrentIndex(k);
+        const Metafile& sheet = dlg.images[k]->sheet();
+        EXPECT_FALSE(sheet.records().empty()) << k;
+        for (const std::u16string& t : sheet.Texts())
+            EXPECT_EQ(t.find(u"Ver4.2.9"), std::u16string::npos) << k;
+    }
+}
+
+TEST_F(PreviewTest, AWheelNotchScrollsEveryTab) {
+    Type("200%");
+    QWidget* viewport = dlg.scrollBoxes[PAGE_HOUKOKU1]->viewport();
+    const QPoint at(20, 20);
+    QWheelEvent down(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &down);
+    QCoreApplication::sendEvent(viewport, &down);
+    for (int k = 0; k < PAGE_HOUMON; ++k)
+        EXPECT_EQ(dlg.scrollBoxes[k]->verticalScrollBar()->value(), 2 * WHEEL_STEP_PX) << k;
+    QWheelEvent up(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &up);
+    // A tab shown afterwards keeps what the wheel did to it.
+    dlg.PageControl1->setCurrentIndex(PAGE_KEISAN3);
+    EXPECT_EQ(dlg.scrollBoxes[PAGE_KEISAN3]->verticalScrollBar()->value(), WHEEL_STEP_PX);
+}
+
+TEST_F(PreviewTest, PrinterSetUpRemembersTheAnswer) {
+    bool confirm = true;
+    dlg.PrinterSetupDialog1.setUp = [&confirm](QPrinter&) { return confirm; };
+    Click(dlg.Bprinter);
+    EXPECT_EQ(doc->pages.printerSetupDone, 1);
+    confirm = false;
+    Click(dlg.Bprinter);
+    EXPECT_EQ(doc->pages.printerSetupDone, 0);
+    int shown = 0;
+    dlg.showPrintDialog = [&shown] { ++shown; };
+    Click(dlg.Bprint);
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace
