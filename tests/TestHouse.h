@@ -2,10 +2,12 @@
 // fields the tests set most, one adder for every kind, and a started document on a regular grid.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "TestDocument.h"
 #include "model/Kinds.h"
+#include "platform/Text.h"
 
 inline KabeRec Wall(int x1, int y1, int x2, int y2, int yobi = 0) {
     KabeRec k{};
@@ -43,6 +45,13 @@ inline KisoRec Kiso(int x1, int y1, int x2, int y2, int shurui = 0) {
 }
 
 // A gable (矢切) of the given height (m).
+inline MojiRec Moji(int x1, int y1, int x2, int y2, std::u16string_view name) {
+    MojiRec r{};
+    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
+    CopyText(r.name, name);
+    return r;
+}
+
 inline YagiriRec Gable(int x1, int y1, int x2, int y2, double takasa = 0.0) {
     YagiriRec g{};
     g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2;

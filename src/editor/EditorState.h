@@ -88,7 +88,11 @@ struct EditorState {
     int yukashiyouHiuchi;
     int kisoShurui = KISO_2;
     int senShurui;
-    int senColor; // 0x00BBGGRR
+    int senColor;            // 0x00BBGGRR
+    int senOffsetOn;         // 1: the offset dialog asks the end offsets of every new free line
+    int senOffsetKeep;       // 1: the offsets stay for the next line; 0: a stored line clears them
+    double senOffset[4];     // ox1, oy1, ox2, oy2 of the next line, m, in sheet orientation (oy grows down)
+    std::u16string mojiName; // the text of the next text input: the text tool dialog's edit box
 
     int toorishinCheckOnce = 1;
 

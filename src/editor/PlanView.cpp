@@ -3,6 +3,9 @@
 
 #include "editor/DrawHashira.h"
 #include "editor/DrawKabe.h"
+#include "editor/DrawKiso.h"
+#include "editor/DrawMoji.h"
+#include "editor/DrawSen.h"
 #include "editor/DrawTakaiHashira.h"
 #include "editor/DrawTakaiKabe.h"
 #include "editor/DrawToorishin.h"
@@ -59,18 +62,18 @@ constexpr PlanLayerRow PLAN_LAYERS[] = {
     {Always,
      [](Canvas& c, const Document& doc, const PlanSheet& s) { DrawGridLines(c, doc, s.width, s.height, s.area); }},
     {Always, [](Canvas& c, const Document& doc, const PlanSheet& s) { DrawToorishin(c, doc, &s.area); }},
-    {KisoBelow, nullptr},                           // 1 DrawKiso: foundations
+    {KisoBelow, Whole<DrawKiso>},                   // 1 DrawKiso: foundations
     {Always, Whole<DrawYuka>},                      // 2 roof and floor regions
     {Always, Whole<DrawTakaiKabe>},                 // 3 walls of the other floors
     {Always, Whole<DrawTakaiHashira>},              // 4 columns of the other floors
     {Always, Whole<DrawKabe>},                      // 5 walls
     {Always, Whole<DrawHashira>},                   // 6 columns
     {EccentricityMethod, Whole<DrawCentres>},       // 7 centres of mass and rigidity
-    {Always, nullptr},                              // 8 DrawMoji: texts
-    {Always, nullptr},                              // 9 DrawSen: free lines
+    {Always, Whole<DrawMoji>},                      // 8 DrawMoji: texts
+    {Always, Whole<DrawSen>},                       // 9 DrawSen: free lines
     {YukaMode, Whole<DrawYuka>},                    // 10 roof and floor regions again, on top
     {Always, Whole<DrawYukashiyou>},                // 11 floor rigidity regions
-    {KisoModeGroundFloor, nullptr},                 // 12 DrawKiso on top,
+    {KisoModeGroundFloor, Whole<DrawKiso>},         // 12 DrawKiso on top,
     {KisoModeGroundFloor, Whole<DrawTakaiKabe>},    // then the walls of the floor on screen in black
     {KisoModeGroundFloor, Whole<DrawTakaiHashira>}, // and its columns
 };

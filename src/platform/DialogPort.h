@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;
     // -1 when no dialog was shown and the caller commits the record as it stands.
     virtual int ShowOverview() { return -1; }
+    // The text change dialog of a new text on the plan, opened with text; true on OK with text set to what the user
+    // confirmed, false (text as it was) on any other close.
+    virtual bool ChangeMojiText(std::u16string& text) = 0;
+    // The end offsets of a new free line (m, ox1, oy1, ox2, oy2 in sheet orientation) and the keep flag, edited in
+    // place as the user types: a cancelled dialog keeps what was typed. True on OK.
+    virtual bool AdjustSenOffset(double (&offset)[4], int& keep) = 0;
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -68,6 +75,23 @@ public:
     void Choose(std::string path) { paths_.push_back(std::move(path)); }
     // The user of the column change dialog.
     std::function<void(HashiraHenkouRec&)> hashiraChange;
+    bool ChangeMojiText(std::u16string& text) override;
+    bool AdjustSenOffset(double (&offset)[4], int& keep) override;
+
+    // The next text change dialog confirms text with OK; ConfirmMoji(std::nullopt) cancels it. With no answer left
+    // the dialog confirms the text it opened with.
+    void ConfirmMoji(std::optional<std::u16string> text) { mojiAnswers_.push_back(std::move(text)); }
+    // What the user leaves in the next offset dialog: the four offsets and the keep flag, then OK or Cancel. With no
+    // answer left the dialog is confirmed unchanged.
+    struct SenOffsetAnswer {
+        double offset[4];
+        int keep;
+        bool ok;
+    };
+    void AnswerSenOffset(const SenOffsetAnswer& a) { senOffsetAnswers_.push_back(a); }
+    // The text each change dialog opened with, in order; the number of offset dialogs shown.
+    const std::vector<std::u16string>& mojiDialogs() const { return mojiDialogs_; }
+    int senOffsetDialogs() const { return senOffsetDialogs_; }
     int openDialogs() const { return openDialogs_; }
     // The name each save dialog showed, in order.
     const std::vector<std::string>& saveDialogs() const { return saveDialogs_; }
@@ -80,4 +104,8 @@ private:
     int openDialogs_ = 0;
     int overviewShowings_ = 0;
     std::vector<std::string> saveDialogs_;
+    std::deque<std::optional<std::u16string>> mojiAnswers_;
+    std::vector<std::u16string> mojiDialogs_;
+    std::deque<SenOffsetAnswer> senOffsetAnswers_;
+    int senOffsetDialogs_ = 0;
 };

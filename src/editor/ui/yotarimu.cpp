@@ -70,6 +70,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeKabeDialogs();
     MakeHashiraDialogs();
     MakeRegionDialogs();
+    MakeKisoMojiSenTools();
     statusBar()->showMessage(QString());
 }
 

@@ -42,6 +42,11 @@ class TDrekkadoDlg;
 class ThashiraChangeDlg;
 class Tgaiyou2Dlg;
 class TOhoukokusho2Dlg;
+class TDkisoDlg;
+class TDmojiDlg;
+class TDmojiChangeDlg;
+class TDsenDlg;
+class TDsenoffDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -79,6 +84,8 @@ public:
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
     void HashiraChange(HashiraHenkouRec& h) override;
     void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
+    bool ChangeMojiText(std::u16string& text) override;
+    bool AdjustSenOffset(double (&offset)[4], int& keep) override;
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -168,6 +175,13 @@ public:
     TDyukachangeDlg* DyukachangeDlg;
     TDyukashiyouDlg* DyukashiyouDlg;
     void UpdateYukaChuui(); // the roof/floor dialog's note for the floor on screen
+    // The foundation, text and free-line tools (yotarimuKisoMojiSen.cpp): their dialogs and input functions.
+    TDkisoDlg* DkisoDlg;
+    TDmojiDlg* DmojiDlg;
+    TDmojiChangeDlg* DmojiChangeDlg;
+    TDsenDlg* DsenDlg;
+    TDsenoffDlg* DsenoffDlg;
+    void MakeKisoMojiSenTools();
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.

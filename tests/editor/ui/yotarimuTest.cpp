@@ -417,6 +417,8 @@ public:
     std::string ChooseYousoOpenPath() override { return std::string(); }
     std::string ChooseYousoSavePath() override { return std::string(); }
     void ShowYukachange(YukaHenkouRec&) override {}
+    bool ChangeMojiText(std::u16string&) override { return false; }
+    bool AdjustSenOffset(double (&)[4], int&) override { return false; }
 };
 
 // With a file on the command line, the data-position question is answered before the version box opens.

@@ -1,0 +1,159 @@
+// The foundation, text and free-line tools on the real main window: the mode's input reaches the real change and
+// offset dialogs.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "TestHouse.h"
+#include "editor/ui/Dkiso.h"
+#include "editor/ui/Dmoji.h"
+#include "editor/ui/Dmojichange.h"
+#include "editor/ui/Dsen.h"
+#include "editor/ui/Dsenoff.h"
+#include "editor/ui/yotarimu.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Scripted questions, and the window's own text change and offset dialogs.
+class WindowDialogs : public ScriptedDialogPort {
+public:
+    using ScriptedDialogPort::ScriptedDialogPort;
+    TyotarimuForm* form = nullptr;
+    bool ChangeMojiText(std::u16string& text) override { return form->ChangeMojiText(text); }
+    bool AdjustSenOffset(double (&offset)[4], int& keep) override { return form->AdjustSenOffset(offset, keep); }
+};
+
+class KisoMojiSenWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Document> doc = NewDocument();
+    ScriptedPrompter prompter;
+    WindowDialogs dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
+
+    void SetUp() override {
+        dialogs.form = &form;
+        form.showAbout = [] {};
+        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
+        form.show();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // A node a little inside the visible part of the sheet, (i, j) grid intervals further on.
+    QPoint Node(int i, int j) const {
+        const double step = doc->model.module * doc->editor.pixPerMetre;
+        const int i0 = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
+        const int j0 = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
+        return {static_cast<int>((i0 + i) * step), static_cast<int>((j0 + j) * step)};
+    }
+    void Click(QPoint at) {
+        QMouseEvent up(QEvent::MouseButtonRelease, at, form.Sheet->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Sheet, &up);
+        Settle();
+    }
+    // Acts on the next modal dialog of that class once it is open (a test that expects none fails on its own).
+    template <class Dialog, class F> void WhenModal(F f) {
+        auto* poll = new QTimer(&form);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, &form, [poll, f] {
+            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                f(d);
+            }
+        });
+        poll->start();
+    }
+};
+
+// Two clicks in the text mode open the change dialog with the tool dialog's text; OK stores it. Placing the same
+// box again deletes it and hands its text back to the tool dialog.
+TEST_F(KisoMojiSenWindowTest, TextModeOpensTheChangeDialog) {
+    form.Rshitsumei->click();
+    Settle();
+    ASSERT_TRUE(form.DmojiDlg->isVisible());
+    form.DmojiDlg->name->setText(QString());
+    QTest::keyClicks(form.DmojiDlg->name, QStringLiteral("LDK"));
+    EXPECT_EQ(doc->editor.mojiName, u"LDK");
+    QString shown;
+    WhenModal<TDmojiChangeDlg>([&shown](TDmojiChangeDlg* d) {
+        shown = d->name->currentText();
+        d->OKBtn->click();
+    });
+    Click(Node(0, 0));
+    Click(Node(2, 1));
+    EXPECT_EQ(shown, QStringLiteral("LDK"));
+    ASSERT_EQ(doc->model.mojiCount[0][0], 1);
+    EXPECT_EQ(TextView(doc->model.moji[0][0][0].name), u"LDK");
+
+    form.DmojiDlg->name->setText(QString());
+    Click(Node(2, 0));
+    Click(Node(0, 1)); // the other diagonal
+    EXPECT_EQ(doc->model.mojiCount[0][0], 0);
+    EXPECT_EQ(form.DmojiDlg->name->text(), QStringLiteral("LDK"));
+}
+
+// With オフセット ticked a free line opens the offset dialog, which shows the offsets Y upward; a Y offset typed as
+// 0.303 is stored as −0.303 with the type and colour chosen in the tool dialog.
+TEST_F(KisoMojiSenWindowTest, FreeLineWithOffsets) {
+    form.Rjiyu->click();
+    Settle();
+    ASSERT_TRUE(form.DsenDlg->isVisible());
+    form.DsenDlg->Cshurui->setCurrentIndex(2);
+    emit form.DsenDlg->Cshurui->activated(2);
+    form.DsenDlg->chooseColour = [](const QColor&) { return QColor(255, 0, 0); };
+    form.DsenDlg->Bcolor->click();
+    form.DsenDlg->Csenoff->click();
+    EXPECT_EQ(doc->editor.senOffsetOn, 1);
+    QString shown;
+    WhenModal<TDsenoffDlg>([&shown](TDsenoffDlg* d) {
+        shown = d->Coy1->currentText();
+        d->Coy1->lineEdit()->selectAll();
+        QTest::keyClicks(d->Coy1->lineEdit(), QStringLiteral("0.303"));
+        d->OKBtn->click();
+    });
+    Click(Node(0, 0));
+    Click(Node(3, 0));
+    EXPECT_EQ(shown, QStringLiteral("  0.000"));
+    ASSERT_EQ(doc->model.senCount[0][0], 1);
+    const SenRec& r = doc->model.sen[0][0][0];
+    EXPECT_DOUBLE_EQ(r.oy1, -0.303);
+    EXPECT_EQ(r.shurui, SEN_FUTOSEN);
+    EXPECT_EQ(r.color, static_cast<int>(MakeColour(255, 0, 0)));
+    // A cancelled colour dialog keeps the colour.
+    form.DsenDlg->chooseColour = [](const QColor&) { return QColor(); };
+    form.DsenDlg->Bcolor->click();
+    EXPECT_EQ(doc->editor.senColor, static_cast<int>(MakeColour(255, 0, 0)));
+}
+
+// The foundation dialog shows the class in force and sets the next one.
+TEST_F(KisoMojiSenWindowTest, FoundationDialog) {
+    doc->overview.kisoKobetsu = 1;
+    doc->editor.kisoShurui = KISO_3;
+    form.Rkiso->setEnabled(true);
+    form.Rkiso->click();
+    Settle();
+    ASSERT_TRUE(form.DkisoDlg->isVisible());
+    EXPECT_TRUE(form.DkisoDlg->Rkiso3->isChecked());
+    form.DkisoDlg->Rkiso1->click();
+    EXPECT_EQ(doc->editor.kisoShurui, KISO_1);
+    Click(Node(0, 0));
+    Click(Node(2, 0));
+    ASSERT_EQ(doc->model.kisoCount[0][0], 1);
+    EXPECT_EQ(doc->model.kiso[0][0][0].shurui, KISO_1);
+}
+
+} // namespace
