@@ -128,14 +128,24 @@ void FillReportLines(Overview& o) {
     FillLines(o.shokenKisoLines64, TextView(o.shokenKiso), MEMO1_PX);
 }
 
+void ForceOverviewSettings(Overview& o) {
+    o.z = 1.0;
+    o.snowDepth = 0.0;
+    o.shindanHouSub = 0;
+    o.shindanHou = 2;
+    o.hitsuyouHou = 2;
+    o.banHou = 0;
+    o.houhou = 0;
+    o.qeHou = 0;
+    o.yobiSettei = 0;
+}
+
 OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port) {
     Overview& o = doc.overview;
     EditorState& e = doc.editor;
     if (o.jiban >= 0 && o.jiban <= 2)
         o.jibanNanjaku = o.jiban == 2 ? 1 : 0;
     o.kisoShu = KisoShuOf(o.kisoKeishiki, o.kiretsu, o.ashigatame);
-    o.z = 1.0;
-    o.snowDepth = 0.0;
     FillReportLines(o);
     std::copy(std::begin(o.sonzaiTensuuEdit), std::end(o.sonzaiTensuuEdit), std::begin(o.sonzaiTensuu));
     std::copy(std::begin(o.rekkaTensuuEdit), std::end(o.rekkaTensuuEdit), std::begin(o.rekkaTensuu));
@@ -146,13 +156,7 @@ OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port) {
     // 調査員 categories (2, 3) carry the surveyor edition's name.
     e.titleFormat = o.shindanKubun >= 2 ? "ソラテン [%s]" : "ヨタリム [%s]";
     UpdateTitle(e, port);
-    o.shindanHouSub = 0;
-    o.shindanHou = 2;
-    o.hitsuyouHou = 2;
-    o.banHou = 0;
-    o.houhou = 0;
-    o.qeHou = 0;
-    o.yobiSettei = 0;
+    ForceOverviewSettings(o);
     return WindowPartOf(doc);
 }
 

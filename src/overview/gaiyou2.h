@@ -41,6 +41,10 @@ struct OverviewWindowPart {
     bool yukashiyouEnabled;                       // the floor rigidity mode radio Ryukashiyou
 };
 
+// The settings every commit forces, whatever the file held: Z 1.0, no snow case and the method of the general
+// diagnosis that the main window labels 一般診断法, 必要耐力表, 偏心率法 and 方法１.
+void ForceOverviewSettings(Overview& o);
+
 // The commit of the overview dialog's OK, after the dialog has stored its controls: jibanNanjaku from jiban
 // (unchanged outside 0..2), kisoShu, Z 1.0 and no snow, the report lines, the working points into the committed
 // ones and dK; modified, except in the confirm mode of the start-up and of a load, which it ends; the title of the

@@ -1,5 +1,7 @@
-// The survey year's coding.
+// The survey year's coding and the memos' line count.
 #include "overview/gaiyou2Form.h"
+
+#include "platform/Canvas.h"
 
 namespace {
 
@@ -32,4 +34,8 @@ std::u16string FormatChousaNen(int era, std::u16string_view year) {
     text.append(YEAR_WIDTH - y.size(), u' ');
     text.append(y);
     return text;
+}
+
+int MemoLineCount(std::u16string_view text, int widthPx) {
+    return static_cast<int>(WrapMemoLines(text, widthPx).size());
 }

@@ -1,4 +1,5 @@
-// What the overview dialog's form reads and writes beside plain copies: the survey year's era and year.
+// What the overview dialog's form reads and writes beside plain copies: the survey year's era and year; the lines
+// its memos may hold.
 #pragma once
 
 #include <string>
@@ -14,3 +15,10 @@ ChousaNenParts SplitChousaNen(std::u16string_view text);
 // The era index as one digit and the year right-aligned in 8 characters ("%1i%8s"): nine characters at most, so
 // no era (or one outside 0..9) is written as 0 and a longer year keeps its first 8 characters.
 std::u16string FormatChousaNen(int era, std::u16string_view year);
+
+// The lines a findings memo and a memo of the その他 rows may hold, and those of the diagnostician's memo.
+constexpr int GAIYOU_MEMO_LINES = 10;
+constexpr int SHINDANSHI_MEMO_LINES = 14;
+
+// The lines a memo widthPx wide shows of text (WrapMemoLines): hard breaks and wrapped lines, not an empty last one.
+int MemoLineCount(std::u16string_view text, int widthPx);

@@ -102,7 +102,7 @@ void Tgaiyou2Dlg::Build() {
         // Groups, panels and memos take the whole width of their group; the other controls a cell each.
         const bool wide = r.kind == ControlKind::Memo || r.kind == ControlKind::Group || r.kind == ControlKind::Panel;
         ControlCell cell{it->second.first, it->second.second, 1, wide ? 8 : 1};
-        perTab[tab].push_back({r.name, r.kind, r.caption, top ? "" : r.group, r.state & ~NEW_LINE, cell});
+        perTab[tab].push_back({r.name, r.kind, r.caption, top ? "" : r.group, r.state & ~NEW_LINE, cell, "", r.hint});
     }
     for (std::size_t t = 0; t < perTab.size(); ++t) {
         auto* page = new QWidget;
@@ -157,6 +157,8 @@ void Tgaiyou2Dlg::Build() {
         if (!*r.name)
             continue;
         auto* w = Control<QWidget>(this, r.name);
+        if (*r.hint)
+            w->setToolTip(Q(r.hint));
         if (r.tint != Tint::None) {
             w->setAutoFillBackground(true);
             // Buttons paint their background in the Button role.
@@ -229,92 +231,103 @@ void Tgaiyou2Dlg::Load() {
     foundAt_[1] = o.kiretsu;
     foundAt_[2] = o.ashigatame;
     foundAt_[3] = o.kisoShu;
-    const ChousaNenParts nen = SplitChousaNen(TextView(o.chousaNen));
-    const std::span<const GaiyouRow> rows = GaiyouRows();
-    for (const GaiyouRow& r : rows) {
-        if (!r.field || r.coding == Coding::None)
-            continue;
-        const FieldRef f = r.field(doc_);
-        QWidget* w = Control<QWidget>(this, r.name);
-        int v = f.i ? *f.i : 0;
-        if (f.i == &o.kisoKeishiki)
-            v = foundAt_[0];
-        else if (f.i == &o.kiretsu)
-            v = foundAt_[1];
-        else if (f.i == &o.ashigatame)
-            v = foundAt_[2];
-        auto* b = qobject_cast<QAbstractButton*>(w);
-        if (b && r.gate && *r.gate(doc_).i == 0) {
-            Check(r.name, false);
-            continue;
-        }
-        // Whether another radio of the same group takes v.
-        auto taken = [&] {
-            for (const GaiyouRow& other : rows)
-                if (&other != &r && other.kind == ControlKind::Radio && std::string(other.group) == r.group &&
-                    other.field && other.field(doc_).address() == f.address() && other.code == v &&
-                    (other.coding == Coding::Code || other.coding == Coding::Others))
-                    return true;
-            return false;
-        };
-        switch (r.coding) {
-        case Coding::Text:
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(TextOf(f));
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                c->setEditText(TextOf(f));
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-                m->setPlainText(MemoShown(TextOf(f)));
-            break;
-        case Coding::Code:
-            if (v == r.code)
-                Check(r.name, true);
-            break;
-        case Coding::Others:
-        case Coding::ShowOnly:
-            if ((r.coding == Coding::Others && v == r.code) || !taken())
-                Check(r.name, true);
-            break;
-        case Coding::Bool:
-            Check(r.name, v != 0);
-            break;
-        case Coding::Inverse:
-        case Coding::BitNone:
-            Check(r.name, v == 0);
-            break;
-        case Coding::Bit:
-            Check(r.name, (v & r.code) != 0);
-            break;
-        case Coding::BitOn:
-            if ((v & r.code) != 0)
-                Check(r.name, true);
-            break;
-        case Coding::BitOff:
-            if ((v & r.code) == 0)
-                Check(r.name, true);
-            break;
-        case Coding::Index:
-            qobject_cast<QComboBox*>(w)->setCurrentIndex(v);
-            break;
-        case Coding::Int:
-            qobject_cast<QLineEdit*>(w)->setText(QString::fromStdString(FormatInt(v, 0)));
-            break;
-        case Coding::Real:
-            qobject_cast<QLineEdit*>(w)->setText(QString::fromStdString(FormatFixed(*f.d, 6, 2)));
-            break;
-        case Coding::Era:
-            qobject_cast<QComboBox*>(w)->setCurrentIndex(nen.era);
-            break;
-        case Coding::Year:
-            qobject_cast<QLineEdit*>(w)->setText(QString::fromStdU16String(nen.year));
-            break;
-        case Coding::None:
-            break;
-        }
-    }
+    // The program's texts are never cut by a memo's line limit.
+    replacing_ = true;
+    // The 土塗り壁 answer clears the brace answers, which come before it in the table: it goes first, so that theirs
+    // stand as loaded.
+    for (const GaiyouRow& r : GaiyouRows())
+        if (r.field && r.field(doc_).address() == &o.tsuchiSujiChousa)
+            LoadRow(r);
+    for (const GaiyouRow& r : GaiyouRows())
+        LoadRow(r);
+    replacing_ = false;
     LoadStates();
     CalcKisoShu();
     CancelBtn->setEnabled(doc_.editor.gaiyouConfirmPending != 1);
+}
+
+void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
+    const Overview& o = doc_.overview;
+    const std::span<const GaiyouRow> rows = GaiyouRows();
+    if (!r.field || r.coding == Coding::None)
+        return;
+    const FieldRef f = r.field(doc_);
+    QWidget* w = Control<QWidget>(this, r.name);
+    int v = f.i ? *f.i : 0;
+    if (f.i == &o.kisoKeishiki)
+        v = foundAt_[0];
+    else if (f.i == &o.kiretsu)
+        v = foundAt_[1];
+    else if (f.i == &o.ashigatame)
+        v = foundAt_[2];
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (b && r.gate && *r.gate(doc_).i == 0) {
+        Check(r.name, false);
+        return;
+    }
+    // Whether another radio of the same group takes v.
+    auto taken = [&] {
+        for (const GaiyouRow& other : rows)
+            if (&other != &r && other.kind == ControlKind::Radio && std::string(other.group) == r.group &&
+                other.field && other.field(doc_).address() == f.address() && other.code == v &&
+                (other.coding == Coding::Code || other.coding == Coding::Others))
+                return true;
+        return false;
+    };
+    switch (r.coding) {
+    case Coding::Text:
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(TextOf(f));
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            c->setEditText(TextOf(f));
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setPlainText(MemoShown(TextOf(f)));
+        break;
+    case Coding::Code:
+        if (v == r.code)
+            Check(r.name, true);
+        break;
+    case Coding::Others:
+    case Coding::ShowOnly:
+        if ((r.coding == Coding::Others && v == r.code) || !taken())
+            Check(r.name, true);
+        break;
+    case Coding::Bool:
+        Check(r.name, v != 0);
+        break;
+    case Coding::Inverse:
+    case Coding::BitNone:
+        Check(r.name, v == 0);
+        break;
+    case Coding::Bit:
+        Check(r.name, (v & r.code) != 0);
+        break;
+    case Coding::BitOn:
+        if ((v & r.code) != 0)
+            Check(r.name, true);
+        break;
+    case Coding::BitOff:
+        if ((v & r.code) == 0)
+            Check(r.name, true);
+        break;
+    case Coding::Index:
+        qobject_cast<QComboBox*>(w)->setCurrentIndex(v);
+        break;
+    case Coding::Int:
+        qobject_cast<QLineEdit*>(w)->setText(QString::fromStdString(FormatInt(v, 0)));
+        break;
+    case Coding::Real:
+        qobject_cast<QLineEdit*>(w)->setText(QString::fromStdString(FormatFixed(*f.d, 6, 2)));
+        break;
+    case Coding::Era:
+        qobject_cast<QComboBox*>(w)->setCurrentIndex(SplitChousaNen(TextView(o.chousaNen)).era);
+        break;
+    case Coding::Year:
+        qobject_cast<QLineEdit*>(w)->setText(QString::fromStdU16String(SplitChousaNen(TextView(o.chousaNen)).year));
+        break;
+    case Coding::None:
+        break;
+    }
 }
 
 // The enabled and visible states that follow the loaded answers, whether or not a handler ran for them.
@@ -326,7 +339,7 @@ void Tgaiyou2Dlg::LoadStates() {
         Control<QWidget>(this, ("Ekoumon" + n).c_str())->setVisible(month);
         Control<QWidget>(this, ("L" + n).c_str())->setVisible(month);
         if (k > 0)
-            Control<QWidget>(this, ("G_zouchiku" + n).c_str())->setVisible(o.zouchiku != 0);
+            Control<QWidget>(this, ("GroupBoxz" + n).c_str())->setVisible(o.zouchiku != 0);
     }
     const int type = Checked("Ekisok0") ? 0 : Checked("Ekisok1") ? 1 : Checked("Ekisok2") ? 2 : 3;
     Enable({"Ekisoh0", "Ekisoh1"}, type <= 1);
@@ -342,6 +355,8 @@ void Tgaiyou2Dlg::LoadStates() {
     for (const char* g : {"G_yoku1", "G_yoku2", "G_yokurek"})
         Control<QWidget>(this, g)->setVisible(bath);
     Enable({"Ckoyaura1", "Ckoyaura2", "Ckoyaura3", "Ckoyaura4"}, o.koyaura != 0);
+    Control<QWidget>(this, "GroupBox58")->setVisible(Checked("Ekaisu2"));
+    Enable({"Rsujizumen0", "Rsujizumen1", "Rsujizumen2"}, !Checked("Rsujikaizumen0"));
 }
 
 void Tgaiyou2Dlg::Store() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <span>
 
+#include "overview/Shoken.h"
 #include "overview/gaiyou2.h"
 #include "platform/qt/FormBuilder.h"
 
@@ -15,6 +16,7 @@ struct Document;
 class MainWindowPort;
 class Prompter;
 class QAbstractButton;
+class QPlainTextEdit;
 
 // What ties a control to its field, and how the field is coded in it.
 enum class Coding : unsigned char {
@@ -66,6 +68,8 @@ struct GaiyouRow {
     int maxLength = 0;      // typed characters an edit accepts; 0 for the field's capacity
     int memoWidth = 0;      // px, for memos
     FieldOf gate = nullptr; // when this field is 0 the control is unchecked at show instead of loaded
+    int memoLines = 0;      // the lines a memo may hold; 0 for no limit
+    const char* hint = "";  // the tool tip
 };
 
 // The dialog's rows in the order of the record's tables; the tabs' captions.
@@ -97,6 +101,7 @@ private:
     void Build();
     void ConnectHandlers();
     void Load();
+    void LoadRow(const GaiyouRow& r);
     void LoadStates();
     void Store();
     QAbstractButton* Button(const char* name) const;
@@ -108,6 +113,12 @@ private:
     void Kiretsu(int answer);
     void Balcony(bool ownBoxChecked);
     void BalconyOff();
+    void ConnectRules();
+    void ClearSujikai();
+    void ClearAndEnable(std::span<const char* const> names, bool on);
+    void LimitLines(QPlainTextEdit* memo, int widthPx, int lines);
+    void ConnectShoken();
+    ShokenInputs ShokenAnswers() const;
 
     Document& doc_;
     MainWindowPort& port_;
@@ -115,4 +126,5 @@ private:
     OverviewWindowPart part_{};
     int foundAt_[4] = {}; // kisoKeishiki, kiretsu, ashigatame, kisoShu as the showing found them
     bool closingByOk_ = false;
+    bool replacing_ = false; // the program replaces a memo's whole text, which no line limit cuts
 };

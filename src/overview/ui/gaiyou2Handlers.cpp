@@ -1,7 +1,10 @@
 // The overview dialog's answer handlers: the deterioration items write the working points, the foundation radios
-// write the foundation answers and class. Each runs when its radio becomes checked or its box changes, whether the
-// user or the showing changed it; setting a combo runs nothing.
+// write the foundation answers and class, and the rules between controls check, clear, enable, show and empty the
+// answers that another answer decides. Each runs when its radio becomes checked or its box changes, whether the
+// user or the showing changed it; a combo's rule runs only for the user's pick or typing.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "engine/CalcDK.h"
@@ -12,6 +15,18 @@ namespace {
 
 const char* const BALCONY_RADIOS[] = {"Ebaltes0", "Ebaltes1", "Ebalgai0", "Ebalgai1", "Ebalhai0", "Ebalhai1"};
 const char* const KISO_SHU_TEXT[] = {"基礎Ⅰ", "基礎Ⅱ", "基礎Ⅲ"};
+const char* const ZUMEN_SHINRAI[] = {"Rsujizumen0", "Rsujizumen1", "Rsujizumen2"};
+const char* const KOYAURA_JOUKEN[] = {"Ckoyaura1", "Ckoyaura2", "Ckoyaura3", "Ckoyaura4"};
+// The brace answers that 土塗り壁 without a surveyable brace makes void.
+const char* const SUJIKAI_ANSWERS[] = {"Rsujikaizumen0", "Rsujikaizumen1", "Esujicho0",    "Esujicho1",
+                                       "Esujicho2",      "Rsujizumen0",    "Rsujizumen1",  "Rsujizumen2",
+                                       "Rsujisecchi0",   "Rsujisecchi1",   "Rsujisecchi2", "Rsujisecchi3",
+                                       "Rsujisecchi4",   "Esujikei0",      "Esujikei1",    "Esujikei2"};
+
+void ShowGroups(QWidget* form, std::initializer_list<const char*> names, bool on) {
+    for (const char* n : names)
+        Control<QWidget>(form, n)->setVisible(on);
+}
 
 } // namespace
 
@@ -183,6 +198,37 @@ void Tgaiyou2Dlg::ConnectHandlers() {
         {"Ekisoh2", [](Tgaiyou2Dlg& d) { d.Kiretsu(2); }},
         {"Ekisoa0", [](Tgaiyou2Dlg& d) { d.CalcKisoShu(); }},
         {"Ekisoa1", [](Tgaiyou2Dlg& d) { d.CalcKisoShu(); }},
+        // No second storey: no answer on its roof space.
+        {"Ekaisu1",
+         [](Tgaiyou2Dlg& d) {
+             Control<QComboBox>(&d, "Ctenjou2r")->setEditText(QString());
+             d.Check("Rtenjou20", false);
+             d.Check("Rtenjou21", false);
+             ShowGroups(&d, {"GroupBox58"}, false);
+         }},
+        {"Ekaisu2", [](Tgaiyou2Dlg& d) { ShowGroups(&d, {"GroupBox58"}, true); }},
+        {"Ekaisu3",
+         [](Tgaiyou2Dlg& d) {
+             d.Check("Rtenjou20", false);
+             d.Check("Rtenjou21", false);
+             ShowGroups(&d, {"GroupBox58"}, false);
+         }},
+        // The extension rows hide with their contents kept: OK still stores them.
+        {"Rkouzou0",
+         [](Tgaiyou2Dlg& d) {
+             ShowGroups(&d, {"GroupBoxz1", "GroupBoxz2", "GroupBoxz3", "GroupBoxz4"}, false);
+         }},
+        {"Rkouzou1",
+         [](Tgaiyou2Dlg& d) {
+             ShowGroups(&d, {"GroupBoxz1", "GroupBoxz2", "GroupBoxz3", "GroupBoxz4"}, true);
+         }},
+        {"Ryukachousa1", [](Tgaiyou2Dlg& d) { d.Check("Edodai12", true); }},
+        {"Rtsuchisuji3", [](Tgaiyou2Dlg& d) { d.ClearSujikai(); }},
+        {"Rtsuchisuji4", [](Tgaiyou2Dlg& d) { d.ClearSujikai(); }},
+        {"Rsujikaizumen0", [](Tgaiyou2Dlg& d) { d.ClearAndEnable(ZUMEN_SHINRAI, false); }},
+        {"Rsujikaizumen1", [](Tgaiyou2Dlg& d) { d.ClearAndEnable(ZUMEN_SHINRAI, true); }},
+        {"Rkoyaura0", [](Tgaiyou2Dlg& d) { d.ClearAndEnable(KOYAURA_JOUKEN, false); }},
+        {"Rkoyaura1", [](Tgaiyou2Dlg& d) { d.ClearAndEnable(KOYAURA_JOUKEN, true); }},
     };
     for (const RadioHandler& h : radios) {
         const Handler run = h.run;
@@ -198,4 +244,65 @@ void Tgaiyou2Dlg::ConnectHandlers() {
     });
     for (const char* n : {"Ebaruko1", "Ebaruko2"})
         connect(Button(n), &QAbstractButton::toggled, this, [this](bool on) { Balcony(on); });
+    ConnectRules();
+}
+
+void Tgaiyou2Dlg::ClearSujikai() {
+    for (const char* n : SUJIKAI_ANSWERS)
+        Check(n, false);
+    Control<QPlainTextEdit>(this, "Msujikai")->setPlainText(QString());
+}
+
+void Tgaiyou2Dlg::ClearAndEnable(std::span<const char* const> names, bool on) {
+    for (const char* n : names) {
+        if (!on)
+            Check(n, false);
+        Enable({n}, on);
+    }
+}
+
+void Tgaiyou2Dlg::ConnectRules() {
+    // 住宅以外の用途: 無 or a use, never both; no use checks 無 again.
+    const char* const uses[] = {"Eyouto1", "Eyouto2", "Eyouto3"};
+    connect(Button("Eyouto0"), &QAbstractButton::toggled, this, [this, uses](bool on) {
+        if (on)
+            for (const char* n : uses)
+                Check(n, false);
+    });
+    for (const char* n : uses)
+        connect(Button(n), &QAbstractButton::toggled, this,
+                [this] { Check("Eyouto0", !Checked("Eyouto1") && !Checked("Eyouto2") && !Checked("Eyouto3")); });
+    // 接合部種類: 不明 excludes the three kinds; clearing a box decides nothing.
+    const char* const kinds[] = {"Eyukakiso1", "Eyukakiso2", "Eyukakiso3"};
+    for (const char* n : kinds)
+        connect(Button(n), &QAbstractButton::toggled, this, [this](bool on) {
+            if (on)
+                Check("Eyukakiso4", false);
+        });
+    connect(Button("Eyukakiso4"), &QAbstractButton::toggled, this, [this, kinds](bool on) {
+        if (on)
+            for (const char* n : kinds)
+                Check(n, false);
+    });
+    // A construction year by decade has no month.
+    for (int k = 0; k < ZOUCHIKU_ROWS; ++k) {
+        const std::string n = std::to_string(k);
+        QWidget* month = Control<QWidget>(this, ("Ekoumon" + n).c_str());
+        QWidget* label = Control<QWidget>(this, ("L" + n).c_str());
+        connect(Control<QComboBox>(this, ("Cnendai" + n).c_str()), &QComboBox::activated, this,
+                [month, label](int index) {
+                    month->setVisible(index == 0);
+                    label->setVisible(index == 0);
+                });
+    }
+    // 浴室 仕様①: no method is 不明.
+    auto* shitaji = Control<QComboBox>(this, "Cyokushitaji1");
+    connect(shitaji, &QComboBox::activated, this,
+            [this, shitaji] { Check("Cyokufumei1", shitaji->currentText().isEmpty()); });
+    connect(shitaji->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { Check("Cyokufumei1", text.isEmpty()); });
+    for (const GaiyouRow& r : GaiyouRows())
+        if (r.memoLines > 0)
+            LimitLines(Control<QPlainTextEdit>(this, r.name), r.memoWidth, r.memoLines);
+    ConnectShoken();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "overview/gaiyou2Form.h"
 #include "overview/ui/gaiyou2.h"
 
 namespace gaiyou2_rows {
@@ -82,10 +83,27 @@ struct Rows {
                      int code = 0, unsigned state = PLAIN) {
         return Add({name, K::Check, caption, group, state, f, c, code});
     }
-    GaiyouRow& Memo(const char* name, const char* initial, const char* group, FieldOf f, int widthPx) {
-        GaiyouRow& r = Add({name, K::Memo, initial, group, NEW_LINE, f, Coding::Text});
+    GaiyouRow& Memo(const char* name, const char* initial, const char* group, FieldOf f, int widthPx, int lines = 0,
+                    unsigned state = NEW_LINE) {
+        GaiyouRow& r = Add({name, K::Memo, initial, group, state, f, Coding::Text});
         r.memoWidth = widthPx;
+        r.memoLines = lines;
         return r;
+    }
+
+    // The findings tabs' own controls: no field loads or stores them, so they keep their state for the run.
+    GaiyouRow& Button(const char* name, const char* caption, const char* group, unsigned state = PLAIN) {
+        return Add({name, K::Button, caption, group, state});
+    }
+    void Choices(std::initializer_list<std::pair<const char*, const char*>> radios, const char* group) {
+        for (const auto& [name, caption] : radios)
+            Add({name, K::Radio, caption, group});
+    }
+    GaiyouRow& Box(const char* name, const char* caption, const char* group, unsigned state = PLAIN) {
+        return Add({name, K::Check, caption, group, state});
+    }
+    GaiyouRow& List(const char* name, const char* items, const char* group) {
+        return Add({name, K::Combo, items, group, EDITABLE});
     }
 };
 

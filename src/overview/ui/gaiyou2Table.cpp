@@ -95,7 +95,7 @@ void Tab0(Rows& t) {
     const char* const rowNames[ZOUCHIKU_ROWS] = {"新築", "増築等①", "増築等②", "増築等③", "増築等④"};
     for (int k = 0; k < ZOUCHIKU_ROWS; ++k) {
         const std::string n = std::to_string(k);
-        const char* g = Name("G_zouchiku" + n);
+        const char* g = Name(k == 0 ? "G_shinchiku" : "GroupBoxz" + n);
         t.Group(g, rowNames[k], "tab0").state |= k > 0 ? HIDDEN : PLAIN;
         t.Label("建築年", g);
         t.Index(Name("Ekouyearn" + n), ERAS, g, kenNengou[k]);
@@ -191,8 +191,8 @@ void Tab1(Rows& t) {
          NO_PRESET},
         {"P_tenjou1", "１階天井裏（小屋裏）", "Rtenjou10", "Rtenjou11", "Ctenjou1r", O(tenjou1Mokushi), O(tenjou1Riyuu),
          NO_PRESET},
-        {"P_tenjou2", "２階天井裏（小屋裏）", "Rtenjou20", "Rtenjou21", "Ctenjou2r", O(tenjou2Mokushi), O(tenjou2Riyuu),
-         2},
+        {"GroupBox58", "２階天井裏（小屋裏）", "Rtenjou20", "Rtenjou21", "Ctenjou2r", O(tenjou2Mokushi),
+         O(tenjou2Riyuu), 2},
         {"P_kabechousa", "壁（コンセントボックス等）", "Rkabechousa0", "Rkabechousa1", "Ckabechousar", O(kabeMokushi),
          O(kabeRiyuu), NO_PRESET},
     };

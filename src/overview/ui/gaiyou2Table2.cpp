@@ -231,8 +231,14 @@ void Tabs3To5(Rows& t) {
     t.Label("計算への反映", "P_sujikei");
     t.Radios({{"Esujikei0", "図面通り"}, {"Esujikei1", "一部想定"}, {"Esujikei2", "全て想定"}}, "P_sujikei",
              O(sujikaiKeisan), Coding::Code, Tint::None, 3);
-    t.Label("↓加筆・修正がある場合は編集して下さい。", "G_sujikai", NEW_LINE);
-    t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390);
+    t.Panel("P_rsu", "G_sujikai");
+    t.Label("想定（選んでからボタンを押す", "P_rsu");
+    t.Choices({{"Rsu0", "図面の通り入力"}, {"Rsu1", "一部想定入力"}, {"Rsu2", "筋かい入力なし"}}, "P_rsu");
+    // On a line of its own, so that the button keeps its width.
+    t.Panel("P_sujikaihint", "G_sujikai");
+    t.Label("↓加筆・修正がある場合は編集して下さい。", "P_sujikaihint");
+    t.Button("Bsujikai", "想定内容記入", "G_sujikai", NEW_LINE);
+    t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390, 0, PLAIN);
     t.Group("G_tsuchisuji", "土塗り壁と筋かいの調査状況", "tab5");
     t.Label("↓筋かいなしと診断　筋かい欄の以下の記入は不要", "G_tsuchisuji");
     t.Panel("P_tsuchisuji", "G_tsuchisuji");
@@ -289,6 +295,99 @@ void Tabs3To5(Rows& t) {
     t.Combo("Ckubuneikyou", "|２階洋室ピアノ", "G_juuryou", O(juuryouEikyouNaiyou)).state |= NEW_LINE;
 }
 
+namespace {
+
+// The choices that only the findings composers read.
+void ChikeiChoices(Rows& t, const char* group) {
+    t.Panel("P_rchikei", group);
+    t.Label("高さ1.5ｍ未満だが、建物に影響のある擁壁やがけ", "P_rchikei");
+    t.Choices({{"Rchikei1", "無し（平坦）"},
+               {"Rchikei2", "無し（ほぼ平坦）"},
+               {"Rchikei3", "擁壁あり"},
+               {"Rchikei4", "がけあり"}},
+              "P_rchikei");
+    t.Panel("P_rchikeibasho", group);
+    t.Label("擁壁・がけの場所", "P_rchikeibasho");
+    t.Choices({{"Rchikei5", "敷地内"}, {"Rchikei6", "敷地周辺"}}, "P_rchikeibasho");
+}
+
+void KisoChoices(Rows& t, const char* group) {
+    t.Panel("P_rkiso", group);
+    t.Label("基礎形式", "P_rkiso");
+    t.Choices({{"Rkiso1", "通常"},
+               {"Rkiso2", "基礎形式が複数の場合"},
+               {"Rkiso3", "資料・ヒヤリングより想定"},
+               {"Rkiso4", "調査不可"}},
+              "P_rkiso");
+    t.rows[t.rows.size() - 4].state |= CHECKED;
+    // The foundation names; the main one starts at 無筋コンクリート布.
+    const std::string reinforced = "|鉄筋コンクリート布|鉄筋コンクリートべた|";
+    const std::string others = "無筋コンクリート布|無筋コンクリートべた|足固めのある玉石|足固めの無い玉石|"
+                               "コンクリートブロック|■■■";
+    t.Panel("P_ckiso", group);
+    t.Label("主な外周の基礎", "P_ckiso");
+    t.List("Ckiso1", Name(reinforced + "*" + others), "P_ckiso");
+    t.Label("その他の基礎", "P_ckiso");
+    t.List("Ckiso2", Name(reinforced + others), "P_ckiso");
+    t.Label("有筋の判断根拠", "P_ckiso", NEW_LINE);
+    t.List("Cyuukin",
+           "|当時の建築確認通知書＋有筋と判断できる図面＋完了検査済証|住宅金融公庫の融資|建築時の施工写真|"
+           "床下リフォームにより掘削された人通口から鉄筋が見える|床下換気口から鉄筋が見える|"
+           "鉄筋探査機の反応（機器を有している方）|申込者が基礎に鉄筋を入れていて施工した事を強く主張している|その他",
+           "P_ckiso");
+    t.Panel("P_rkiretsu", group);
+    t.Label("亀裂の有無", "P_rkiretsu");
+    t.Choices({{"Rkiretsu1", "亀裂無し"}, {"Rkiretsu2", "構造クラック"}, {"Rkiretsu3", "軽微なひび割れ(ヘアクラック)"}},
+              "P_rkiretsu");
+    t.Box("CheckBox1", "グレーゾーンの木造住宅(要編集の場合あり)", "P_rkiretsu", NEW_LINE).hint =
+        "昭和56年６月から平成12年５月末までの期間に着工された住宅";
+}
+
+void TsuyosaChoices(Rows& t, const char* group) {
+    t.Group("G_ctsuyosa",
+            "構造上の弱点（２つ以上チェックすると行数オーバーの場合があります。オーバーした場合はその他の欄に入れて"
+            "下さい。）",
+            group);
+    const char* const boxes[] = {"２階の隅柱直下に１階の柱なし",
+                                 "下屋の境目に１階の壁なし",
+                                 "増築及びリフォーム工事時の柱抜き取り",
+                                 "２階の突出（オーバーハング）",
+                                 "独立柱",
+                                 "その他"};
+    for (int k = 0; k < 6; ++k)
+        t.Box(Name("Ctsuyosa" + std::to_string(k + 2)), boxes[k], "G_ctsuyosa", k % 3 == 0 ? NEW_LINE : PLAIN);
+}
+
+void SonotaChoices(Rows& t, const char* group) {
+    t.Group("G_csonota", "事例", group);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Csonota1", "混構造（一部鉄骨）"},
+        {"Csonota2", "スキップフロア"},
+        {"Csonota3", "天井高さ1.4m超の小屋裏物置"},
+        {"Csonota4", "上部構造評点≧1.0"},
+        {"Csonota5", "Ｑu＞Ｑｒ(劣化)"},
+        {"Csonota51", "Ｑu＞Ｑｒ(配置)"},
+        {"Csonota6", "屋根に太陽熱温水器"},
+        {"Csonota7", "構造上複数棟"},
+        {"Csonota8", "増築で複数棟"},
+        {"Csonota9", "仕口金物不良"},
+        {"Csonota10", "仕口金物不足"},
+        {"Csonota11", "仕口金物なし"},
+        {"Csonota12", "火打ちなし"},
+        {"Csonota13", "大きな吹抜け"},
+        {"Csonota14", "オーバーハング"},
+        {"Csonota15", "独立柱"},
+        {"Csonota16", "その他"},
+        {"Csonota17", "影響がある地下車庫"},
+        {"Csonota18", "グレーゾーンの木造住宅(要編集の場合あり)"},
+    };
+    int k = 0;
+    for (const auto& [name, caption] : boxes)
+        t.Box(name, caption, "G_csonota", k++ % 4 == 0 ? NEW_LINE : PLAIN);
+}
+
+} // namespace
+
 void Tabs6To8(Rows& t) {
     t.Group("G_sonota", "その他", "tab6");
     t.Label("調査項目にない事柄をご自由に入れて下さい。", "G_sonota");
@@ -299,14 +398,13 @@ void Tabs6To8(Rows& t) {
         const std::string n = std::to_string(r + 1);
         const char* panel = Name("P_sonota" + n);
         t.Panel(panel, "G_sonota");
-        t.Add({Name("Msonota" + n), ControlKind::Memo, "", panel, PLAIN, midashi[r], Coding::Text}).memoWidth = 80;
-        t.Add({Name("Msonota" + n + "1"), ControlKind::Memo, "", panel, PLAIN, honbun[r], Coding::Text}).memoWidth =
-            480;
+        t.Memo(Name("Msonota" + n), "", panel, midashi[r], 80, GAIYOU_MEMO_LINES, PLAIN);
+        t.Memo(Name("Msonota" + n + "1"), "", panel, honbun[r], 480, GAIYOU_MEMO_LINES, PLAIN);
     }
     t.Group("G_shinmemo", "診断士メモ", "tab6");
     t.Label("チェックシートの診断士メモに印刷します。", "G_shinmemo");
     t.Label("印刷は１０行まで", "G_shinmemo");
-    t.Memo("Mshinmemo", "", "G_shinmemo", O(shindanshiMemo), 343);
+    t.Memo("Mshinmemo", "", "G_shinmemo", O(shindanshiMemo), 343, SHINDANSHI_MEMO_LINES);
 
     t.Label(
         "データの入力後、条件をセットして「所見記入」ボタンを押すと所見が記入されます。必要に応じて編集して下さい。",
@@ -318,18 +416,19 @@ void Tabs6To8(Rows& t) {
     t.Label("印刷した内容を提出前に必ず確認して下さい。（次項も同様。）", "tab7", NEW_LINE);
     t.Label("ダブって表示された場合は、必ず見苦しくないように編集して下さい。", "tab7", NEW_LINE);
     struct Shoken {
-        const char *group, *caption, *memo, *lines;
+        const char *group, *caption, *button, *memo, *lines;
         FieldOf f;
         const char* tab;
+        void (*choices)(Rows&, const char* group);
     };
     const Shoken shoken[] = {
-        {"G_sjiban", "地盤", "Mjiban", "印刷は３行まで", O(shokenJiban), "tab7"},
-        {"G_schikei", "地形", "Mchikei", "印刷は３行まで", O(shokenChikei), "tab7"},
-        {"G_skiso", "基礎", "Mkiso", "印刷は５行まで", O(shokenKiso), "tab7"},
-        {"G_stsuyosa", "強さ", "Mtsuyosa", "印刷は５行まで", O(shokenTsuyosa), "tab8"},
-        {"G_shaichi", "壁配置", "Mhaichi", "印刷は３行まで", O(shokenHaichi), "tab8"},
-        {"G_srekka", "劣化度", "Mrekka", "印刷は７行まで", O(shokenRekka), "tab8"},
-        {"G_ssonota", "その他", "Msonota", "印刷は７行まで", O(shokenSonota), "tab8"},
+        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", O(shokenJiban), "tab7", nullptr},
+        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", O(shokenChikei), "tab7", ChikeiChoices},
+        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", O(shokenKiso), "tab7", KisoChoices},
+        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", O(shokenTsuyosa), "tab8", TsuyosaChoices},
+        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", O(shokenHaichi), "tab8", nullptr},
+        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", O(shokenRekka), "tab8", nullptr},
+        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", O(shokenSonota), "tab8", SonotaChoices},
     };
     for (const Shoken& s : shoken) {
         if (s.memo == std::string("Mrekka"))
@@ -337,7 +436,11 @@ void Tabs6To8(Rows& t) {
                     s.tab, NEW_LINE);
         t.Group(s.group, s.caption, s.tab);
         t.Label(s.lines, s.group);
-        t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500);
+        if (s.choices)
+            s.choices(t, s.group);
+        // The button stands left of its memo.
+        t.Button(s.button, "所見記入", s.group, NEW_LINE);
+        t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN);
     }
 }
 

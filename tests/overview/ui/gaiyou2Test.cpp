@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Gaiyou2Shown.h"
 #include "model/DataFile.h"
 #include "model/Document.h"
 #include "model/Reset.h"
@@ -17,22 +18,6 @@
 #include "platform/Text.h"
 
 namespace {
-
-struct Shown {
-    RecordingMainWindowPort port;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Document> doc = StartedDocument(port);
-    std::unique_ptr<Tgaiyou2Dlg> dlg;
-
-    Tgaiyou2Dlg& Show() {
-        if (!dlg)
-            dlg = std::make_unique<Tgaiyou2Dlg>(*doc, port, prompter);
-        dlg->show();
-        return *dlg;
-    }
-    QAbstractButton* Button(const char* name) { return Control<QAbstractButton>(dlg.get(), name); }
-    void Click(const char* name) { Button(name)->click(); }
-};
 
 // Every field of the record with a valid answer other than its default, derived and forced values in line.
 void FillRecord(Document& doc) {
@@ -89,7 +74,7 @@ void FillRecord(Document& doc) {
     o.kanamonoOukazai = 1;
     o.kanamonoSujikai = 2;
     o.setsugouShurui[0] = 1;
-    o.setsugouShurui[2] = 3;
+    o.setsugouShurui[2] = 2; // Ⅰ and Ⅲ、Ⅳ; 不明 would show alone
     o.yaneRekka = 1;
     o.tatedoiRekka = 1;
     o.roshutsu = 2;
@@ -151,7 +136,7 @@ TEST(Gaiyou2DlgTest, OkStoresTypedAnswers) {
     Control<QLineEdit>(s.dlg.get(), "Echoyear")->setText(QStringLiteral("12"));
     Control<QPlainTextEdit>(s.dlg.get(), "Mchikei")->setPlainText(QString::fromUtf8("崖\n擁壁"));
     s.Click("Ejiban2");
-    s.Click("Eyukakiso3"); // 不明 is checked already
+    s.Click("Eyukakiso3"); // clears 不明, which the start values check
     s.Click("Ekouko1");
     s.dlg->OKBtnClick();
     EXPECT_EQ(TextView(o.shindanshiTel), u"0123-456-789-01");
@@ -162,7 +147,7 @@ TEST(Gaiyou2DlgTest, OkStoresTypedAnswers) {
     EXPECT_EQ(TextView(o.shokenChikeiLines[1]), u"擁壁");
     EXPECT_EQ(o.jiban, 2);
     EXPECT_EQ(o.jibanNanjaku, 1);
-    EXPECT_EQ(o.setsugouShurui[2], 3);
+    EXPECT_EQ(o.setsugouShurui[2], 2);
     EXPECT_EQ(o.zumenKouko, 2);
 }
 
