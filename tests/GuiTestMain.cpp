@@ -1,5 +1,6 @@
 // Entry of the GUI tests: one QApplication for all of them (offscreen platform under CTest).
 #include <QApplication>
+#include <QThreadPool>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Qt's image work leaves idle pool threads behind; the leak check at exit stops every thread, and a thread
+    // still winding down then can bring the check itself down. Join them first.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }
