@@ -14,6 +14,8 @@
 
 #include "../TwoSheetKind.h"
 #include "ReportHouse.h"
+#include "reports/PageKind.h"
+#include "reports/SheetWriter.h"
 #include "reports/ui/ReportPrinter.h"
 
 namespace {
@@ -116,6 +118,26 @@ TEST_F(PrintDialogTest, PrintsTheChosenKindsNumberedThrough) {
     Choose({PAGE_CHECKSHEET});
     Click(dlg.OKBtn);
     EXPECT_EQ(PrintedPages(), std::vector<QStringList>{{QStringLiteral("P. 1")}});
+}
+
+TEST_F(PrintDialogTest, TheWholeReportPrintsEverySheetThePreviewShows) {
+    dlg.renderers[PAGE_KEISAN1] = PAGE_KIND_TABLE[PAGE_KEISAN1].draw;
+    int sheets = 0;
+    for (int kind = 0; kind <= PAGE_CHECKSHEET; ++kind)
+        for (int page = 1;; ++page) {
+            PreviewTarget preview;
+            ++sheets;
+            if (PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, page) == 0 || page > 100)
+                break;
+        }
+    Open();
+    Click(dlg.allon);
+    dlg.P[PAGE_CHECKSHEET]->setChecked(true);
+    Click(dlg.OKBtn);
+    const std::vector<QStringList> pages = PrintedPages();
+    ASSERT_EQ(static_cast<int>(pages.size()), sheets);
+    for (int p = 0; p < sheets; ++p)
+        EXPECT_EQ(pages[p], QStringList{QString::asprintf("P.%2d", p + 1)}) << p;
 }
 
 TEST_F(PrintDialogTest, NoBoxOrACancelledSetUpPrintsNothing) {
