@@ -1,12 +1,10 @@
 // Wall names.
 #include "editor/KabeNames.h"
 
+#include "model/ElementNames.h"
+
 namespace {
 
-constexpr std::u16string_view KABE_ICHI_NAMES[16] = {
-    u"外周壁無開口壁", u"外周壁窓型",     u"外周壁窓型",       u"外周壁窓型",      u"外周壁掃出型", u"外周壁掃出型",
-    u"外周壁掃出型",   u"外周壁全開口壁", u"間仕切壁無開口壁", u"間仕切壁窓型",    u"間仕切壁窓型", u"間仕切壁窓型",
-    u"間仕切壁掃出型", u"間仕切壁掃出型", u"間仕切壁掃出型",   u"間仕切壁全開口壁"};
 constexpr std::u16string_view SETSUGOU_NAMES[4] = {u"告示", u"ＶＰ", u"釘通", u"釘打"};
 constexpr std::u16string_view KISO_CLASS_NAMES[3] = {u"基Ⅰ", u"基Ⅱ", u"基Ⅲ"};
 constexpr std::u16string_view REKKA_NAMES[3] = {u"劣化", u"部分", u"なし"};
@@ -18,7 +16,7 @@ template <int N> std::u16string_view Checked(const std::u16string_view (&names)[
 } // namespace
 
 std::u16string_view KabeIchiName(int kabeClass) {
-    return Checked(KABE_ICHI_NAMES, kabeClass);
+    return kabeClass >= 0 && kabeClass < 16 ? kabeIchiName[kabeClass] : std::u16string_view{};
 }
 
 std::u16string_view SetsugouName(int setsugou) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/KabeNames.h"
 #include "engine/RegionWeights.h"
 #include "engine/StrengthResults.h"
 #include "model/Document.h"
@@ -142,7 +143,7 @@ bool WallWeights(Keisan2Sheet& s, int f) {
         const double L = rec.length, H = k.takasa != 0.0 ? k.takasa : m.kaidaka[s.plan][f];
         const double unit = WallUnit(m, k, rec.kabeClass), w = unit * L * H / 1000.0;
         s.totals.wallWeightTotal[f] += w;
-        const char16_t* name = rec.kabeClass >= 0 && rec.kabeClass < 16 ? kabeIchiName[rec.kabeClass] : u"";
+        const std::u16string_view name = KabeIchiName(rec.kabeClass);
         s.Line(4.0, Fmt(u"%2i     %-16s    %-6s     %-6s     %-6s     %-6s     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
                         {j + 1, name, XName(m, k.x1), YName(m, k.y1), XName(m, k.x2), YName(m, k.y2), L, H, L * H, unit,
                          w}));
