@@ -13,20 +13,20 @@
 
 namespace {
 
-constexpr int SPEC_ROWS = 22;   // specification rows 0..21
+constexpr int SHIYOU_ROWS = 22; // 仕様 rows 0..21
 constexpr int HIUCHI_ROWS = 15; // 火打 rows 0..14
 // A code from a file beyond the rows looks like a user row (その他).
 constexpr Colour OTHER_BRUSH = MakeColour(200, 200, 200);
 constexpr Colour OTHER_PEN = MakeColour(100, 100, 100);
 
 void Pens(Canvas& c, int code) {
-    const int spec = code % 32, hiuchi = code / 32;
-    const bool specKnown = spec >= 0 && spec < SPEC_ROWS, hiuchiKnown = hiuchi >= 0 && hiuchi < HIUCHI_ROWS;
+    const int shiyou = code % 32, hiuchi = code / 32;
+    const bool shiyouKnown = shiyou >= 0 && shiyou < SHIYOU_ROWS, hiuchiKnown = hiuchi >= 0 && hiuchi < HIUCHI_ROWS;
     c.SetPen(Pen{hiuchiKnown ? PALETTE[PAL_HIUCHI_PEN + hiuchi] : OTHER_PEN, 2, PenStyle::Solid, PenMode::Copy});
-    const BrushStyle style = spec == 0                 ? BrushStyle::Clear
-                             : specKnown && spec <= 12 ? BrushStyle::DiagCross
-                                                       : BrushStyle::Cross;
-    c.SetBrush(Brush{specKnown ? PALETTE[PAL_YUKASHIYOU_BRUSH + spec] : OTHER_BRUSH, style});
+    const BrushStyle style = shiyou == 0                   ? BrushStyle::Clear
+                             : shiyouKnown && shiyou <= 12 ? BrushStyle::DiagCross
+                                                           : BrushStyle::Cross;
+    c.SetBrush(Brush{shiyouKnown ? PALETTE[PAL_YUKASHIYOU_BRUSH + shiyou] : OTHER_BRUSH, style});
 }
 
 // The label centred on an opaque white box at the anchor.

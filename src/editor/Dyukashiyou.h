@@ -1,4 +1,4 @@
-// The region tool dialogs' shape radios, and the floor rigidity dialog's lists: one line per specification row and
+// The region tool dialogs' shape radios, and the floor rigidity dialog's lists: one line per 仕様 row and
 // per 火打 row of the live library.
 #pragma once
 

@@ -100,7 +100,7 @@ struct EditorState {
     KabeSetteiRec kabeSettei;
     int kabeRekkaSettei = REKKA_NASHI; // the deterioration the wall tool dialog shows each time
     int kabeOmosaSettei = KABE_OMOSA_KARUI;
-    KabeHenkouRec kabeHenkou; // keeps the last wall shown between openings
+    KabeHenkouRec kabeHenkou;             // keeps the last wall shown between openings
     int hashiraRekkaSettei = REKKA_NASHI; // the deterioration of the last new column
     HashiraHenkouRec hashiraHenkou;
     // Per tool dialog (column, grid, wall, text, foundation, free line, roof/floor, floor rigidity, gable):

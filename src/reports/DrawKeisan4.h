@@ -13,6 +13,6 @@ struct Model;
 // Continuation sheets follow a storey whose tables pass the break line; see PageRenderer.
 int DrawKeisan4(const Document& doc, ReportTarget& target, double scale, int page);
 
-// The specification symbols of a wall's row: face 1, brace with its crossed and weak-end marks, mud wall and face 2,
+// The element symbols of a wall's row: face 1, brace with its crossed and weak-end marks, mud wall and face 2,
 // each in a cell of its own.
 std::u16string KabeShiyouKigou(const Model& m, const KabeRec& r);

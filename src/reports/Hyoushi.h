@@ -1,4 +1,4 @@
-// The calculation cover: basis and title, the building's data, site and specification, the deterioration factor,
+// The calculation cover: basis and title, the building's data, site and construction, the deterioration factor,
 // areas and calculation conditions, the required strength per storey, and the results with the overall score.
 #pragma once
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr ReportFace G = ReportFace::FONT_GOTHIC;
 
-// The floor specification classes Ⅰ..Ⅲ, short in the eccentricity table, long in the quarter-method heading.
+// The floor classes Ⅰ..Ⅲ, short in the eccentricity table, long in the quarter-method heading.
 constexpr std::u16string_view YUKA_SHIYOU_SHORT[3] = {u" Ⅰ ", u" Ⅱ ", u" Ⅲ "};
 constexpr std::u16string_view YUKA_SHIYOU_LONG[3] = {u" Ⅰ：合板 ", u" Ⅱ：火打ち＋荒床 ", u" Ⅲ：火打ち無し "};
 
@@ -73,7 +73,7 @@ int QuarterTable(Canvas& c, double scale, const Document& doc, int p, int top) {
     return r;
 }
 
-// 偏心率法: per storey and direction the eccentricity ratio of the shown case's loading, the floor specification and
+// 偏心率法: per storey and direction the eccentricity ratio of the shown case's loading, the floor class and
 // eKfl. Returns the cursor after it.
 int EccentricityTable(Canvas& c, double scale, const Document& doc, int p, int top) {
     Line(c, scale, 26, u"　 　　  　　　　　　　　  耐力要素の配置等による");

@@ -177,16 +177,16 @@ private:
         }
     }
 
-    // 工法（下地） and 仕上げ of a wall specification, with its 不明 mark.
-    void Specification(double y, std::u16string_view shitaji, std::u16string_view shiage, int fumei) {
+    // 工法（下地） and 仕上げ of a wall, with its 不明 mark.
+    void WallFinish(double y, std::u16string_view shitaji, std::u16string_view shiage, int fumei) {
         Text(87, y, shitaji);
         Text(87, y + 5.5, shiage);
         Text(178, y, FUMEI_MARKS_SP[fumei != 0 ? 1 : 0]);
     }
 
     void Walls() {
-        Specification(146.5, TextView(o_.gaihekiShitaji1), TextView(o_.gaihekiShiage1), o_.gaihekiFumei1);
-        Specification(157.5, TextView(o_.gaihekiShitaji2), TextView(o_.gaihekiShiage2), o_.gaihekiFumei2);
+        WallFinish(146.5, TextView(o_.gaihekiShitaji1), TextView(o_.gaihekiShiage1), o_.gaihekiFumei1);
+        WallFinish(157.5, TextView(o_.gaihekiShitaji2), TextView(o_.gaihekiShiage2), o_.gaihekiFumei2);
         Deterioration(168.5, o_.gaihekiRekka, TextView(o_.gaihekiRekkaBasho), TextView(o_.gaihekiRekkaJoukyou));
         const int roshutsu = o_.roshutsu;
         Text(67, 179.5, Fmt(u"%2s 露出した躯体あり", {CheckMark(roshutsu == 1 || roshutsu == 2)}));
@@ -217,7 +217,7 @@ private:
     void InteriorWalls() {
         for (int k = 0; k < NAIHEKI_ROWS; ++k) {
             const NaihekiRec& n = o_.naiheki[k];
-            Specification(223.5 + 11 * k, TextView(n.shitaji), TextView(n.shiage), n.fumei);
+            WallFinish(223.5 + 11 * k, TextView(n.shitaji), TextView(n.shiage), n.fumei);
         }
         Text(67, 278.5, Fmt(u"%2s 有", {CheckMark(o_.naihekiRekka == 1)}));
         Text(86, 278.5, FullWidthBlanks(Fmt(u"(場所:%-20ls)", {TextView(o_.naihekiRekkaBasho)})));

@@ -42,7 +42,7 @@ TEST(DrawYukashiyouTest, RectangleDiagonalsAndLabel) {
     EXPECT_EQ(m.Of(Metafile::Op::Polygon).size(), 1u);
 }
 
-// Hatching by specification row, pen by 火打 row; codes beyond the rows, which only a file can hold, look like the
+// Hatching by 仕様 row, pen by 火打 row; codes beyond the rows, which only a file can hold, look like the
 // user rows.
 TEST(DrawYukashiyouTest, BrushAndPenByRow) {
     struct Case {

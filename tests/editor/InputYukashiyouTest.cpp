@@ -25,7 +25,7 @@ TEST_F(InputYukashiyouTest, TheSameRectangleByEitherDiagonalIsRemovedWhateverIts
     EXPECT_EQ(m.yukashiyouRect[0][0][0].shiyouHiuchi, 3 * 32 + 5);
     EXPECT_EQ(m.yukashiyouRect[0][0][0].x1, 0);
     EXPECT_EQ(m.yukashiyouRect[0][0][0].y2, 3);
-    e.yukashiyouShiyou = 9; // another specification chosen first changes nothing
+    e.yukashiyouShiyou = 9; // another 仕様 chosen first changes nothing
     const int diagonals[][4] = {{2, 3, 0, 0}, {0, 3, 2, 0}, {2, 0, 0, 3}};
     for (const auto& d : diagonals) {
         ASSERT_EQ(Rects(), 1);

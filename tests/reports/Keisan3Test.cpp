@@ -89,7 +89,7 @@ TEST(Keisan3Test, TheQuarterRowsOfOneStorey) {
     EXPECT_NE(b.find(u" 6.000"), std::u16string::npos);
     EXPECT_NE(b.find(u" 3.000"), std::u16string::npos);
     EXPECT_TRUE(b.ends_with(u" 0.250")) << std::string(b.begin(), b.end());
-    // The floor specification of the first storey, right-aligned in 24 places, on the line of the title.
+    // The floor class of the first storey, right-aligned in 24 places, on the line of the title.
     EXPECT_EQ(RowsStartingWith(sheet, u"　　　　"), std::vector<int>({19}));
     const std::u16string shiyou = u"床仕様　" + std::u16string(14, u' ') + u" Ⅱ：火打ち＋荒床 ";
     EXPECT_TRUE(DrawnTexts(sheet)[RowIndex(sheet, 19, 1)].text.ends_with(shiyou));

@@ -1,4 +1,4 @@
-// The floor rigidity tool dialog (屋根床仕様の設定): the shape and the specification and 火打 rows of the next
+// The floor rigidity tool dialog (屋根床仕様の設定): the shape and the 仕様 and 火打 rows of the next
 // region, over two legends of the floor checks' colours.
 #pragma once
 
