@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,11 @@ int Render(const std::vector<std::string>& given) {
     static char name[] = "housetool";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    // Qt's image work leaves pool threads behind; join them before the process ends, so that nothing still winds
+    // down while the leak check of a sanitizer build stops every thread at exit.
+    struct JoinPool {
+        ~JoinPool() { QThreadPool::globalInstance()->waitForDone(); }
+    } joinPool;
     if (report)
         return RenderReport(given);
 
