@@ -8,14 +8,17 @@
 
 #include <gtest/gtest.h>
 
-class MainWindowFixture : public ::testing::Test {
+// Dialogs: the scripted port, or a subclass that hands some dialogs to the window itself through its member form.
+template <class Dialogs = ScriptedDialogPort> class MainWindowFixtureOf : public ::testing::Test {
 protected:
     std::unique_ptr<Document> doc = NewDocument();
     ScriptedPrompter prompter;
-    ScriptedDialogPort dialogs{prompter};
+    Dialogs dialogs{prompter};
     TyotarimuForm form{*doc, &dialogs};
 
     void SetUp() override {
+        if constexpr (requires { dialogs.form; })
+            dialogs.form = &form;
         form.showAbout = [] {};
         ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
         form.show();
@@ -32,3 +35,5 @@ protected:
         Settle();
     }
 };
+
+using MainWindowFixture = MainWindowFixtureOf<>;

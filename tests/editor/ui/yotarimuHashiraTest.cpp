@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 namespace {
 
 // The scripted file choosers and questions, with the window's own change dialog.
@@ -33,24 +35,8 @@ public:
     void HashiraChange(HashiraHenkouRec& h) override { form->TyotarimuForm::HashiraChange(h); }
 };
 
-class ColumnWindowTest : public ::testing::Test {
+class ColumnWindowTest : public MainWindowFixtureOf<WindowDialogs> {
 protected:
-    std::unique_ptr<Document> doc = NewDocument();
-    ScriptedPrompter prompter;
-    WindowDialogs dialogs{prompter};
-    TyotarimuForm form{*doc, &dialogs};
-
-    void SetUp() override {
-        dialogs.form = &form;
-        form.showAbout = [] {};
-        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-        form.show();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
     // The sheet pixel of grid point (i, j).
     QPoint At(int i, int j) const {
         const double ppm = doc->editor.pixPerMetre;

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 namespace {
 
 // Scripted questions, and the window's own text change and offset dialogs.
@@ -33,24 +35,8 @@ public:
     bool AdjustSenOffset(double (&offset)[4], int& keep) override { return form->AdjustSenOffset(offset, keep); }
 };
 
-class KisoMojiSenWindowTest : public ::testing::Test {
+class KisoMojiSenWindowTest : public MainWindowFixtureOf<WindowDialogs> {
 protected:
-    std::unique_ptr<Document> doc = NewDocument();
-    ScriptedPrompter prompter;
-    WindowDialogs dialogs{prompter};
-    TyotarimuForm form{*doc, &dialogs};
-
-    void SetUp() override {
-        dialogs.form = &form;
-        form.showAbout = [] {};
-        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-        form.show();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
     // A node a little inside the visible part of the sheet, (i, j) grid intervals further on.
     QPoint Node(int i, int j) const {
         const double step = doc->model.module * doc->editor.pixPerMetre;

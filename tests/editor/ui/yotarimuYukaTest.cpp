@@ -18,25 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 namespace {
 
-class RegionWindowTest : public ::testing::Test {
+class RegionWindowTest : public MainWindowFixture {
 protected:
-    std::unique_ptr<Document> doc = NewDocument();
-    ScriptedPrompter prompter;
-    ScriptedDialogPort dialogs{prompter};
-    TyotarimuForm form{*doc, &dialogs};
-
-    void SetUp() override {
-        form.showAbout = [] {};
-        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-        form.show();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
     // A left click on grid point (i, j) counted from the first point the view shows.
     void ClickGrid(int i, int j) {
         const double step = doc->model.module * doc->editor.pixPerMetre;
