@@ -17,7 +17,7 @@ double Side(double ax, double ay, double bx, double by, double px, double py) {
     return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
 }
 
-void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
+void MarkRect(const YukaRectRec& y, int (&map)[GRID_LINES][GRID_LINES]) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return;
     for (int i = std::min(y.x1, y.x2); i <= std::max(y.x1, y.x2); ++i)
@@ -29,7 +29,7 @@ void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
 // side tests is monotone in the row (the row's position enters it linearly, and rounding keeps that order), so the
 // column's nodes inside the triangle form one run; its ends are found by bisection rather than by testing every
 // node, with the same test, so the marked nodes are exactly those the node-by-node test marks.
-void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
+void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[GRID_LINES][GRID_LINES]) {
     if (!OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) || !OnGrid(t.x3) || !OnGrid(t.y3))
         return;
     const double px[3] = {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)};
@@ -73,7 +73,7 @@ void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
 // four reads. The corner test asks four boxes per column; scanning them would cost the range's area per column.
 class ColumnCounts {
 public:
-    void Build(const int (&map)[300][300], int x0, int x1, int y0, int y1) {
+    void Build(const int (&map)[GRID_LINES][GRID_LINES], int x0, int x1, int y0, int y1) {
         x0_ = x0;
         y0_ = y0;
         const int w = x1 - x0 + 1, h = y1 - y0 + 1;
@@ -98,7 +98,7 @@ private:
     std::vector<int> sum_;
 };
 
-void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], ColumnCounts& counts) {
+void MarkCorners(const EditorState& e, int plan, int f, int (&map)[GRID_LINES][GRID_LINES], ColumnCounts& counts) {
     const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
     const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)
@@ -130,7 +130,7 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
         return;
     const int floors = StoreyCount(m, plan);
     for (int f = 0; f < floors; ++f) {
-        int(&map)[300][300] = e.desumiMap[plan][f];
+        int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
         std::memset(map, 0, sizeof map);
         std::memset(r.kabeTanbu[plan][f], 0, sizeof r.kabeTanbu[plan][f]);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
@@ -147,7 +147,7 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
     }
     ColumnCounts counts;
     for (int f = 0; f < floors; ++f) {
-        int(&map)[300][300] = e.desumiMap[plan][f];
+        int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
         MarkCorners(e, plan, f, map, counts);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
             const HashiraRec& h = m.hashira[plan][f][k];
