@@ -1,6 +1,9 @@
 // Starting and replacing the open house: a new document as the program allocates it at start-up, 新規作成 on a
 // document that has been calculated, and opening a house file that fills every table of every plan inside the
-// running program.
+// running program. The allocator keeps freed memory for the next allocation, so a loop would measure memory that
+// is already mapped; the Cold variants hand it back to the system before each run, as a fresh process finds it.
+#include <malloc.h>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,8 +26,13 @@ public:
     }
 };
 
-void BM_NewDocument(benchmark::State& state) {
+void BM_NewDocument(benchmark::State& state, bool cold) {
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
         auto doc = StartedDocument();
         benchmark::DoNotOptimize(doc->model.kabeCount[0][0]);
     }
@@ -40,7 +48,7 @@ void BM_NewHouseCommand(benchmark::State& state) {
     }
 }
 
-void BM_OpenFullHouse(benchmark::State& state) {
+void BM_OpenFullHouse(benchmark::State& state, bool cold) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("open-bench-" + std::to_string(::getpid()) + ".kzm")).string();
     NullMainWindowPort port;
@@ -55,6 +63,11 @@ void BM_OpenFullHouse(benchmark::State& state) {
     auto doc = bench::TypicalHouse();
     Recalculate(*doc);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
         if (!OpenHouse(*doc, port, prompter, path)) {
             state.SkipWithError("the bench house could not be opened");
             break;
@@ -67,6 +80,8 @@ void BM_OpenFullHouse(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_NewDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NewDocument, Warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NewDocument, Cold, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewHouseCommand)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFullHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFullHouse, Warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFullHouse, Cold, true)->Unit(benchmark::kMillisecond);

@@ -4,5 +4,5 @@
 struct Document;
 
 // Sets the strength results and the evaluation results of every plan and floor to their start values (zero).
-// Runs when a new house is made and before a house is read, ahead of its first calculation.
+// Runs when a new house is made and when a house has been read, ahead of its first calculation.
 void ClearResults(Document& doc);

@@ -11,14 +11,19 @@
 #include "overview/Overview.h"
 #include "reports/PageState.h"
 
-struct Document {
+// Everything a house file can set, with the steering state around it. A load reads into a copy of this part
+// alone: the results are not the file's, and the first calculation after the load rewrites them.
+struct FileState {
     Model model;
     Overview overview;
-    StrengthResults strength;
-    EvalResults eval;
     EditorState editor;
     PageState pages;
     LibraryEditState libraryEdit; // the element library editor's working copies
+};
+
+struct Document : FileState {
+    StrengthResults strength;
+    EvalResults eval;
 };
 
 // A document in the program-start state: zero-filled tables with their initial values and the compiled library.
