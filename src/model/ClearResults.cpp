@@ -1,6 +1,7 @@
 // Resetting the result tables of a document.
 #include "model/ClearResults.h"
 
+#include <cstring>
 #include <memory>
 
 #include "model/Document.h"
@@ -19,4 +20,7 @@ template <class T> void Renew(T& t) {
 void ClearResults(Document& doc) {
     Renew(doc.strength);
     Renew(doc.eval);
+    // The corner-column map is a result too, kept with the steering state: a plan the next house never calculates
+    // must not keep the previous house's columns.
+    std::memset(doc.editor.desumiMap, 0, sizeof doc.editor.desumiMap);
 }
