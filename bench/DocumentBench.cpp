@@ -1,7 +1,8 @@
 // Starting and replacing the open house: a new document as the program allocates it at start-up, 新規作成 on a
 // document that has been calculated, and opening a house file that fills every table of every plan inside the
 // running program. The allocator keeps freed memory for the next allocation, so a loop would measure memory that
-// is already mapped; the Cold variants hand it back to the system before each run, as a fresh process finds it.
+// is already mapped; the Cold variants hand it back to the system before each run, as a fresh process finds it, and
+// open into a document that has only just started.
 #include <malloc.h>
 
 #include <benchmark/benchmark.h>
@@ -64,7 +65,10 @@ void BM_OpenFullHouse(benchmark::State& state, bool cold) {
     Recalculate(*doc);
     for (auto _ : state) {
         if (cold) {
+            // The first open of a program that has just started and drawn its empty house once.
             state.PauseTiming();
+            doc = StartedDocument();
+            Recalculate(*doc);
             malloc_trim(0);
             state.ResumeTiming();
         }

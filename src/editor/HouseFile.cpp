@@ -151,7 +151,8 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
     // Read into a copy that has had the reset before a load, so whatever the file does not hold carries over from
     // the open house exactly as the reset leaves it. Only what a file can set is copied: the results stay with the
     // open house until the load succeeds.
-    auto copy = std::make_unique<FileState>(doc);
+    auto copy = std::make_unique_for_overwrite<FileState>();
+    CopyForLoad(*copy, doc);
     DeferredPort deferred;
     ResetFileState(*copy, deferred, RESET_BEFORE_LOAD);
     ByteReader in(std::string_view(bytes).substr(SIGNATURE_BYTES));
@@ -165,7 +166,7 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
 
     copy->editor.filePath = path;
     copy->editor.toorishinCheckOnce = 1;
-    static_cast<FileState&>(doc) = std::move(*copy); // member by member: no second copy on the stack
+    CopyForLoad(doc, *copy);
     // Nothing of the previous house's calculation may show in this one; the first calculation fills what it uses.
     ClearResults(doc);
     deferred.ReplayOn(port);

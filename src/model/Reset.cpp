@@ -143,8 +143,10 @@ void ResetFileState(FileState& doc, MainWindowPort& port, int kind) {
 
 void ResetModel(Document& doc, MainWindowPort& port, int kind) {
     ResetFileState(doc, port, kind);
-    // Nothing of the previous house's calculation may show in the next one.
-    ClearResults(doc);
+    // Nothing of the previous house's calculation may show in the next one. At start-up there is none: the results
+    // are still the zero pages the document was made with, and writing them would map them all in.
+    if (kind != RESET_STARTUP)
+        ClearResults(doc);
 }
 
 void StartDocument(Document& doc, MainWindowPort& port) {

@@ -9,7 +9,7 @@ class MainWindowPort;
 
 enum ResetKind { RESET_STARTUP = 0, RESET_NEW = 1, RESET_BEFORE_LOAD = 2 };
 
-// The reset; it also forgets the results of the house that was open.
+// The reset; after start-up it also forgets the results of the house that was open.
 void ResetModel(Document& doc, MainWindowPort& port, int kind);
 // The same reset of what a house file can set, the results left alone: before a load, on the copy the file is read
 // into.
