@@ -2,6 +2,7 @@
 #include "editor/CalcDesumi.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -17,19 +18,62 @@ double Side(double ax, double ay, double bx, double by, double px, double py) {
     return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
 }
 
-void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
+// The nodes under the floor regions of a floor, gathered as runs of rows per grid column and counted by difference:
+// a region adds a start and an end mark per column it spans, and one sweep of each touched column then flags every
+// node that some run covers. So the cost follows the regions' columns, not their area, and a node under many
+// regions is flagged once.
+class RegionCover {
+public:
+    RegionCover() : diff_(static_cast<std::size_t>(GRID_LINES * STRIDE), 0) {
+        std::fill(std::begin(lo_), std::end(lo_), GRID_LINES);
+        std::fill(std::begin(hi_), std::end(hi_), -1);
+    }
+
+    // Rows lo..hi of grid column i, bounds included, all on the grid.
+    void Add(int i, int lo, int hi) {
+        ++diff_[static_cast<std::size_t>(i * STRIDE + lo)];
+        --diff_[static_cast<std::size_t>(i * STRIDE + hi + 1)];
+        lo_[i] = std::min(lo_[i], lo);
+        hi_[i] = std::max(hi_[i], hi);
+    }
+
+    // Flags every covered node of map and leaves the counts empty for the next floor.
+    template <class Map> void MarkInto(Map& map) {
+        for (int i = 0; i < GRID_LINES; ++i) {
+            if (hi_[i] < 0)
+                continue;
+            std::int16_t* d = &diff_[static_cast<std::size_t>(i * STRIDE)];
+            int depth = 0;
+            for (int j = lo_[i]; j <= hi_[i]; ++j) {
+                depth += d[j];
+                d[j] = 0;
+                if (depth > 0)
+                    map[i][j] |= DESUMI_REGION;
+            }
+            d[hi_[i] + 1] = 0;
+            lo_[i] = GRID_LINES;
+            hi_[i] = -1;
+        }
+    }
+
+private:
+    static constexpr int STRIDE = GRID_LINES + 1;
+    std::vector<std::int16_t> diff_; // a floor has at most 100 regions, so every count fits
+    int lo_[GRID_LINES], hi_[GRID_LINES];
+};
+
+void MarkRect(const YukaRectRec& y, RegionCover& cover) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return;
     for (int i = std::min(y.x1, y.x2); i <= std::max(y.x1, y.x2); ++i)
-        for (int j = std::min(y.y1, y.y2); j <= std::max(y.y1, y.y2); ++j)
-            map[i][j] |= DESUMI_REGION;
+        cover.Add(i, std::min(y.y1, y.y2), std::max(y.y1, y.y2));
 }
 
 // A node on the border counts, within a small tolerance of the products. Along one grid column each of the three
 // side tests is monotone in the row (the row's position enters it linearly, and rounding keeps that order), so the
 // column's nodes inside the triangle form one run; its ends are found by bisection rather than by testing every
 // node, with the same test, so the marked nodes are exactly those the node-by-node test marks.
-void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
+void MarkTri(const Model& m, const YukaTriRec& t, RegionCover& cover) {
     if (!OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) || !OnGrid(t.x3) || !OnGrid(t.y3))
         return;
     const double px[3] = {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)};
@@ -64,8 +108,8 @@ void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
             else
                 lo = std::max(lo, in);
         }
-        for (int j = lo; j <= hi; ++j)
-            map[i][j] |= DESUMI_REGION;
+        if (lo <= hi)
+            cover.Add(i, lo, hi);
     }
 }
 
@@ -129,6 +173,7 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
     if (!OnPlan(plan))
         return;
     const int floors = StoreyCount(m, plan);
+    RegionCover cover;
     for (int f = 0; f < floors; ++f) {
         int(&map)[300][300] = e.desumiMap[plan][f];
         std::memset(map, 0, sizeof map);
@@ -140,10 +185,11 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
         }
         for (int k = 0; k < UsedCount(m.yukaRectCount[plan][f], MAX_YUKA_RECT); ++k)
             if (YukaKindOf(m.yukaRect[plan][f][k].shiyou).desumiRegion)
-                MarkRect(m.yukaRect[plan][f][k], map);
+                MarkRect(m.yukaRect[plan][f][k], cover);
         for (int k = 0; k < UsedCount(m.yukaTriCount[plan][f], MAX_YUKA_TRI); ++k)
             if (YukaKindOf(m.yukaTri[plan][f][k].shiyou).desumiRegion)
-                MarkTri(m, m.yukaTri[plan][f][k], map);
+                MarkTri(m, m.yukaTri[plan][f][k], cover);
+        cover.MarkInto(map);
     }
     ColumnCounts counts;
     for (int f = 0; f < floors; ++f) {
