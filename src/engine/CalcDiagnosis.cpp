@@ -210,6 +210,8 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
     }
 
     // Walls with openings: the joined length along their line, the final class and the 3.0 m cap.
+    KabeChainSteps steps;
+    steps.Build(kf, r);
     std::vector<int> start, end;
     start.reserve(8);
     end.reserve(8);
@@ -251,7 +253,7 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
                     if (jr.length < 0.6 || jr.effectiveLength == 0.0) {
                         if (o.tanpekiJogai == 0)
                             acc += lj;
-                        closed |= SumKabeChain(kf, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
+                        closed |= SumKabeChain(kf, steps, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
                     } else {
                         closed |= 1; // a bearing wall closes the line at once
                     }
@@ -259,7 +261,7 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
                     acc += lj;
                     if (jr.kabeClass % 8 > c0 % 8)
                         rec.kabeClass = c0 / 8 * 8 + jr.kabeClass % 8;
-                    closed |= SumKabeChain(kf, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
+                    closed |= SumKabeChain(kf, steps, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
                 }
             }
         }

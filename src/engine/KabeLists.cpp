@@ -170,21 +170,36 @@ int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, 
     return 0;
 }
 
-int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end, int x1,
-                 int y1, int x2, int y2, double slope, int kabeClass, int startWall) {
+namespace {
+
+// A full opening neither continues nor stops a line.
+bool NotFullOpening(const StrengthResults& r, const KabeFloor& kf, int i) {
+    const int c = r.kabeKeisan[kf.plan][kf.floor][i][0].kabeClass;
+    return c != 7 && c != 15;
+}
+
+} // namespace
+
+void KabeChainSteps::Build(const KabeFloor& kf, const StrengthResults& r) {
+    if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS)
+        return;
+    auto accept = [&](int i) { return NotFullOpening(r, kf, i); };
+    for (int i = 0; i < kf.count; ++i) {
+        const KabeEnds& k = kf.ends[i];
+        next[0][i] = k.onGrid ? NextInLine(kf, i, 1, k.sx, k.sy, k.slope, accept) : -1;
+        next[1][i] = k.onGrid ? NextInLine(kf, i, 2, k.ex, k.ey, k.slope, accept) : -1;
+    }
+}
+
+int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overview& o, StrengthResults& r, int skipWall,
+                 double& acc, int end, int x1, int y1, int x2, int y2, double slope, int kabeClass, int startWall) {
     if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS || startWall < 0 || startWall >= kf.count)
         return 0;
     auto& recs = r.kabeKeisan[kf.plan][kf.floor];
-    // A full opening neither continues nor stops a line.
-    auto notFullOpening = [&](int i) {
-        const int c = recs[i][0].kabeClass;
-        return c != 7 && c != 15;
-    };
-    for (int step = 0; step <= kf.count; ++step) {
-        const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
-        const int i = NextInLine(kf, skipWall, end, x, y, slope, notFullOpening);
-        if (i < 0)
-            return 0;
+    const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
+    int i = NextInLine(kf, skipWall, end, x, y, slope, [&](int j) { return NotFullOpening(r, kf, j); });
+    // Each step moves to a wall further along the line, so the walk ends within the wall count.
+    for (int step = 0; step <= kf.count && i >= 0; ++step) {
         const KabeEnds& k = kf.ends[i];
         const KabeKeisanRec& rec = recs[i][0];
         const double len = std::sqrt(k.dx * k.dx + k.dy * k.dy);
@@ -201,9 +216,7 @@ int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int
             if (o.tanpekiJogai == 0)
                 acc += len;
         }
-        skipWall = i;
-        x1 = k.sx, y1 = k.sy, x2 = k.ex, y2 = k.ey;
-        slope = k.slope;
+        i = steps.next[end == 1 ? 0 : 1][i];
     }
     return 0;
 }

@@ -70,11 +70,22 @@ void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
 int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
                        double slope);
 
+// The step a walk along a line of walls takes from every wall, past each end: the first wall in index order that
+// continues the line there with the wall's own slope and is not a full opening, or -1. Built once per floor before
+// the joined lengths, so each walk follows the steps instead of searching every node it passes. Valid while no wall
+// becomes or stops being a full opening, which the joined lengths never change.
+struct KabeChainSteps {
+    void Build(const KabeFloor& kf, const StrengthResults& r);
+
+    int next[2][300]; // [end − 1][wall]
+};
+
 // Follows the line past one end of skipWall and adds the lengths of the walls with openings to acc (and those of
 // short or strengthless solid walls while tanpekiJogai is 0). Raises the class of startWall to an opening kind met
 // above kabeClass. Returns 1 when a solid wall of 0.6 m or more with effective length closes the line, else 0.
-int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end, int x1,
-                 int y1, int x2, int y2, double slope, int kabeClass, int startWall);
+// The first step compares with slope, every later one with the slope of the wall it leaves.
+int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overview& o, StrengthResults& r, int skipWall,
+                 double& acc, int end, int x1, int y1, int x2, int y2, double slope, int kabeClass, int startWall);
 
 // Appends a segment to the outline of a floor of plan; a full outline drops it. A negative floor clears the
 // outline of every plan and floor.
