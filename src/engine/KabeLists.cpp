@@ -184,8 +184,15 @@ void KabeChainSteps::Build(const KabeFloor& kf, const StrengthResults& r) {
     if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS)
         return;
     auto accept = [&](int i) { return NotFullOpening(r, kf, i); };
+    const auto& recs = r.kabeKeisan[kf.plan][kf.floor];
     for (int i = 0; i < kf.count; ++i) {
         const KabeEnds& k = kf.ends[i];
+        const KabeKeisanRec& rec = recs[i][0];
+        length[i] = std::sqrt(k.dx * k.dx + k.dy * k.dy);
+        if (rec.kabeClass != KABE_CLASS_MUKAIKOU && rec.kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU)
+            kind[i] = OPENING;
+        else
+            kind[i] = rec.length >= 0.6 && rec.effectiveLength != 0.0 ? SOLID_CLOSING : SOLID;
         next[0][i] = k.onGrid ? NextInLine(kf, i, 1, k.sx, k.sy, k.slope, accept) : -1;
         next[1][i] = k.onGrid ? NextInLine(kf, i, 2, k.ex, k.ey, k.slope, accept) : -1;
     }
@@ -199,26 +206,26 @@ int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overvie
     const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
     int i = NextInLine(kf, skipWall, end, x, y, slope, [&](int j) { return NotFullOpening(r, kf, j); });
     // Each step moves to a wall further along the line, so the walk ends within the wall count.
+    double sum = acc;
+    int closed = 0;
     for (int step = 0; step <= kf.count && i >= 0; ++step) {
-        const KabeEnds& k = kf.ends[i];
-        const KabeKeisanRec& rec = recs[i][0];
-        const double len = std::sqrt(k.dx * k.dx + k.dy * k.dy);
-        if (rec.kabeClass != KABE_CLASS_MUKAIKOU && rec.kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU) {
-            const int c = rec.kabeClass % 8;
+        if (steps.kind[i] == KabeChainSteps::OPENING) {
+            const int c = recs[i][0].kabeClass % 8;
             if (c > kabeClass % 8) {
                 int& cls = recs[startWall][0].kabeClass;
                 cls = cls / 8 * 8 + c;
             }
-            acc += len;
-        } else {
-            if (rec.length >= 0.6 && rec.effectiveLength != 0.0)
-                return 1;
-            if (o.tanpekiJogai == 0)
-                acc += len;
+            sum += steps.length[i];
+        } else if (steps.kind[i] == KabeChainSteps::SOLID_CLOSING) {
+            closed = 1;
+            break;
+        } else if (o.tanpekiJogai == 0) {
+            sum += steps.length[i];
         }
         i = steps.next[end == 1 ? 0 : 1][i];
     }
-    return 0;
+    acc = sum;
+    return closed;
 }
 
 void AddOutlineSegment(StrengthResults& r, int plan, int floor, int x1, int y1, int x2, int y2) {

@@ -74,10 +74,15 @@ int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, 
 // continues the line there with the wall's own slope and is not a full opening, or -1. Built once per floor before
 // the joined lengths, so each walk follows the steps instead of searching every node it passes. Valid while no wall
 // becomes or stops being a full opening, which the joined lengths never change.
+// Also what a walk reads of a wall that the joined lengths never change: its length, and for a solid wall whether
+// it closes the line (0.6 m or more with effective length).
 struct KabeChainSteps {
     void Build(const KabeFloor& kf, const StrengthResults& r);
 
+    enum Kind : unsigned char { OPENING, SOLID, SOLID_CLOSING };
     int next[2][300]; // [end − 1][wall]
+    double length[300];
+    Kind kind[300];
 };
 
 // Follows the line past one end of skipWall and adds the lengths of the walls with openings to acc (and those of
