@@ -75,9 +75,10 @@ void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r) {
 }
 
 void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r) {
+    const OutlineSearch outline(m, r, plan, floor);
     for (int i = 0; i < UsedCount(m.kabeCount[plan][floor], MAX_KABE); ++i) {
         const KabeRec& w = m.kabe[plan][floor][i];
-        const bool exterior = KabeOnGrid(w) && LiesAlongOutline(m, r, plan, floor, w);
+        const bool exterior = KabeOnGrid(w) && outline.LiesAlong(w);
         WallRec(r, plan, floor, i).kabeClass = KindClass(w.shurui) + (exterior ? 0 : KABE_CLASS_NAIHEKI);
     }
 }
