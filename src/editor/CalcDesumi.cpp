@@ -23,12 +23,14 @@ struct RegionRuns {
     int x0, x1, y0, y1; // the columns and rows of its box
     bool tri;
     double px[3], py[3], sign[3];
+    int hint[3]; // the row where each side crossed the column last searched
 };
 
 bool RectRuns(const YukaRectRec& y, RegionRuns& out) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return false;
-    out = {std::min(y.x1, y.x2), std::max(y.x1, y.x2), std::min(y.y1, y.y2), std::max(y.y1, y.y2), false, {}, {}, {}};
+    out = {
+        std::min(y.x1, y.x2), std::max(y.x1, y.x2), std::min(y.y1, y.y2), std::max(y.y1, y.y2), false, {}, {}, {}, {}};
     return true;
 }
 
@@ -42,20 +44,24 @@ bool TriRuns(const Model& m, const YukaTriRec& t, RegionRuns& out) {
            true,
            {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)},
            {GridY(m, t.y1), GridY(m, t.y2), GridY(m, t.y3)},
+           {},
            {}};
     for (int k = 0; k < 3; ++k) {
         const int a = k, b = (k + 1) % 3, c = (k + 2) % 3;
         out.sign[k] = Side(out.px[a], out.py[a], out.px[b], out.py[b], out.px[c], out.py[c]);
+        out.hint[k] = (out.y0 + out.y1) / 2;
     }
     return true;
 }
 
 // The rows lo..hi of grid column i that the region covers; lo > hi where none.
 // In a triangle a node on the border counts, within a small tolerance of the products. Along one grid column each
-// of the three side tests is monotone in the row (the row's position enters it linearly, and rounding keeps that
-// order), so the column's nodes inside the triangle form one run; its ends are found by bisection rather than by
-// testing every node, with the same test, so the marked nodes are exactly those the node-by-node test marks.
-void RunInColumn(const Model& m, const RegionRuns& g, int i, int& lo, int& hi) {
+// of the three side tests is monotone in the row where the rows' positions rise (the row's position enters it
+// linearly, and rounding keeps that order), so the column's nodes inside the triangle form one run. Its ends are
+// found by search rather than by testing every node, with the same test, so the marked nodes are exactly those the
+// node-by-node test marks: from where the side crossed the previous column, by steps doubling away from it, on rows
+// that rise; by bisection of the whole column otherwise, as the runs have always been found there.
+void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, int& hi) {
     lo = g.y0, hi = g.y1;
     if (!g.tri)
         return;
@@ -75,10 +81,30 @@ void RunInColumn(const Model& m, const RegionRuns& g, int i, int& lo, int& hi) {
             break;
         }
         int in = first ? jMin : jMax, out = first ? jMax : jMin; // holds(in), !holds(out)
+        if (rowsRise && jMax - jMin > 2) {
+            // Bracket the crossing near the hint before bisecting: on rising rows the test changes once.
+            const int h = std::clamp(g.hint[k], jMin + 1, jMax - 1);
+            const bool atH = holds(h);
+            int& near = atH ? in : out; // moves up to the crossing from h's side
+            const int far = atH ? out : in;
+            near = h;
+            const int dir = far > h ? 1 : -1;
+            for (int step = 1;; step *= 2) {
+                const int j = h + dir * step;
+                if (dir > 0 ? j >= far : j <= far)
+                    break;
+                if (holds(j) != atH) {
+                    (atH ? out : in) = j;
+                    break;
+                }
+                near = j;
+            }
+        }
         while (in - out > 1 || out - in > 1) {
             const int mid = in + (out - in) / 2;
             (holds(mid) ? in : out) = mid;
         }
+        g.hint[k] = in;
         if (first)
             hi = std::min(hi, in);
         else
@@ -89,7 +115,8 @@ void RunInColumn(const Model& m, const RegionRuns& g, int i, int& lo, int& hi) {
 // Flags the nodes under the given regions of a floor, column by column: each region covering the column adds a
 // start and an end mark for its run, and one sweep of the column flags every node some run covers. So the cost
 // follows the regions' columns, not their area, and a node under many regions is flagged once.
-template <class Map> void MarkRegions(const Model& m, const RegionRuns* regions, int count, Map& map) {
+template <class Map> void MarkRegions(const Model& m, RegionRuns* regions, int count, Map& map) {
+    const bool rowsRise = std::is_sorted(m.toorishinY, m.toorishinY + GRID_LINES);
     int x0 = GRID_LINES, x1 = -1;
     for (int k = 0; k < count; ++k) {
         x0 = std::min(x0, regions[k].x0);
@@ -102,7 +129,7 @@ template <class Map> void MarkRegions(const Model& m, const RegionRuns* regions,
             if (i < regions[k].x0 || i > regions[k].x1)
                 continue;
             int lo, hi;
-            RunInColumn(m, regions[k], i, lo, hi);
+            RunInColumn(m, regions[k], i, rowsRise, lo, hi);
             if (lo > hi)
                 continue;
             ++depth[lo];
