@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
@@ -64,13 +65,40 @@ namespace {
 // Sorts one list: by key (descending for X, ascending for Y) with an exchange sort, then orders walls of one key
 // along their line. The exchange passes decide the order of overlapping walls, so they are kept as they are; the
 // second pass only ever swaps within a run of equal keys, which the first pass has made contiguous.
+// A pass of the first sort carries the best key met so far and trades places only with a strictly better one, so
+// once it carries the best key left in the list no later entry can change anything: with the keys counted, the pass
+// stops there, and the order is the full passes' own.
 void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, bool alongX) {
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            if (alongX ? key[a] < key[b] : key[b] < key[a]) {
+    auto better = [alongX](int a, int b) { return alongX ? a > b : a < b; };
+    int lowKey = 0, highKey = -1;
+    if (n > 0) {
+        lowKey = *std::min_element(key, key + n);
+        highKey = *std::max_element(key, key + n);
+    }
+    constexpr int COUNTED_KEYS = 4096;
+    std::vector<int> left; // entries of each key from the pass's position on
+    if (n > 0 && static_cast<long long>(highKey) - lowKey < COUNTED_KEYS) {
+        left.assign(static_cast<std::size_t>(highKey - lowKey + 1), 0);
+        for (int a = 0; a < n; ++a)
+            ++left[static_cast<std::size_t>(key[a] - lowKey)];
+    }
+    int best = alongX ? highKey : lowKey; // the best key left, while the keys are counted
+    for (int a = 0; a < n; ++a) {
+        if (!left.empty()) {
+            while (left[static_cast<std::size_t>(best - lowKey)] == 0)
+                best += alongX ? -1 : 1;
+        }
+        for (int b = a + 1; b < n; ++b) {
+            if (!left.empty() && key[a] == best)
+                break;
+            if (better(key[b], key[a])) {
                 std::swap(list[a], list[b]);
                 std::swap(key[a], key[b]);
             }
+        }
+        if (!left.empty())
+            --left[static_cast<std::size_t>(key[a] - lowKey)];
+    }
     const KabeRec* walls = m.kabe[plan][floor];
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n && key[b] == key[a]; ++b) {

@@ -1,5 +1,6 @@
 #include "engine/KabeLists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -211,6 +212,62 @@ TEST(KabeListsTest, ChainWalkByStepsAgreesWithTheNodeByNodeWalk) {
                     ASSERT_EQ(r.kabeKeisan[0][0][i][0].kabeClass, classOld);
                     r.kabeKeisan[0][0][i][0].kabeClass = c0;
                 }
+    }
+}
+
+// Random floors of walls crowding a few lines in every direction, and some with ends far off the grid as a damaged
+// file may hold: both lists come out as the plain exchange passes leave them, ties and overlaps included.
+TEST(KabeListsTest, ListsInTheOrderOfThePlainExchangePasses) {
+    std::mt19937 rng(9);
+    KabeHouse h;
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 40; ++trial) {
+        h.m.kabeCount[0][0] = 0;
+        const int n = 1 + pick(MAX_KABE);
+        const int span = trial % 3 == 0 ? 4 : 40;
+        for (int i = 0; i < n; ++i) {
+            int c[4] = {pick(span), pick(span), pick(span), pick(span)};
+            if (pick(3) == 0)
+                c[2] = c[0]; // along Y
+            else if (pick(2) == 0)
+                c[3] = c[1]; // along X
+            if (trial % 5 == 4 && pick(20) == 0)
+                c[pick(4)] = pick(2) == 0 ? -70000 : 90000;
+            h.AddKabe(c[0], c[1], c[2], c[3]);
+        }
+        BuildKabeLists(h.m, h.doc->editor, h.doc->strength);
+        for (const bool alongX : {true, false}) {
+            std::vector<int> list, key;
+            for (int i = 0; i < n; ++i) {
+                const KabeRec& w = h.m.kabe[0][0][i];
+                if (alongX ? w.x1 != w.x2 : w.y1 != w.y2)
+                    list.push_back(i), key.push_back(alongX ? w.y1 : w.x1);
+                if (w.x1 != w.x2 && w.y1 != w.y2)
+                    list.push_back(i), key.push_back(alongX ? w.y2 : w.x2);
+            }
+            const int count = static_cast<int>(list.size());
+            for (int a = 0; a < count; ++a)
+                for (int b = a + 1; b < count; ++b)
+                    if (alongX ? key[a] < key[b] : key[b] < key[a])
+                        std::swap(list[a], list[b]), std::swap(key[a], key[b]);
+            for (int a = 0; a < count; ++a)
+                for (int b = a + 1; b < count && key[b] == key[a]; ++b) {
+                    const KabeRec& wa = h.m.kabe[0][0][list[a]];
+                    const KabeRec& wb = h.m.kabe[0][0][list[b]];
+                    if (alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2)
+                               : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2))
+                        std::swap(list[a], list[b]), std::swap(key[a], key[b]);
+                }
+            const StrengthResults& r = h.doc->strength;
+            EXPECT_EQ(alongX ? List(r.kabeListX[0][0], r.kabeListXCount[0][0])
+                             : List(r.kabeListY[0][0], r.kabeListYCount[0][0]),
+                      list)
+                << "trial " << trial << (alongX ? " X" : " Y");
+            EXPECT_EQ(alongX ? List(r.kabeListXKey[0][0], r.kabeListXCount[0][0])
+                             : List(r.kabeListYKey[0][0], r.kabeListYCount[0][0]),
+                      key)
+                << "trial " << trial << (alongX ? " X" : " Y");
+        }
     }
 }
 
