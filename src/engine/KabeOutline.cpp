@@ -119,7 +119,8 @@ public:
     void Clear() {
         std::fill(std::begin(head_[0]), std::end(head_[0]), -1);
         std::fill(std::begin(head_[1]), std::end(head_[1]), -1);
-        sloped_ = -1;
+        sloped_.clear();
+        slopedSorted_ = true;
         nodes_.clear();
     }
     // s on the grid.
@@ -129,19 +130,29 @@ public:
             Push(head_[0][s[0]], k);
         if (shape == SEG_POINT || shape == SEG_ALONG_X)
             Push(head_[1][s[1]], k);
-        if (shape == SEG_POINT || shape == SEG_OBLIQUE)
-            Push(sloped_, k);
+        if (shape == SEG_POINT || shape == SEG_OBLIQUE) {
+            slopedSorted_ = slopedSorted_ && (sloped_.empty() || sloped_.back() < k);
+            sloped_.push_back(k);
+        }
     }
     // Every segment that a segment of shape s can meet, ascending and each once, into out.
-    void Candidates(const int* s, std::vector<int>& out) const {
+    void Candidates(const int* s, std::vector<int>& out) {
         out.clear();
         const SegShape shape = ShapeOf(s);
+        if (shape == SEG_OBLIQUE) {
+            // The oblique list is filed in index order and seldom changes: it is put in order only when it has.
+            if (!slopedSorted_) {
+                std::sort(sloped_.begin(), sloped_.end());
+                sloped_.erase(std::unique(sloped_.begin(), sloped_.end()), sloped_.end());
+                slopedSorted_ = true;
+            }
+            out = sloped_;
+            return;
+        }
         if (shape == SEG_POINT || shape == SEG_ALONG_Y)
             Collect(head_[0][s[0]], out);
         if (shape == SEG_POINT || shape == SEG_ALONG_X)
             Collect(head_[1][s[1]], out);
-        if (shape == SEG_OBLIQUE)
-            Collect(sloped_, out);
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
     }
@@ -160,8 +171,9 @@ private:
     }
 
     int head_[2][GRID_LINES]; // [0] by X line, [1] by Y line
-    int sloped_ = -1;
     std::vector<Node> nodes_;
+    std::vector<int> sloped_; // ascending and each once while slopedSorted_
+    bool slopedSorted_ = true;
 };
 
 // One pair of the merge: segments that coincide cancel, collinear ones along one grid line cancel where they
@@ -335,8 +347,14 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
             for (const int c : candidates) {
                 if (empty[a] || (oblique && ShapeOf(seg[a]) != SEG_OBLIQUE))
                     break;
-                pair(a, c);
                 b = c + 1;
+                // An oblique segment meets only a collinear one, whose first end lies on its line; one filed among
+                // the oblique that has since left them meets it no more.
+                const int* B = seg[c];
+                if (oblique && (empty[c] || (ShapeOf(B) != SEG_OBLIQUE && ShapeOf(B) != SEG_POINT) ||
+                                !OnLine(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3], B[0], B[1])))
+                    continue;
+                pair(a, c);
             }
             if (!oblique || ShapeOf(seg[a]) == SEG_OBLIQUE)
                 continue;
