@@ -224,26 +224,25 @@ private:
                Text(RowName(m_.hiuchiMei, code / 32));
     }
 
+    // A rectangle or a triangle of the roof and floor regions or of the floor rigidity regions.
+    template <class Rec> Text RegionText(const Rec& r) const {
+        constexpr bool triangle = requires {
+            r.x3;
+        };
+        const Text shape = triangle ? u"（三角形）　" : u"（矩形）　";
+        if constexpr (requires { r.kaju; })
+            return u"床" + shape + Points(r) + YukaTail(r);
+        else
+            return u"床剛性" + shape + Points(r) + YukashiyouTail(r);
+    }
+
     template <class RectRec, class TriRec, int RectCap, int TriCap>
     Text Region(const ElementTable<RectRec, RectCap>& rects, const CountTable& rectCount,
                 const ElementTable<TriRec, TriCap>& tris, const CountTable& triCount) const {
-        constexpr bool yuka = requires(const RectRec& r) {
-            r.kaju;
-        };
-        if (e_.hoverState == HOVER_FIRST && Has(rectCount, e_.hoverIndex)) {
-            const RectRec& r = rects[p_][f_][e_.hoverIndex];
-            if constexpr (yuka)
-                return u"床（矩形）　" + Points(r) + YukaTail(r);
-            else
-                return u"床剛性（矩形）　" + Points(r) + YukashiyouTail(r);
-        }
-        if (e_.hoverState == HOVER_SECOND && Has(triCount, e_.hoverIndex2)) {
-            const TriRec& t = tris[p_][f_][e_.hoverIndex2];
-            if constexpr (yuka)
-                return u"床（三角形）　" + Points(t) + YukaTail(t);
-            else
-                return u"床剛性（三角形）　" + Points(t) + YukashiyouTail(t);
-        }
+        if (e_.hoverState == HOVER_FIRST && Has(rectCount, e_.hoverIndex))
+            return RegionText(rects[p_][f_][e_.hoverIndex]);
+        if (e_.hoverState == HOVER_SECOND && Has(triCount, e_.hoverIndex2))
+            return RegionText(tris[p_][f_][e_.hoverIndex2]);
         return {};
     }
 };

@@ -4,7 +4,6 @@
 
 #include "TestHouse.h"
 #include "editor/Hover.h"
-#include "editor/Snap.h"
 
 #include <gtest/gtest.h>
 
