@@ -215,7 +215,7 @@ private:
         return t;
     }
 
-    // A floor rigidity region: the code holds the 火打 row × 32 + the specification row.
+    // A floor rigidity region: the code holds the 火打 row × 32 + the 仕様 row.
     template <class Rec> Text YukashiyouTail(const Rec& r) const {
         const int code = r.shiyouHiuchi;
         if (code < 0)
