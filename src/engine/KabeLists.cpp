@@ -213,6 +213,7 @@ void KabeChainSteps::Build(const KabeFloor& kf, const StrengthResults& r) {
         return;
     auto accept = [&](int i) { return NotFullOpening(r, kf, i); };
     const auto& recs = r.kabeKeisan[kf.plan][kf.floor];
+    int next[2][300];
     for (int i = 0; i < kf.count; ++i) {
         const KabeEnds& k = kf.ends[i];
         const KabeKeisanRec& rec = recs[i][0];
@@ -223,6 +224,22 @@ void KabeChainSteps::Build(const KabeFloor& kf, const StrengthResults& r) {
             kind[i] = rec.length >= 0.6 && rec.effectiveLength != 0.0 ? SOLID_CLOSING : SOLID;
         next[0][i] = k.onGrid ? NextInLine(kf, i, 1, k.sx, k.sy, k.slope, accept) : -1;
         next[1][i] = k.onGrid ? NextInLine(kf, i, 2, k.ex, k.ey, k.slope, accept) : -1;
+        start_[0][i] = start_[1][i] = -1;
+    }
+    // Each wall's steps are laid out from it until the walk ends or reaches a wall laid out before, whose run the
+    // walk then joins. Every wall is laid out once, and every run ends in one end or join.
+    for (int side = 0; side < 2; ++side) {
+        int used = 0;
+        for (int w = 0; w < kf.count; ++w) {
+            if (start_[side][w] >= 0)
+                continue;
+            int i = w;
+            for (; i >= 0 && start_[side][i] < 0; i = next[side][i]) {
+                start_[side][i] = used;
+                runs_[side][used++] = i;
+            }
+            runs_[side][used++] = i >= 0 ? RUN_END - 1 - start_[side][i] : RUN_END;
+        }
     }
 }
 
@@ -236,22 +253,22 @@ int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overvie
     // Each step moves to a wall further along the line, so the walk ends within the wall count.
     double sum = acc;
     int closed = 0;
-    for (int step = 0; step <= kf.count && i >= 0; ++step) {
-        if (steps.kind[i] == KabeChainSteps::OPENING) {
-            const int c = recs[i][0].kabeClass % 8;
+    steps.Walk(i, end, kf.count + 1, [&](int w) {
+        if (steps.kind[w] == KabeChainSteps::OPENING) {
+            const int c = recs[w][0].kabeClass % 8;
             if (c > kabeClass % 8) {
                 int& cls = recs[startWall][0].kabeClass;
                 cls = cls / 8 * 8 + c;
             }
-            sum += steps.length[i];
-        } else if (steps.kind[i] == KabeChainSteps::SOLID_CLOSING) {
+            sum += steps.length[w];
+        } else if (steps.kind[w] == KabeChainSteps::SOLID_CLOSING) {
             closed = 1;
-            break;
+            return false;
         } else if (o.tanpekiJogai == 0) {
-            sum += steps.length[i];
+            sum += steps.length[w];
         }
-        i = steps.next[end == 1 ? 0 : 1][i];
-    }
+        return true;
+    });
     acc = sum;
     return closed;
 }
