@@ -210,21 +210,31 @@ TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
         }
 }
 
+// Numbers 0..n−1 of a fixed sequence, the same on every platform.
+struct Lcg {
+    unsigned seed;
+    int operator()(unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % n);
+    }
+};
+
+// Grid lines 0.2 to 1.1 m apart, unevenly.
+void UnevenGrid(Model& m, Lcg& next) {
+    for (int i = 1; i < GRID_LINES; ++i) {
+        m.toorishinX[i] = m.toorishinX[i - 1] + 0.2 + 0.1 * next(10);
+        m.toorishinY[i] = m.toorishinY[i - 1] + 0.2 + 0.1 * next(10);
+    }
+}
+
 TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
     // Uneven line spacing and triangles of every shape, slivers and right angles included: the marked nodes must be
     // exactly those of the plain test at every node of the box.
     auto doc = House();
     Model& m = doc->model;
     m.kaisuu[0] = 0;
-    unsigned seed = 11;
-    auto next = [&seed](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 8) % n);
-    };
-    for (int i = 1; i < GRID_LINES; ++i) {
-        m.toorishinX[i] = m.toorishinX[i - 1] + 0.2 + 0.1 * next(10);
-        m.toorishinY[i] = m.toorishinY[i - 1] + 0.2 + 0.1 * next(10);
-    }
+    Lcg next{11};
+    UnevenGrid(m, next);
     for (int n = 0; n < 60; ++n) {
         YukaTriRec t{};
         t.x1 = 10 + next(30), t.y1 = 10 + next(30), t.x2 = 10 + next(30), t.y2 = 10 + next(30);
@@ -248,15 +258,8 @@ TEST(CalcDesumiTest, OverlappingRegionsFlagTheirUnion) {
     auto doc = House();
     Model& m = doc->model;
     m.kaisuu[0] = 1;
-    unsigned seed = 23;
-    auto next = [&seed](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 8) % n);
-    };
-    for (int i = 1; i < GRID_LINES; ++i) {
-        m.toorishinX[i] = m.toorishinX[i - 1] + 0.3 + 0.1 * next(8);
-        m.toorishinY[i] = m.toorishinY[i - 1] + 0.3 + 0.1 * next(8);
-    }
+    Lcg next{23};
+    UnevenGrid(m, next);
     auto coord = [&]() { return next(12) == 0 ? (next(2) == 0 ? 0 : GRID_LINES - 1) : 150 + next(50); };
     for (int f = 0; f < 2; ++f) {
         for (int k = 0; k < 40; ++k)
