@@ -80,26 +80,34 @@ bool InsideSomeRegion(const Model& m, int plan, int floor, int x, int y) {
     return false;
 }
 
-// Whether distinct grid lines lie at least 1 mm apart on both axes. The along-the-line tests accept a cross
+// Whether distinct grid lines of an axis lie at least 1 mm apart. The along-the-line tests accept a cross
 // product below 1e-7 m², far below 1 mm × 1 mm, so on such a grid a segment along a grid line meets only segments
 // on that same line, and an oblique one only oblique segments and single nodes: the outline can be searched by
 // grid line. A grid with coinciding lines is searched segment by segment.
-bool GridSeparated(const Model& m) {
+bool LinesApart(const double* g) {
     constexpr double MIN_GAP = 0.001;
-    for (const double* g : {m.toorishinX, m.toorishinY}) {
-        double p[GRID_LINES];
-        for (int i = 0; i < GRID_LINES; ++i) {
-            if (!std::isfinite(g[i]))
-                return false;
-            p[i] = g[i];
-        }
-        if (!std::is_sorted(p, p + GRID_LINES))
-            std::sort(p, p + GRID_LINES);
-        for (int i = 1; i < GRID_LINES; ++i)
-            if (!(p[i] - p[i - 1] >= MIN_GAP))
-                return false;
+    // Lines that rise 1 mm or more at every step are apart; a NaN or an infinity between them breaks a step.
+    bool rising = true;
+    for (int i = 1; i < GRID_LINES && rising; ++i)
+        rising = g[i] - g[i - 1] >= MIN_GAP;
+    if (rising)
+        return std::isfinite(g[0]) && std::isfinite(g[GRID_LINES - 1]);
+    double p[GRID_LINES];
+    for (int i = 0; i < GRID_LINES; ++i) {
+        if (!std::isfinite(g[i]))
+            return false;
+        p[i] = g[i];
     }
+    std::sort(p, p + GRID_LINES);
+    for (int i = 1; i < GRID_LINES; ++i)
+        if (!(p[i] - p[i - 1] >= MIN_GAP))
+            return false;
     return true;
+}
+
+// Both axes.
+bool GridSeparated(const Model& m) {
+    return LinesApart(m.toorishinX) && LinesApart(m.toorishinY);
 }
 
 enum SegShape { SEG_POINT, SEG_ALONG_X, SEG_ALONG_Y, SEG_OBLIQUE };

@@ -114,11 +114,12 @@ void RandomSegments(std::mt19937& rng, StrengthResults& r, int n) {
     }
 }
 
-// Grids for the merge and the search: of lines apart, of uneven lines apart, and with two lines at one place, where
-// an oblique line meets segments along a grid line.
+// Grids for the merge and the search: of lines apart, of uneven lines apart, with two lines at one place (where an
+// oblique line meets segments along a grid line), and of lines apart that fall from left to right.
+constexpr int GRIDS = 4;
 void SetGrid(Model& m, int which) {
     for (int i = 0; i < GRID_LINES; ++i) {
-        m.toorishinX[i] = 0.91 * i + (which == 1 ? 0.3 * (i % 3) : 0.0);
+        m.toorishinX[i] = 0.91 * (which == 3 ? GRID_LINES - i : i) + (which == 1 ? 0.3 * (i % 3) : 0.0);
         m.toorishinY[i] = 0.91 * i + (which == 1 ? 0.2 * (i % 2) : 0.0);
     }
     if (which == 2)
@@ -131,7 +132,7 @@ TEST(KabeOutlineTest, MergeByLineGivesTheMergeOfEveryPair) {
     StrengthResults& got = h.doc->strength;
     auto want = std::make_unique<StrengthResults>();
     for (int trial = 0; trial < 150; ++trial) {
-        SetGrid(h.m, trial % 3);
+        SetGrid(h.m, trial % GRIDS);
         RandomSegments(rng, got, 1 + static_cast<int>(rng() % 60));
         std::memcpy(want->outlineSeg, got.outlineSeg, sizeof got.outlineSeg);
         std::memcpy(want->outlineSegCount, got.outlineSegCount, sizeof got.outlineSegCount);
@@ -153,7 +154,7 @@ TEST(KabeOutlineTest, SearchByLineAnswersAsEverySegment) {
     StrengthResults& r = h.doc->strength;
     int along = 0;
     for (int trial = 0; trial < 60; ++trial) {
-        SetGrid(h.m, trial % 3);
+        SetGrid(h.m, trial % GRIDS);
         RandomSegments(rng, r, 1 + static_cast<int>(rng() % 60));
         MergeOutline(h.m, 0, 0, r);
         const OutlineSearch search(h.m, r, 0, 0);
