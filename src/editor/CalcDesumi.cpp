@@ -2,6 +2,7 @@
 #include "editor/CalcDesumi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -116,7 +117,10 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
 // start and an end mark for its run, and one sweep of the column flags every node some run covers. So the cost
 // follows the regions' columns, not their area, and a node under many regions is flagged once.
 template <class Map> void MarkRegions(const Model& m, RegionRuns* regions, int count, Map& map) {
-    const bool rowsRise = std::is_sorted(m.toorishinY, m.toorishinY + GRID_LINES);
+    // Rows that rise: finite positions that never fall (a NaN would break the order the search relies on).
+    const double* rows = m.toorishinY;
+    const bool rowsRise = std::all_of(rows, rows + GRID_LINES, [](double y) { return std::isfinite(y); }) &&
+                          std::is_sorted(rows, rows + GRID_LINES);
     int x0 = GRID_LINES, x1 = -1;
     for (int k = 0; k < count; ++k) {
         x0 = std::min(x0, regions[k].x0);
