@@ -25,8 +25,15 @@ protected:
     ScriptedDialogPort dialogs{prompter};
     AxisRec shown{};
 
-    // A fresh started document in place, so that m stays valid.
-    void Fresh() { *doc = *StartedDocument(port); }
+    // Back to the started grid (the loops add no elements; a new document takes long to start).
+    void Fresh() {
+        for (int i = 0; i < GRID_LINES; ++i) {
+            m.toorishinX[i] = m.toorishinY[i] = i * M;
+            m.toorishinXKind[i] = m.toorishinYKind[i] = TOORISHIN_MAIN;
+        }
+        m.module = M;
+        doc->editor.modified = 0;
+    }
 
     // The interval dialog's user: OK with value typed (nullopt: the proposal kept) and the given result.
     void Type(std::optional<double> value, int result = AXIS_SUB) {

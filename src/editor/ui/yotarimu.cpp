@@ -71,6 +71,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeHashiraDialogs();
     MakeRegionDialogs();
     MakeKisoMojiSenTools();
+    MakeToorishinTools();
     statusBar()->showMessage(QString());
 }
 

@@ -16,7 +16,9 @@ protected:
     ScriptedDialogPort dialogs{prompter};
     TyotarimuForm form{*doc, &dialogs};
 
-    void SetUp() override { form.showAbout = [] {}; }
+    void SetUp() override {
+        form.showAbout = [] {};
+    }
 };
 
 TEST_F(ModelDialogsTest, LibraryEditorOffered) {
