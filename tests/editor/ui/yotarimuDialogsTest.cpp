@@ -16,9 +16,7 @@ protected:
     ScriptedDialogPort dialogs{prompter};
     TyotarimuForm form{*doc, &dialogs};
 
-    void SetUp() override {
-        form.showAbout = [] {};
-    }
+    void SetUp() override { form.showAbout = [] {}; }
 };
 
 TEST_F(ModelDialogsTest, LibraryEditorOffered) {
