@@ -216,6 +216,7 @@ TEST_F(GridEditTest, RespacingMovesTheNearerSide) {
 TEST_F(GridEditTest, InsertAndDeleteRenumberEveryPlan) {
     Add(m, 0, 0, Column(120, 7));
     Add(m, 2, 2, Wall(5, 3, 160, 3));
+    Add(m, 1, 0, Column(50, 7));  // on the line the new one goes before
     Add(m, 4, 0, Column(120, 7)); // an undo snapshot
     PushUndo(*doc, port);
     Type(std::nullopt);
@@ -226,12 +227,15 @@ TEST_F(GridEditTest, InsertAndDeleteRenumberEveryPlan) {
     EXPECT_EQ(w.x1, 5);
     EXPECT_EQ(w.x2, 161);
     EXPECT_EQ(m.hashira[4][0][0].x, 120);
+    EXPECT_EQ(m.hashira[1][0][0].x, 51);
     EXPECT_EQ(m.hashira[0][0][0].y, 7);
     const double columnAt = m.toorishinX[121];
     EXPECT_DOUBLE_EQ(columnAt, 120 * M);
 
     // Deleting line 10 closes the gap from the left: the indices below it rise by one.
+    PushUndo(*doc, port);
     EXPECT_EQ(Click(TOORISHIN_LINE, 10, NO_LINE), 1);
+    EXPECT_TRUE(RingEmpty());
     EXPECT_EQ(m.hashira[0][0][0].x, 121);
     EXPECT_EQ(w.x1, 6);
     EXPECT_DOUBLE_EQ(m.toorishinX[w.x1], 5 * M);
