@@ -263,8 +263,8 @@ int ChangeModule(Document& doc, Prompter& prompter, double v, int spacing) {
             double g = gap[i];
             if (std::fabs(g - old) < 1e-9 || spacing == MODULE_CHOKUSETSU)
                 g = v;
-            else if (spacing == MODULE_HIREI)
-                g = g * v / old;
+            else if (spacing == MODULE_HIREI && old > 0)
+                g = g * v / old; // a damaged file's module of 0 has no ratio: the gap stays
             line[i + 1] = line[i] + g;
         }
     }

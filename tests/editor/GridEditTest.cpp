@@ -350,6 +350,13 @@ TEST_F(GridEditTest, ModuleChangeRespacesTheGrid) {
     }
 }
 
+// A damaged file's module of 0 has no ratio to scale by: the gaps stay finite.
+TEST_F(GridEditTest, ModuleOfZeroScalesNothing) {
+    m.module = 0;
+    ASSERT_EQ(ChangeModule(*doc, prompter, 1.0, MODULE_HIREI), 1);
+    EXPECT_NEAR(m.toorishinX[199], 199 * M, 1e-9);
+}
+
 TEST_F(GridEditTest, ModuleOutsideItsBoundsIsRefused) {
     struct Case {
         double v;
