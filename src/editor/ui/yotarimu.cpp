@@ -73,6 +73,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeHashiraDialogs();
     MakeRegionDialogs();
     MakeKisoMojiSenTools();
+    MakeToorishinTools();
     statusBar()->showMessage(QString());
 }
 
