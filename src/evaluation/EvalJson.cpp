@@ -44,14 +44,6 @@ void PerColumn(JsonMembers& m, const char* name, const Document& doc, const Rec 
     }
 }
 
-// The hardware class as the hover text gives it: of the larger pull-out force under the converted N-value method
-// (hikinukiKeisan 1), else of the larger N value; a value at a bound stays in the class.
-int KanamonoClass(int hikinukiKeisan, double nchiX, double nchiY, double hikinukiX, double hikinukiY) {
-    if (hikinukiKeisan == 1)
-        return NchiKanamonoClass(std::max(hikinukiX, hikinukiY), HIKINUKI_KANAMONO_BOUNDS, BOUND_EXCEEDS);
-    return NchiKanamonoClass(std::max(nchiX, nchiY), NCHI_KANAMONO_BOUNDS, BOUND_EXCEEDS);
-}
-
 } // namespace
 
 void WriteEvalJson(const Document& doc, std::ostream& out) {

@@ -18,3 +18,9 @@ enum BoundMode { BOUND_EXCEEDS = 0, BOUND_REACHES = 1 };
 // The class of value: the number of bounds it passes under mode (bounds increase). A value that is not a number
 // passes none.
 int NchiKanamonoClass(double value, const double (&bounds)[10], BoundMode mode);
+
+// The value a column joint is judged by on the status bar and in the results file: the larger pull-out force
+// (kN) under the converted N-value method (hikinukiKeisan 1), else the larger N value.
+double KanamonoValue(int hikinukiKeisan, double nchiX, double nchiY, double hikinukiX, double hikinukiY);
+// The class of that value; a value at a bound stays in the class.
+int KanamonoClass(int hikinukiKeisan, double nchiX, double nchiY, double hikinukiX, double hikinukiY);

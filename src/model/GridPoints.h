@@ -18,15 +18,20 @@ template <class F> void ForEachPoint(KisoRec& r, F&& f) { f(r.x1, r.y1), f(r.x2,
 template <class F> void ForEachPoint(SenRec& r, F&& f) { f(r.x1, r.y1), f(r.x2, r.y2); }
 template <class F> void ForEachPoint(SenbunRec& r, F&& f) { f(r.x1, r.y1), f(r.x2, r.y2); }
 
-// Calls f(x, y) for each point of every record in use of the three plans (never the undo snapshots), all floors,
-// all twelve kinds.
-template <class F> void ForEachPlanPoint(Model& m, F&& f) {
+// Calls f(rec) for every record in use of the three plans (never the undo snapshots), all floors, all twelve kinds.
+template <class F> void ForEachPlanRecord(Model& m, F&& f) {
     ForEachKind(m, [&](auto kind) {
         for (int p = 0; p < PLAN_COUNT; ++p)
             for (int fl = 0; fl < MAX_FLOORS; ++fl) {
                 const int n = kind.count[p][fl] < kind.capacity ? kind.count[p][fl] : kind.capacity;
                 for (int i = 0; i < n; ++i)
-                    ForEachPoint(kind.table[p][fl][i], f);
+                    f(kind.table[p][fl][i]);
             }
     });
+}
+
+// Calls f(x, y) for each point of every record in use of the three plans (never the undo snapshots), all floors,
+// all twelve kinds.
+template <class F> void ForEachPlanPoint(Model& m, F&& f) {
+    ForEachPlanRecord(m, [&](auto& rec) { ForEachPoint(rec, f); });
 }

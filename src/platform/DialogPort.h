@@ -12,6 +12,7 @@
 
 struct HashiraHenkouRec; // the change dialogs' exchange records belong to the editor
 struct YukaHenkouRec;
+struct AxisRec;
 
 class DialogPort {
 public:
@@ -40,6 +41,9 @@ public:
     // The end offsets of a new free line (m, ox1, oy1, ox2, oy2 in sheet orientation) and the keep flag, edited in
     // place as the user types: a cancelled dialog keeps what was typed. True on OK.
     virtual bool AdjustSenOffset(double (&offset)[4], int& keep) = 0;
+    // The grid interval dialog, modal, over its exchange record, where it leaves the value and the result. A port
+    // without it leaves the result at cancelled.
+    virtual void ShowAxis(AxisRec& axis) { (void)axis; }
 };
 
 // Answers the questions through a ScriptedPrompter and the file choosers from a script of paths; when that runs out
@@ -77,6 +81,14 @@ public:
     std::function<void(HashiraHenkouRec&)> hashiraChange;
     bool ChangeMojiText(std::u16string& text) override;
     bool AdjustSenOffset(double (&offset)[4], int& keep) override;
+    // Runs axis as the user's handling of the grid interval dialog; without one the dialog is cancelled.
+    void ShowAxis(AxisRec& a) override {
+        ++axisShown;
+        if (axis)
+            axis(a);
+    }
+    std::function<void(AxisRec&)> axis;
+    int axisShown = 0;
 
     // The next text change dialog confirms text with OK; ConfirmMoji(std::nullopt) cancels it. With no answer left
     // the dialog confirms the text it opened with.

@@ -17,6 +17,7 @@
 #include "editor/FileCommands.h"
 #include "editor/HouseFile.h"
 #include "editor/Hover.h"
+#include "editor/HoverText.h"
 #include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -54,6 +55,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     Sheet = new SheetView([this](bool changed) { RunHub(changed); });
     Sheet->SetEditor(doc_, inputs_);
     Sheet->showStatus = [this](const QString& text) { statusBar()->showMessage(text); };
+    Sheet->hoverText = HoverText;
     Gamen->setWidget(Sheet);
     row->addWidget(Gamen, 1);
     row->addWidget(BuildPanel());
@@ -71,6 +73,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeHashiraDialogs();
     MakeRegionDialogs();
     MakeKisoMojiSenTools();
+    MakeToorishinTools();
     statusBar()->showMessage(QString());
 }
 

@@ -47,6 +47,9 @@ class TDmojiDlg;
 class TDmojiChangeDlg;
 class TDsenDlg;
 class TDsenoffDlg;
+class TDtoorishinnDlg;
+class TDmoduleDlg;
+class TaxisDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -86,6 +89,7 @@ public:
     void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
     bool ChangeMojiText(std::u16string& text) override;
     bool AdjustSenOffset(double (&offset)[4], int& keep) override;
+    void ShowAxis(AxisRec& axis) override; // the grid interval dialog, modal
 
     // Controls, named as the other parts of the program know them.
     QPushButton *Buwagaki, *Bhozon;                  // 上書, 保存
@@ -182,6 +186,11 @@ public:
     TDsenDlg* DsenDlg;
     TDsenoffDlg* DsenoffDlg;
     void MakeKisoMojiSenTools();
+    // The grid tools (yotarimuToorishin.cpp): the grid mode's tool dialog, the module and interval dialogs.
+    TDtoorishinnDlg* DtoorishinnDlg;
+    TDmoduleDlg* DmoduleDlg;
+    TaxisDlg* axisDlg;
+    void MakeToorishinTools();
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.

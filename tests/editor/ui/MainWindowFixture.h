@@ -1,8 +1,10 @@
 // The real main window over a fresh document, with scripted dialogs, for the plan editor's window tests.
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "editor/ui/yotarimu.h"
 
@@ -33,6 +35,29 @@ protected:
         QMouseEvent e(type, at, form.Sheet->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form.Sheet, &e);
         Settle();
+    }
+    // A node a little inside the visible part of the sheet, (i, j) grid intervals further on (a grid of equal
+    // intervals).
+    QPoint Node(int i, int j) const {
+        const double step = doc->model.module * doc->editor.pixPerMetre;
+        const int i0 = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
+        const int j0 = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
+        return {static_cast<int>((i0 + i) * step), static_cast<int>((j0 + j) * step)};
+    }
+    // The left button released at sheet pixel at.
+    void Click(QPoint at) { Send(QEvent::MouseButtonRelease, at, Qt::LeftButton); }
+    // Acts on the next modal dialog of that class once it is open (a test that expects none fails on its own).
+    template <class Dialog, class F> void WhenModal(F f) {
+        auto* poll = new QTimer(&form);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, &form, [poll, f] {
+            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                f(d);
+            }
+        });
+        poll->start();
     }
 };
 

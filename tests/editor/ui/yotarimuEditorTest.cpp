@@ -44,13 +44,15 @@ TEST_F(PlanEditorWindowTest, HoverDrawsOverTheCachedPlanWithoutARepaint) {
 
     MoveTo(onWall);
     EXPECT_EQ(doc->editor.hoverState, HOVER_FIRST);
-    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()); // every move clears it
-    EXPECT_NE(Shown(onWall), Cached(onWall));                  // the XOR highlight inverts the plan there
+    EXPECT_TRUE(form.statusBar()->currentMessage().startsWith(QString::fromUtf8("壁　("))) // the old text went
+        << form.statusBar()->currentMessage().toStdString();
+    EXPECT_NE(Shown(onWall), Cached(onWall)); // the XOR highlight inverts the plan there
     EXPECT_NE(Shown(onWallMiddle), Cached(onWallMiddle));
     form.Sheet->grab(QRect(onWall - QPoint(150, 100), QSize(400, 300))).save(QStringLiteral("hover_highlight.png"));
 
     MoveTo(onWall + QPoint(0, 200));
     EXPECT_EQ(doc->editor.hoverState, HOVER_NONE);
+    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()); // away from the wall nothing is described
     EXPECT_EQ(Shown(onWall), Cached(onWall));
     EXPECT_EQ(form.Sheet->image().cacheKey(), rendered);
 
@@ -80,6 +82,24 @@ TEST_F(PlanEditorWindowTest, AScrollDrawsTheLastResultsAndAChangeCalculatesOnce)
     bar->setValue(bar->value() - 100); // a scroll in the same turn joins the change's one pass
     Settle();
     EXPECT_NEAR(doc->strength.kabeKeisan[0][0][0][0].length, 2 * doc->model.module, 1e-9);
+}
+
+// In the grid mode the status bar describes the interval under the pointer: its two lines and its width.
+TEST_F(PlanEditorWindowTest, TheGridModeDescribesTheIntervalUnderThePointer) {
+    form.Rtoorishin->click();
+    Settle();
+    ASSERT_EQ(doc->editor.inputMode, MODE_TOORISHIN);
+    ASSERT_EQ(doc->editor.toorishinMode, TOORISHIN_X_ADD);
+    const double ppm = doc->editor.pixPerMetre, module = doc->model.module;
+    const int i = static_cast<int>(form.Sheet->imageAt().x() / (module * ppm)) + 2;
+    const int j = static_cast<int>(form.Sheet->imageAt().y() / (module * ppm)) + 2;
+    // The repaint names the lines of a kind within the extent of the elements.
+    Add(*doc, 0, 0, Wall(i, j, i + 3, j + 2));
+    doc->model.toorishinXKind[i] = doc->model.toorishinXKind[i + 1] = TOORISHIN_MAIN;
+    form.InvalidateSheet();
+    Settle();
+    MoveTo(QPoint(static_cast<int>((i + 0.5) * module * ppm), static_cast<int>(j * module * ppm)));
+    EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromUtf8("Ｘ座標追加　X 0,X 1　間隔:0.910"));
 }
 
 // A mode radio shows exactly its own registered dialog, at the plan view's upper right, once per run.

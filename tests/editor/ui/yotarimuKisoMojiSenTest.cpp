@@ -35,35 +35,7 @@ public:
     bool AdjustSenOffset(double (&offset)[4], int& keep) override { return form->AdjustSenOffset(offset, keep); }
 };
 
-class KisoMojiSenWindowTest : public MainWindowFixtureOf<WindowDialogs> {
-protected:
-    // A node a little inside the visible part of the sheet, (i, j) grid intervals further on.
-    QPoint Node(int i, int j) const {
-        const double step = doc->model.module * doc->editor.pixPerMetre;
-        const int i0 = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
-        const int j0 = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
-        return {static_cast<int>((i0 + i) * step), static_cast<int>((j0 + j) * step)};
-    }
-    void Click(QPoint at) {
-        QMouseEvent up(QEvent::MouseButtonRelease, at, form.Sheet->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &up);
-        Settle();
-    }
-    // Acts on the next modal dialog of that class once it is open (a test that expects none fails on its own).
-    template <class Dialog, class F> void WhenModal(F f) {
-        auto* poll = new QTimer(&form);
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, &form, [poll, f] {
-            if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
-                f(d);
-            }
-        });
-        poll->start();
-    }
-};
+using KisoMojiSenWindowTest = MainWindowFixtureOf<WindowDialogs>;
 
 // Two clicks in the text mode open the change dialog with the tool dialog's text; OK stores it. Placing the same
 // box again deletes it and hands its text back to the tool dialog.

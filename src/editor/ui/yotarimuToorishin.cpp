@@ -1,0 +1,23 @@
+// The main window's grid tools: the tool dialog of the grid mode, the module dialog it opens, and the interval
+// dialog the grid input opens through the dialog port.
+#include "editor/GridEdit.h"
+#include "editor/ui/Dmodule.h"
+#include "editor/ui/Dtoorishinn.h"
+#include "editor/ui/axis.h"
+#include "editor/ui/yotarimu.h"
+
+void TyotarimuForm::MakeToorishinTools() {
+    DtoorishinnDlg = new TDtoorishinnDlg(doc_, *this, this);
+    DmoduleDlg = new TDmoduleDlg(doc_, prompter(), this);
+    axisDlg = new TaxisDlg(this);
+    DtoorishinnDlg->showModule = [this] { DmoduleDlg->exec(); };
+    DtoorishinnDlg->changed = [this] { InvalidateSheet(); };
+    RegisterToolDialog(MODE_TOORISHIN, DtoorishinnDlg);
+    inputs_.byMode[MODE_TOORISHIN] = [this](Document& doc, const InputPoints& p) {
+        return InputToorishin(doc, *this, *dialogs_, p.x[0], p.y[0]);
+    };
+}
+
+void TyotarimuForm::ShowAxis(AxisRec& axis) {
+    axisDlg->Run(axis, doc_.model.module);
+}
