@@ -1,6 +1,6 @@
 // Houses for the benchmarks: the fullest house the tables allow (three floors of 300 walls and 300 columns each,
-// most walls in two long lines of window walls that every chain walk follows end to end, full region tables) and a
-// typical two-storey house.
+// most walls in two long lines of window walls that every chain walk follows end to end, full region tables), two
+// worst cases (every region spanning the whole grid; every wall oblique) and a typical two-storey house.
 #pragma once
 
 #include <memory>
@@ -54,6 +54,52 @@ inline std::unique_ptr<Document> FullHouse() {
             t.x1 = 10 + i, t.y1 = 10, t.x2 = 190 - i, t.y2 = 10 + i, t.x3 = 100, t.y3 = 190 - i;
             t.shiyou = i % 2 == 0 ? 14 : 3;
             AppendRecord(m.yukaTri[0][f], m.yukaTriCount[0][f], t);
+        }
+    }
+    return doc;
+}
+
+// The full house with every one of the 100 regions of a floor spanning the grid: rectangles over all 200 × 200
+// nodes and triangles over half of them, all of kinds a storey stands on, so every node is marked 100 times.
+inline std::unique_ptr<Document> AllRegionsHouse() {
+    auto doc = FullHouse();
+    Model& m = doc->model;
+    constexpr int E = GRID_LINES - 1;
+    const int corners[4][6] = {{0, 0, E, 0, 0, E}, {E, 0, E, E, 0, 0}, {E, E, 0, E, E, 0}, {0, E, 0, 0, E, E}};
+    for (int f = 0; f < MAX_FLOORS; ++f) {
+        for (int i = 0; i < MAX_YUKA_RECT; ++i) {
+            YukaRectRec& r = m.yukaRect[0][f][i];
+            r.x1 = 0, r.y1 = 0, r.x2 = E, r.y2 = E;
+            r.shiyou = i % 2 == 0 ? 0 : 14;
+        }
+        for (int i = 0; i < MAX_YUKA_TRI; ++i) {
+            YukaTriRec& t = m.yukaTri[0][f][i];
+            const int(&c)[6] = corners[i % 4];
+            t.x1 = c[0], t.y1 = c[1], t.x2 = c[2], t.y2 = c[3], t.x3 = c[4], t.y3 = c[5];
+            t.shiyou = i % 2 == 0 ? 14 : 0;
+        }
+    }
+    return doc;
+}
+
+// Three floors of 300 oblique walls in two long diagonal lines of window walls crossing at (100, 100), with solid
+// walls at the ends and columns at every joint: each wall enters both wall lists twice and every walk follows a
+// sloped line. Regions as in the full house.
+inline std::unique_ptr<Document> ObliqueHouse() {
+    auto doc = FullHouse();
+    Model& m = doc->model;
+    for (int f = 0; f < MAX_FLOORS; ++f) {
+        m.kabeCount[0][f] = 0;
+        m.hashiraCount[0][f] = 0;
+        for (int i = 0; i < 150; ++i) {
+            const int kind = i == 0 || i == 149 ? 0 : (i % 7 == 3 ? 2 : 1);
+            AddKabe(m, f, 25 + i, 25 + i, 26 + i, 26 + i, kind);
+            AddKabe(m, f, 25 + i, 175 - i, 26 + i, 174 - i, kind);
+        }
+        for (int i = 0; i <= 150 && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
+            AddColumn(m, f, 25 + i, 25 + i, i % 10 == 0 ? 2 : 1);
+            if (i != 75)
+                AddColumn(m, f, 25 + i, 175 - i, 1);
         }
     }
     return doc;

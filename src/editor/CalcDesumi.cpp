@@ -2,8 +2,9 @@
 #include "editor/CalcDesumi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "editor/EditorState.h"
 #include "editor/Toorishin.h"
@@ -17,72 +18,160 @@ double Side(double ax, double ay, double bx, double by, double px, double py) {
     return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
 }
 
-void MarkRect(const YukaRectRec& y, int (&map)[300][300]) {
+// A floor region as the run of rows it covers in each grid column it spans: for a rectangle the same rows in every
+// column, for a triangle the rows found per column.
+struct RegionRuns {
+    int x0, x1, y0, y1; // the columns and rows of its box
+    bool tri;
+    double px[3], py[3], sign[3];
+    int hint[3]; // the row where each side crossed the column last searched
+};
+
+bool RectRuns(const YukaRectRec& y, RegionRuns& out) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
-        return;
-    for (int i = std::min(y.x1, y.x2); i <= std::max(y.x1, y.x2); ++i)
-        for (int j = std::min(y.y1, y.y2); j <= std::max(y.y1, y.y2); ++j)
-            map[i][j] |= DESUMI_REGION;
+        return false;
+    out = {
+        std::min(y.x1, y.x2), std::max(y.x1, y.x2), std::min(y.y1, y.y2), std::max(y.y1, y.y2), false, {}, {}, {}, {}};
+    return true;
 }
 
-// A node on the border counts, within a small tolerance of the products. Along one grid column each of the three
-// side tests is monotone in the row (the row's position enters it linearly, and rounding keeps that order), so the
-// column's nodes inside the triangle form one run; its ends are found by bisection rather than by testing every
-// node, with the same test, so the marked nodes are exactly those the node-by-node test marks.
-void MarkTri(const Model& m, const YukaTriRec& t, int (&map)[300][300]) {
+bool TriRuns(const Model& m, const YukaTriRec& t, RegionRuns& out) {
     if (!OnGrid(t.x1) || !OnGrid(t.y1) || !OnGrid(t.x2) || !OnGrid(t.y2) || !OnGrid(t.x3) || !OnGrid(t.y3))
-        return;
-    const double px[3] = {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)};
-    const double py[3] = {GridY(m, t.y1), GridY(m, t.y2), GridY(m, t.y3)};
-    double sign[3];
+        return false;
+    out = {std::min(t.x1, std::min(t.x2, t.x3)),
+           std::max(t.x1, std::max(t.x2, t.x3)),
+           std::min(t.y1, std::min(t.y2, t.y3)),
+           std::max(t.y1, std::max(t.y2, t.y3)),
+           true,
+           {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)},
+           {GridY(m, t.y1), GridY(m, t.y2), GridY(m, t.y3)},
+           {},
+           {}};
     for (int k = 0; k < 3; ++k) {
         const int a = k, b = (k + 1) % 3, c = (k + 2) % 3;
-        sign[k] = Side(px[a], py[a], px[b], py[b], px[c], py[c]);
+        out.sign[k] = Side(out.px[a], out.py[a], out.px[b], out.py[b], out.px[c], out.py[c]);
+        out.hint[k] = (out.y0 + out.y1) / 2;
     }
+    return true;
+}
+
+// The rows lo..hi of grid column i that the region covers; lo > hi where none.
+// In a triangle a node on the border counts, within a small tolerance of the products. Along one grid column each
+// of the three side tests is monotone in the row where the rows' positions rise (the row's position enters it
+// linearly, and rounding keeps that order), so the column's nodes inside the triangle form one run. Its ends are
+// found by search rather than by testing every node, with the same test, so the marked nodes are exactly those the
+// node-by-node test marks: from where the side crossed the previous column, by steps doubling away from it, on rows
+// that rise; by bisection of the whole column otherwise, as the runs have always been found there.
+void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, int& hi) {
+    lo = g.y0, hi = g.y1;
+    if (!g.tri)
+        return;
     constexpr double TOL = -0.00001;
-    const int jMin = std::min(t.y1, std::min(t.y2, t.y3)), jMax = std::max(t.y1, std::max(t.y2, t.y3));
-    for (int i = std::min(t.x1, std::min(t.x2, t.x3)); i <= std::max(t.x1, std::max(t.x2, t.x3)); ++i) {
-        const double qx = GridX(m, i);
-        int lo = jMin, hi = jMax;
-        for (int k = 0; k < 3 && lo <= hi; ++k) {
-            const int a = k, b = (k + 1) % 3;
-            auto holds = [&](int j) { return Side(px[a], py[a], px[b], py[b], qx, GridY(m, j)) * sign[k] >= TOL; };
-            const bool first = holds(jMin), last = holds(jMax);
-            if (first && last)
-                continue;
-            if (!first && !last) {
-                hi = lo - 1;
-                break;
-            }
-            int in = first ? jMin : jMax, out = first ? jMax : jMin; // holds(in), !holds(out)
-            while (in - out > 1 || out - in > 1) {
-                const int mid = in + (out - in) / 2;
-                (holds(mid) ? in : out) = mid;
-            }
-            if (first)
-                hi = std::min(hi, in);
-            else
-                lo = std::max(lo, in);
+    const double qx = GridX(m, i);
+    const int jMin = g.y0, jMax = g.y1;
+    for (int k = 0; k < 3 && lo <= hi; ++k) {
+        const int a = k, b = (k + 1) % 3;
+        auto holds = [&](int j) {
+            return Side(g.px[a], g.py[a], g.px[b], g.py[b], qx, GridY(m, j)) * g.sign[k] >= TOL;
+        };
+        const bool first = holds(jMin), last = holds(jMax);
+        if (first && last)
+            continue;
+        if (!first && !last) {
+            hi = lo - 1;
+            break;
         }
-        for (int j = lo; j <= hi; ++j)
-            map[i][j] |= DESUMI_REGION;
+        int in = first ? jMin : jMax, out = first ? jMax : jMin; // holds(in), !holds(out)
+        if (rowsRise && jMax - jMin > 2) {
+            // Bracket the crossing near the hint before bisecting: on rising rows the test changes once.
+            const int h = std::clamp(g.hint[k], jMin + 1, jMax - 1);
+            const bool atH = holds(h);
+            int& near = atH ? in : out; // moves up to the crossing from h's side
+            const int far = atH ? out : in;
+            near = h;
+            const int dir = far > h ? 1 : -1;
+            for (int step = 1;; step *= 2) {
+                const int j = h + dir * step;
+                if (dir > 0 ? j >= far : j <= far)
+                    break;
+                if (holds(j) != atH) {
+                    (atH ? out : in) = j;
+                    break;
+                }
+                near = j;
+            }
+        }
+        while (in - out > 1 || out - in > 1) {
+            const int mid = in + (out - in) / 2;
+            (holds(mid) ? in : out) = mid;
+        }
+        g.hint[k] = in;
+        if (first)
+            hi = std::min(hi, in);
+        else
+            lo = std::max(lo, in);
+    }
+}
+
+// Flags the nodes under the given regions of a floor, column by column: each region covering the column adds a
+// start and an end mark for its run, and one sweep of the column flags every node some run covers. So the cost
+// follows the regions' columns, not their area, and a node under many regions is flagged once.
+template <class Map> void MarkRegions(const Model& m, RegionRuns* regions, int count, Map& map) {
+    // Rows that rise: finite positions that never fall (a NaN would break the order the search relies on).
+    const double* rows = m.toorishinY;
+    const bool rowsRise = std::all_of(rows, rows + GRID_LINES, [](double y) { return std::isfinite(y); }) &&
+                          std::is_sorted(rows, rows + GRID_LINES);
+    int x0 = GRID_LINES, x1 = -1;
+    for (int k = 0; k < count; ++k) {
+        x0 = std::min(x0, regions[k].x0);
+        x1 = std::max(x1, regions[k].x1);
+    }
+    std::int16_t depth[GRID_LINES + 1] = {}; // at most 100 regions a floor: every count fits
+    for (int i = x0; i <= x1; ++i) {
+        int first = GRID_LINES, last = -1;
+        for (int k = 0; k < count; ++k) {
+            if (i < regions[k].x0 || i > regions[k].x1)
+                continue;
+            int lo, hi;
+            RunInColumn(m, regions[k], i, rowsRise, lo, hi);
+            if (lo > hi)
+                continue;
+            ++depth[lo];
+            --depth[hi + 1];
+            first = std::min(first, lo);
+            last = std::max(last, hi);
+        }
+        int d = 0;
+        for (int j = first; j <= last; ++j) {
+            d += depth[j];
+            depth[j] = 0;
+            if (d > 0)
+                map[i][j] |= DESUMI_REGION;
+        }
+        if (last >= 0)
+            depth[last + 1] = 0;
     }
 }
 
 // Column counts over the used range as 2-D prefix sums, so that the count of any closed box of nodes comes from
 // four reads. The corner test asks four boxes per column; scanning them would cost the range's area per column.
+// Kept in the object rather than on the heap: a temporary of this size freed on every run makes the allocator hand
+// the memory back to the system and fault it in again on the next.
 class ColumnCounts {
 public:
-    void Build(const int (&map)[300][300], int x0, int x1, int y0, int y1) {
+    template <class Map> void Build(const Map& map, int x0, int x1, int y0, int y1) {
         x0_ = x0;
         y0_ = y0;
         const int w = x1 - x0 + 1, h = y1 - y0 + 1;
         stride_ = h + 1;
-        sum_.assign(static_cast<std::size_t>((w + 1) * stride_), 0);
-        for (int i = 1; i <= w; ++i)
+        for (int j = 0; j <= h; ++j)
+            At(0, j) = 0;
+        for (int i = 1; i <= w; ++i) {
+            At(i, 0) = 0;
             for (int j = 1; j <= h; ++j)
-                At(i, j) = At(i - 1, j) + At(i, j - 1) - At(i - 1, j - 1) +
-                           (DesumiHoldsColumn(map[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
+                At(i, j) = static_cast<std::int16_t>(At(i - 1, j) + At(i, j - 1) - At(i - 1, j - 1) +
+                                                     (DesumiHoldsColumn(map[x0 + i - 1][y0 + j - 1]) ? 1 : 0));
+        }
     }
     // Columns on the nodes ax..bx × ay..by, bounds included.
     int Count(int ax, int bx, int ay, int by) const {
@@ -91,14 +180,14 @@ public:
     }
 
 private:
-    int& At(int i, int j) { return sum_[static_cast<std::size_t>(i * stride_ + j)]; }
-    int At(int i, int j) const { return sum_[static_cast<std::size_t>(i * stride_ + j)]; }
+    std::int16_t& At(int i, int j) { return sum_[i * stride_ + j]; }
+    int At(int i, int j) const { return sum_[i * stride_ + j]; }
 
     int x0_ = 0, y0_ = 0, stride_ = 1;
-    std::vector<int> sum_;
+    std::int16_t sum_[(GRID_LINES + 1) * (GRID_LINES + 1)]; // at most 300 columns a floor: every count fits
 };
 
-void MarkCorners(const EditorState& e, int plan, int f, int (&map)[300][300], ColumnCounts& counts) {
+template <class Map> void MarkCorners(const EditorState& e, int plan, int f, Map& map, ColumnCounts& counts) {
     const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
     const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)
@@ -138,12 +227,17 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
             if (OnGrid(h.x) && OnGrid(h.y))
                 map[h.x][h.y] = DesumiColumnCode(h.shurui, h.kanamono);
         }
+        RegionRuns regions[MAX_YUKA_RECT + MAX_YUKA_TRI];
+        int count = 0;
         for (int k = 0; k < UsedCount(m.yukaRectCount[plan][f], MAX_YUKA_RECT); ++k)
-            if (YukaKindOf(m.yukaRect[plan][f][k].shiyou).desumiRegion)
-                MarkRect(m.yukaRect[plan][f][k], map);
+            if (YukaKindOf(m.yukaRect[plan][f][k].shiyou).desumiRegion &&
+                RectRuns(m.yukaRect[plan][f][k], regions[count]))
+                ++count;
         for (int k = 0; k < UsedCount(m.yukaTriCount[plan][f], MAX_YUKA_TRI); ++k)
-            if (YukaKindOf(m.yukaTri[plan][f][k].shiyou).desumiRegion)
-                MarkTri(m, m.yukaTri[plan][f][k], map);
+            if (YukaKindOf(m.yukaTri[plan][f][k].shiyou).desumiRegion &&
+                TriRuns(m, m.yukaTri[plan][f][k], regions[count]))
+                ++count;
+        MarkRegions(m, regions, count, map);
     }
     ColumnCounts counts;
     for (int f = 0; f < floors; ++f) {

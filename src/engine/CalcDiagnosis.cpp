@@ -75,9 +75,10 @@ void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r) {
 }
 
 void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r) {
+    const OutlineSearch outline(m, r, plan, floor);
     for (int i = 0; i < UsedCount(m.kabeCount[plan][floor], MAX_KABE); ++i) {
         const KabeRec& w = m.kabe[plan][floor][i];
-        const bool exterior = KabeOnGrid(w) && LiesAlongOutline(m, r, plan, floor, w);
+        const bool exterior = KabeOnGrid(w) && outline.LiesAlong(w);
         WallRec(r, plan, floor, i).kabeClass = KindClass(w.shurui) + (exterior ? 0 : KABE_CLASS_NAIHEKI);
     }
 }
@@ -210,6 +211,8 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
     }
 
     // Walls with openings: the joined length along their line, the final class and the 3.0 m cap.
+    KabeChainSteps steps;
+    steps.Build(kf, r);
     std::vector<int> start, end;
     start.reserve(8);
     end.reserve(8);
@@ -251,7 +254,7 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
                     if (jr.length < 0.6 || jr.effectiveLength == 0.0) {
                         if (o.tanpekiJogai == 0)
                             acc += lj;
-                        closed |= SumKabeChain(kf, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
+                        closed |= SumKabeChain(kf, steps, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
                     } else {
                         closed |= 1; // a bearing wall closes the line at once
                     }
@@ -259,7 +262,7 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, i
                     acc += lj;
                     if (jr.kabeClass % 8 > c0 % 8)
                         rec.kabeClass = c0 / 8 * 8 + jr.kabeClass % 8;
-                    closed |= SumKabeChain(kf, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
+                    closed |= SumKabeChain(kf, steps, o, r, j, acc, side, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
                 }
             }
         }

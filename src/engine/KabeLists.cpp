@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "editor/CalcDesumi.h"
 #include "editor/EditorState.h"
@@ -64,13 +65,40 @@ namespace {
 // Sorts one list: by key (descending for X, ascending for Y) with an exchange sort, then orders walls of one key
 // along their line. The exchange passes decide the order of overlapping walls, so they are kept as they are; the
 // second pass only ever swaps within a run of equal keys, which the first pass has made contiguous.
+// A pass of the first sort carries the best key met so far and trades places only with a strictly better one, so
+// once it carries the best key left in the list no later entry can change anything: with the keys counted, the pass
+// stops there, and the order is the full passes' own.
 void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, bool alongX) {
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            if (alongX ? key[a] < key[b] : key[b] < key[a]) {
+    auto better = [alongX](int a, int b) { return alongX ? a > b : a < b; };
+    int lowKey = 0, highKey = -1;
+    if (n > 0) {
+        lowKey = *std::min_element(key, key + n);
+        highKey = *std::max_element(key, key + n);
+    }
+    constexpr int COUNTED_KEYS = 4096;
+    std::vector<int> left; // entries of each key from the pass's position on
+    if (n > 0 && static_cast<long long>(highKey) - lowKey < COUNTED_KEYS) {
+        left.assign(static_cast<std::size_t>(highKey - lowKey + 1), 0);
+        for (int a = 0; a < n; ++a)
+            ++left[static_cast<std::size_t>(key[a] - lowKey)];
+    }
+    int best = alongX ? highKey : lowKey; // the best key left, while the keys are counted
+    for (int a = 0; a < n; ++a) {
+        if (!left.empty()) {
+            while (left[static_cast<std::size_t>(best - lowKey)] == 0)
+                best += alongX ? -1 : 1;
+        }
+        for (int b = a + 1; b < n; ++b) {
+            if (!left.empty() && key[a] == best)
+                break;
+            if (better(key[b], key[a])) {
                 std::swap(list[a], list[b]);
                 std::swap(key[a], key[b]);
             }
+        }
+        if (!left.empty())
+            --left[static_cast<std::size_t>(key[a] - lowKey)];
+    }
     const KabeRec* walls = m.kabe[plan][floor];
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n && key[b] == key[a]; ++b) {
@@ -170,42 +198,79 @@ int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, 
     return 0;
 }
 
-int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end, int x1,
-                 int y1, int x2, int y2, double slope, int kabeClass, int startWall) {
+namespace {
+
+// A full opening neither continues nor stops a line.
+bool NotFullOpening(const StrengthResults& r, const KabeFloor& kf, int i) {
+    const int c = r.kabeKeisan[kf.plan][kf.floor][i][0].kabeClass;
+    return c != 7 && c != 15;
+}
+
+} // namespace
+
+void KabeChainSteps::Build(const KabeFloor& kf, const StrengthResults& r) {
+    if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS)
+        return;
+    auto accept = [&](int i) { return NotFullOpening(r, kf, i); };
+    const auto& recs = r.kabeKeisan[kf.plan][kf.floor];
+    int next[2][300];
+    for (int i = 0; i < kf.count; ++i) {
+        const KabeEnds& k = kf.ends[i];
+        const KabeKeisanRec& rec = recs[i][0];
+        length[i] = std::sqrt(k.dx * k.dx + k.dy * k.dy);
+        if (rec.kabeClass != KABE_CLASS_MUKAIKOU && rec.kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU)
+            kind[i] = OPENING;
+        else
+            kind[i] = rec.length >= 0.6 && rec.effectiveLength != 0.0 ? SOLID_CLOSING : SOLID;
+        next[0][i] = k.onGrid ? NextInLine(kf, i, 1, k.sx, k.sy, k.slope, accept) : -1;
+        next[1][i] = k.onGrid ? NextInLine(kf, i, 2, k.ex, k.ey, k.slope, accept) : -1;
+        start_[0][i] = start_[1][i] = -1;
+    }
+    // Each wall's steps are laid out from it until the walk ends or reaches a wall laid out before, whose run the
+    // walk then joins. Every wall is laid out once, and every run ends in one end or join.
+    for (int side = 0; side < 2; ++side) {
+        int used = 0;
+        for (int w = 0; w < kf.count; ++w) {
+            if (start_[side][w] >= 0)
+                continue;
+            int i = w;
+            for (; i >= 0 && start_[side][i] < 0; i = next[side][i]) {
+                start_[side][i] = used;
+                runs_[side][used++] = i;
+            }
+            runs_[side][used++] = i >= 0 ? RUN_END - 1 - start_[side][i] : RUN_END;
+        }
+    }
+}
+
+int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overview& o, StrengthResults& r, int skipWall,
+                 double& acc, int end, int x1, int y1, int x2, int y2, double slope, int kabeClass, int startWall) {
     if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS || startWall < 0 || startWall >= kf.count)
         return 0;
     auto& recs = r.kabeKeisan[kf.plan][kf.floor];
-    // A full opening neither continues nor stops a line.
-    auto notFullOpening = [&](int i) {
-        const int c = recs[i][0].kabeClass;
-        return c != 7 && c != 15;
-    };
-    for (int step = 0; step <= kf.count; ++step) {
-        const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
-        const int i = NextInLine(kf, skipWall, end, x, y, slope, notFullOpening);
-        if (i < 0)
-            return 0;
-        const KabeEnds& k = kf.ends[i];
-        const KabeKeisanRec& rec = recs[i][0];
-        const double len = std::sqrt(k.dx * k.dx + k.dy * k.dy);
-        if (rec.kabeClass != KABE_CLASS_MUKAIKOU && rec.kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU) {
-            const int c = rec.kabeClass % 8;
+    const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
+    int i = NextInLine(kf, skipWall, end, x, y, slope, [&](int j) { return NotFullOpening(r, kf, j); });
+    // Each step moves to a wall further along the line, so the walk ends within the wall count.
+    double sum = acc;
+    int closed = 0;
+    steps.Walk(i, end, kf.count + 1, [&](int w) {
+        if (steps.kind[w] == KabeChainSteps::OPENING) {
+            const int c = recs[w][0].kabeClass % 8;
             if (c > kabeClass % 8) {
                 int& cls = recs[startWall][0].kabeClass;
                 cls = cls / 8 * 8 + c;
             }
-            acc += len;
-        } else {
-            if (rec.length >= 0.6 && rec.effectiveLength != 0.0)
-                return 1;
-            if (o.tanpekiJogai == 0)
-                acc += len;
+            sum += steps.length[w];
+        } else if (steps.kind[w] == KabeChainSteps::SOLID_CLOSING) {
+            closed = 1;
+            return false;
+        } else if (o.tanpekiJogai == 0) {
+            sum += steps.length[w];
         }
-        skipWall = i;
-        x1 = k.sx, y1 = k.sy, x2 = k.ex, y2 = k.ey;
-        slope = k.slope;
-    }
-    return 0;
+        return true;
+    });
+    acc = sum;
+    return closed;
 }
 
 void AddOutlineSegment(StrengthResults& r, int plan, int floor, int x1, int y1, int x2, int y2) {

@@ -70,11 +70,52 @@ void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
 int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
                        double slope);
 
+// The walks along lines of walls, prepared once per floor before the joined lengths. From every wall a walk steps,
+// past each end, to the first wall in index order that continues the line there with the wall's own slope and is
+// not a full opening. Those steps are laid out once as runs: the walk from a wall reads its run onward (and where it
+// reaches a wall laid out in an earlier run, that run on), instead of searching every node it passes. Valid while no
+// wall becomes or stops being a full opening, which the joined lengths never change. Also what a walk reads of a wall
+// that the joined lengths never change: its length, and for a solid wall whether it closes the line (0.6 m or more with
+// effective length).
+class KabeChainSteps {
+public:
+    void Build(const KabeFloor& kf, const StrengthResults& r);
+
+    enum Kind : unsigned char { OPENING, SOLID, SOLID_CLOSING };
+    // Calls f(wall) for the walls met past one end (1 the start, 2 the end) from wall from on, from included, in
+    // the order of the walk, while f returns true, for at most steps walls.
+    template <class F> void Walk(int from, int end, int steps, F&& f) const {
+        const int side = end == 1 ? 0 : 1;
+        for (int at = from < 0 ? -1 : start_[side][from]; at >= 0 && steps > 0;) {
+            const int e = runs_[side][at];
+            if (e == RUN_END)
+                return;
+            if (e < RUN_END) { // joins the run of another line
+                at = RUN_END - 1 - e;
+                continue;
+            }
+            if (!f(e))
+                return;
+            --steps;
+            ++at;
+        }
+    }
+
+    double length[300];
+    Kind kind[300];
+
+private:
+    static constexpr int RUN_END = -1; // below it: RUN_END − 1 − the place the walk goes on from
+    int start_[2][300];                // place of each wall's first step in runs_
+    int runs_[2][600];                 // each wall once, and one end or join per run
+};
+
 // Follows the line past one end of skipWall and adds the lengths of the walls with openings to acc (and those of
 // short or strengthless solid walls while tanpekiJogai is 0). Raises the class of startWall to an opening kind met
 // above kabeClass. Returns 1 when a solid wall of 0.6 m or more with effective length closes the line, else 0.
-int SumKabeChain(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end, int x1,
-                 int y1, int x2, int y2, double slope, int kabeClass, int startWall);
+// The first step compares with slope, every later one with the slope of the wall it leaves.
+int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overview& o, StrengthResults& r, int skipWall,
+                 double& acc, int end, int x1, int y1, int x2, int y2, double slope, int kabeClass, int startWall);
 
 // Appends a segment to the outline of a floor of plan; a full outline drops it. A negative floor clears the
 // outline of every plan and floor.

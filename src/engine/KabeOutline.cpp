@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/KabeLists.h"
 #include "engine/StrengthResults.h"
@@ -79,12 +80,214 @@ bool InsideSomeRegion(const Model& m, int plan, int floor, int x, int y) {
     return false;
 }
 
+// Whether distinct grid lines of an axis lie at least 1 mm apart. The along-the-line tests accept a cross
+// product below 1e-7 m², far below 1 mm × 1 mm, so on such a grid a segment along a grid line meets only segments
+// on that same line, and an oblique one only oblique segments and single nodes: the outline can be searched by
+// grid line. A grid with coinciding lines is searched segment by segment.
+bool LinesApart(const double* g) {
+    constexpr double MIN_GAP = 0.001;
+    // Lines that rise 1 mm or more at every step are apart; a NaN or an infinity between them breaks a step.
+    bool rising = true;
+    for (int i = 1; i < GRID_LINES && rising; ++i)
+        rising = g[i] - g[i - 1] >= MIN_GAP;
+    if (rising)
+        return std::isfinite(g[0]) && std::isfinite(g[GRID_LINES - 1]);
+    double p[GRID_LINES];
+    for (int i = 0; i < GRID_LINES; ++i) {
+        if (!std::isfinite(g[i]))
+            return false;
+        p[i] = g[i];
+    }
+    std::sort(p, p + GRID_LINES);
+    for (int i = 1; i < GRID_LINES; ++i)
+        if (!(p[i] - p[i - 1] >= MIN_GAP))
+            return false;
+    return true;
+}
+
+// Both axes.
+bool GridSeparated(const Model& m) {
+    return LinesApart(m.toorishinX) && LinesApart(m.toorishinY);
+}
+
+enum SegShape { SEG_POINT, SEG_ALONG_X, SEG_ALONG_Y, SEG_OBLIQUE };
+
+SegShape ShapeOf(const int* s) {
+    if (s[0] == s[2])
+        return s[1] == s[3] ? SEG_POINT : SEG_ALONG_Y;
+    return s[1] == s[3] ? SEG_ALONG_X : SEG_OBLIQUE;
+}
+
+// Outline segments filed by where they can meet others: along-Y segments under their X line, along-X segments
+// under their Y line, single nodes under both and among the oblique ones, oblique segments in one list. A
+// segment is filed again whenever it changes; a filing it has left behind stays and is sorted out by the caller's
+// own test, so a list may hold more than it must but never less.
+class SegmentLines {
+public:
+    void Clear() {
+        std::fill(std::begin(head_[0]), std::end(head_[0]), -1);
+        std::fill(std::begin(head_[1]), std::end(head_[1]), -1);
+        sloped_.clear();
+        slopedSorted_ = true;
+        nodes_.clear();
+    }
+    // s on the grid.
+    void File(int k, const int* s) {
+        const SegShape shape = ShapeOf(s);
+        if (shape == SEG_POINT || shape == SEG_ALONG_Y)
+            Push(head_[0][s[0]], k);
+        if (shape == SEG_POINT || shape == SEG_ALONG_X)
+            Push(head_[1][s[1]], k);
+        if (shape == SEG_POINT || shape == SEG_OBLIQUE) {
+            slopedSorted_ = slopedSorted_ && (sloped_.empty() || sloped_.back() < k);
+            sloped_.push_back(k);
+        }
+    }
+    // Every segment that a segment of shape s can meet, ascending and each once, into out.
+    void Candidates(const int* s, std::vector<int>& out) {
+        out.clear();
+        const SegShape shape = ShapeOf(s);
+        if (shape == SEG_OBLIQUE) {
+            // The oblique list is filed in index order and seldom changes: it is put in order only when it has.
+            if (!slopedSorted_) {
+                std::sort(sloped_.begin(), sloped_.end());
+                sloped_.erase(std::unique(sloped_.begin(), sloped_.end()), sloped_.end());
+                slopedSorted_ = true;
+            }
+            out = sloped_;
+            return;
+        }
+        if (shape == SEG_POINT || shape == SEG_ALONG_Y)
+            Collect(head_[0][s[0]], out);
+        if (shape == SEG_POINT || shape == SEG_ALONG_X)
+            Collect(head_[1][s[1]], out);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    struct Node {
+        int seg, next;
+    };
+    void Push(int& head, int k) {
+        nodes_.push_back({k, head});
+        head = static_cast<int>(nodes_.size()) - 1;
+    }
+    void Collect(int at, std::vector<int>& out) const {
+        for (; at >= 0; at = nodes_[static_cast<std::size_t>(at)].next)
+            out.push_back(nodes_[static_cast<std::size_t>(at)].seg);
+    }
+
+    int head_[2][GRID_LINES]; // [0] by X line, [1] by Y line
+    std::vector<Node> nodes_;
+    std::vector<int> sloped_; // ascending and each once while slopedSorted_
+    bool slopedSorted_ = true;
+};
+
+// One pair of the merge: segments that coincide cancel, collinear ones along one grid line cancel where they
+// overlap and join where they touch, oblique collinear ones share out their ends in Y order. Returns whether the
+// pair changed anything.
+bool MergePair(const Model& m, int (&seg)[OUTLINE_SEG_MAX][5], bool* empty, int a, int b) {
+    auto remove = [&](int k) {
+        empty[k] = true;
+        seg[k][0] = seg[k][1] = seg[k][2] = seg[k][3] = 0;
+    };
+    int* A = seg[a];
+    int* B = seg[b];
+    const bool same = A[0] == B[0] && A[1] == B[1] && A[2] == B[2] && A[3] == B[3];
+    const bool reversed = A[0] == B[2] && A[1] == B[3] && A[2] == B[0] && A[3] == B[1];
+    if (same || reversed) {
+        remove(a);
+        remove(b);
+        return true;
+    }
+    // Collinear along one grid line: the overlap cancels and touching pieces join.
+    auto onOneLine = [&](int along) {
+        int p[4] = {A[along], A[along + 2], B[along], B[along + 2]};
+        std::sort(p, p + 4);
+        A[along] = p[0], A[along + 2] = p[1];
+        B[along] = p[2], B[along + 2] = p[3];
+        const bool dropA = p[0] == p[1], dropB = p[2] == p[3];
+        if (dropA)
+            remove(a);
+        if (dropB)
+            remove(b);
+        if (!dropA && !dropB && p[1] == p[2]) {
+            A[along + 2] = p[3];
+            remove(b);
+        }
+    };
+    if (A[0] == A[2] && B[0] == B[2] && A[0] == B[0]) {
+        onOneLine(1);
+        return true;
+    }
+    if (A[1] == A[3] && B[1] == B[3] && A[1] == B[1]) {
+        onOneLine(0);
+        return true;
+    }
+    if (A[0] != A[2] && A[1] != A[3] && SegOnGrid(A) && SegOnGrid(B) && OnLine(m, A[0], A[1], A[2], A[3], B[0], B[1]) &&
+        OnLine(m, A[0], A[1], A[2], A[3], B[2], B[3])) {
+        // Oblique and collinear: the four ends in Y order, the first two to A, the last two to B.
+        struct P {
+            int x, y;
+        };
+        P p[4] = {{A[0], A[1]}, {A[2], A[3]}, {B[0], B[1]}, {B[2], B[3]}};
+        std::stable_sort(p, p + 4, [](const P& u, const P& v) { return u.y < v.y; });
+        A[0] = p[0].x, A[1] = p[0].y, A[2] = p[1].x, A[3] = p[1].y;
+        B[0] = p[2].x, B[1] = p[2].y, B[2] = p[3].x, B[3] = p[3].y;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool LiesAlongOutline(const Model& m, const StrengthResults& r, int plan, int floor, const KabeRec& w) {
     const int n = UsedCount(r.outlineSegCount[floor], OUTLINE_SEG_MAX);
     for (int k = 0; k < n; ++k)
         if (LiesAlong(m, w.x1, w.y1, w.x2, w.y2, r.outlineSeg[plan][floor][k]))
+            return true;
+    return false;
+}
+
+OutlineSearch::OutlineSearch(const Model& m, const StrengthResults& r, int plan, int floor)
+    : m_(m), r_(r), plan_(plan), floor_(floor) {
+    const int n = UsedCount(r.outlineSegCount[floor], OUTLINE_SEG_MAX);
+    const auto& seg = r.outlineSeg[plan][floor];
+    byLine_ = GridSeparated(m) && std::all_of(seg, seg + n, [](const int* s) { return SegOnGrid(s); });
+    if (!byLine_)
+        return;
+    // Each segment under the line it runs along: the lists of all X lines, then of all Y lines, then the oblique.
+    auto listOf = [&](const int* s) {
+        const SegShape shape = ShapeOf(s);
+        return shape == SEG_ALONG_Y || shape == SEG_POINT ? s[0]
+                                                          : (shape == SEG_ALONG_X ? GRID_LINES + s[1] : 2 * GRID_LINES);
+    };
+    start_.assign(LISTS + 1, 0);
+    for (int k = 0; k < n; ++k) {
+        ++start_[static_cast<std::size_t>(listOf(seg[k]) + 1)];
+        if (ShapeOf(seg[k]) == SEG_POINT)
+            ++start_[static_cast<std::size_t>(GRID_LINES + seg[k][1] + 1)];
+    }
+    for (int l = 0; l < LISTS; ++l)
+        start_[static_cast<std::size_t>(l + 1)] += start_[static_cast<std::size_t>(l)];
+    segs_.resize(static_cast<std::size_t>(start_[LISTS]));
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    for (int k = 0; k < n; ++k) {
+        segs_[static_cast<std::size_t>(fill[static_cast<std::size_t>(listOf(seg[k]))]++)] = k;
+        if (ShapeOf(seg[k]) == SEG_POINT)
+            segs_[static_cast<std::size_t>(fill[static_cast<std::size_t>(GRID_LINES + seg[k][1])]++)] = k;
+    }
+}
+
+bool OutlineSearch::LiesAlong(const KabeRec& w) const {
+    if (!byLine_ || !KabeOnGrid(w) || (w.x1 == w.x2 && w.y1 == w.y2))
+        return LiesAlongOutline(m_, r_, plan_, floor_, w);
+    // A wall along a grid line can lie only along segments of that line, an oblique one only along oblique segments.
+    const int list = w.x1 == w.x2 ? w.x1 : (w.y1 == w.y2 ? GRID_LINES + w.y1 : 2 * GRID_LINES);
+    const auto& seg = r_.outlineSeg[plan_][floor_];
+    for (int at = start_[static_cast<std::size_t>(list)]; at < start_[static_cast<std::size_t>(list + 1)]; ++at)
+        if (::LiesAlong(m_, w.x1, w.y1, w.x2, w.y2, seg[segs_[static_cast<std::size_t>(at)]]))
             return true;
     return false;
 }
@@ -125,55 +328,47 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
     auto& seg = r.outlineSeg[plan][floor];
     // A removed segment is marked as such: a segment on grid line 0 is a real edge, not an empty one.
     bool empty[OUTLINE_SEG_MAX] = {};
-    auto remove = [&](int k) {
-        empty[k] = true;
-        seg[k][0] = seg[k][1] = seg[k][2] = seg[k][3] = 0;
+    // Every segment a is paired with every other b in index order while a lasts. Pairs that cannot meet change
+    // nothing, so on a grid of separate lines a meets only the segments filed where it lies, in the same order;
+    // an oblique segment that turns into a single node meets every later one from there on.
+    const bool byLine = GridSeparated(m) && std::all_of(seg, seg + n, [](const int* s) { return SegOnGrid(s); });
+    SegmentLines lines;
+    std::vector<int> candidates;
+    if (byLine) {
+        lines.Clear();
+        for (int k = 0; k < n; ++k)
+            lines.File(k, seg[k]);
+    }
+    auto pair = [&](int a, int b) {
+        if (b == a || empty[b] || !MergePair(m, seg, empty, a, b) || !byLine)
+            return;
+        if (!empty[a])
+            lines.File(a, seg[a]);
+        if (!empty[b])
+            lines.File(b, seg[b]);
     };
     for (int a = 0; a < n; ++a) {
-        for (int b = 0; b < n && !empty[a]; ++b) {
-            if (b == a || empty[b])
-                continue;
-            int* A = seg[a];
-            int* B = seg[b];
-            const bool same = A[0] == B[0] && A[1] == B[1] && A[2] == B[2] && A[3] == B[3];
-            const bool reversed = A[0] == B[2] && A[1] == B[3] && A[2] == B[0] && A[3] == B[1];
-            if (same || reversed) {
-                remove(a);
-                remove(b);
-                continue;
+        int b = 0;
+        if (byLine && !empty[a]) {
+            const bool oblique = ShapeOf(seg[a]) == SEG_OBLIQUE;
+            lines.Candidates(seg[a], candidates);
+            for (const int c : candidates) {
+                if (empty[a] || (oblique && ShapeOf(seg[a]) != SEG_OBLIQUE))
+                    break;
+                b = c + 1;
+                // An oblique segment meets only a collinear one, whose first end lies on its line; one filed among
+                // the oblique that has since left them meets it no more.
+                const int* B = seg[c];
+                if (oblique && (empty[c] || (ShapeOf(B) != SEG_OBLIQUE && ShapeOf(B) != SEG_POINT) ||
+                                !OnLine(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3], B[0], B[1])))
+                    continue;
+                pair(a, c);
             }
-            // Collinear along one grid line: the overlap cancels and touching pieces join.
-            auto onOneLine = [&](int along) {
-                int p[4] = {A[along], A[along + 2], B[along], B[along + 2]};
-                std::sort(p, p + 4);
-                A[along] = p[0], A[along + 2] = p[1];
-                B[along] = p[2], B[along + 2] = p[3];
-                const bool dropA = p[0] == p[1], dropB = p[2] == p[3];
-                if (dropA)
-                    remove(a);
-                if (dropB)
-                    remove(b);
-                if (!dropA && !dropB && p[1] == p[2]) {
-                    A[along + 2] = p[3];
-                    remove(b);
-                }
-            };
-            if (A[0] == A[2] && B[0] == B[2] && A[0] == B[0]) {
-                onOneLine(1);
-            } else if (A[1] == A[3] && B[1] == B[3] && A[1] == B[1]) {
-                onOneLine(0);
-            } else if (A[0] != A[2] && A[1] != A[3] && SegOnGrid(A) && SegOnGrid(B) &&
-                       OnLine(m, A[0], A[1], A[2], A[3], B[0], B[1]) && OnLine(m, A[0], A[1], A[2], A[3], B[2], B[3])) {
-                // Oblique and collinear: the four ends in Y order, the first two to A, the last two to B.
-                struct P {
-                    int x, y;
-                };
-                P p[4] = {{A[0], A[1]}, {A[2], A[3]}, {B[0], B[1]}, {B[2], B[3]}};
-                std::stable_sort(p, p + 4, [](const P& u, const P& v) { return u.y < v.y; });
-                A[0] = p[0].x, A[1] = p[0].y, A[2] = p[1].x, A[3] = p[1].y;
-                B[0] = p[2].x, B[1] = p[2].y, B[2] = p[3].x, B[3] = p[3].y;
-            }
+            if (!oblique || ShapeOf(seg[a]) == SEG_OBLIQUE)
+                continue;
         }
+        for (; b < n && !empty[a]; ++b)
+            pair(a, b);
     }
     int kept = 0;
     for (int k = 0; k < n; ++k) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "TestHouse.h"
 #include "editor/Toorishin.h"
+#include "model/YukaKindTable.h"
 
 namespace {
 
@@ -52,6 +54,21 @@ TEST(CalcDesumiTest, CornerColumnsOfRectangularAndLShapedFloors) {
     for (const ColumnAt& c : outer)
         EXPECT_LT(Code(*l, 0, c.x, c.y), 0) << c.x << "," << c.y;
     EXPECT_EQ(Code(*l, 0, 22, 22), 1);
+}
+
+// The plain test of one node against a triangle region, border within the tolerance of the products.
+bool InTriNodeByNode(const Model& m, const YukaTriRec& t, int i, int j) {
+    auto side = [](double ax, double ay, double bx, double by, double px, double py) {
+        return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
+    };
+    const double x1 = m.toorishinX[t.x1], y1 = m.toorishinY[t.y1], x2 = m.toorishinX[t.x2], y2 = m.toorishinY[t.y2],
+                 x3 = m.toorishinX[t.x3], y3 = m.toorishinY[t.y3];
+    const double qx = m.toorishinX[i], qy = m.toorishinY[j];
+    return side(x1, y1, x2, y2, qx, qy) * side(x1, y1, x2, y2, x3, y3) >= -0.00001 &&
+           side(x2, y2, x3, y3, qx, qy) * side(x2, y2, x3, y3, x1, y1) >= -0.00001 &&
+           side(x3, y3, x1, y1, qx, qy) * side(x3, y3, x1, y1, x2, y2) >= -0.00001 &&
+           i >= std::min({t.x1, t.x2, t.x3}) && i <= std::max({t.x1, t.x2, t.x3}) &&
+           j >= std::min({t.y1, t.y2, t.y3}) && j <= std::max({t.y1, t.y2, t.y3});
 }
 
 TEST(CalcDesumiTest, CodesRegionFlagAndTheColumnsOwnRule) {
@@ -193,24 +210,31 @@ TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
         }
 }
 
+// Numbers 0..n−1 of a fixed sequence, the same on every platform.
+struct Lcg {
+    unsigned seed;
+    int operator()(unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % n);
+    }
+};
+
+// Grid lines 0.2 to 1.1 m apart, unevenly.
+void UnevenGrid(Model& m, Lcg& next) {
+    for (int i = 1; i < GRID_LINES; ++i) {
+        m.toorishinX[i] = m.toorishinX[i - 1] + 0.2 + 0.1 * next(10);
+        m.toorishinY[i] = m.toorishinY[i - 1] + 0.2 + 0.1 * next(10);
+    }
+}
+
 TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
     // Uneven line spacing and triangles of every shape, slivers and right angles included: the marked nodes must be
     // exactly those of the plain test at every node of the box.
     auto doc = House();
     Model& m = doc->model;
     m.kaisuu[0] = 0;
-    unsigned seed = 11;
-    auto next = [&seed](unsigned n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 8) % n);
-    };
-    for (int i = 1; i < GRID_LINES; ++i) {
-        m.toorishinX[i] = m.toorishinX[i - 1] + 0.2 + 0.1 * next(10);
-        m.toorishinY[i] = m.toorishinY[i - 1] + 0.2 + 0.1 * next(10);
-    }
-    auto side = [](double ax, double ay, double bx, double by, double px, double py) {
-        return (ax - px) * (ay - by) + (py - ay) * (ax - bx);
-    };
+    Lcg next{11};
+    UnevenGrid(m, next);
     for (int n = 0; n < 60; ++n) {
         YukaTriRec t{};
         t.x1 = 10 + next(30), t.y1 = 10 + next(30), t.x2 = 10 + next(30), t.y2 = 10 + next(30);
@@ -218,18 +242,62 @@ TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
         m.yukaTriCount[0][0] = 0;
         Add(m, 0, 0, t);
         Desumi(*doc);
-        const double x1 = m.toorishinX[t.x1], y1 = m.toorishinY[t.y1], x2 = m.toorishinX[t.x2], y2 = m.toorishinY[t.y2],
-                     x3 = m.toorishinX[t.x3], y3 = m.toorishinY[t.y3];
         for (int i = 0; i < 60; ++i)
             for (int j = 0; j < 60; ++j) {
-                const double qx = m.toorishinX[i], qy = m.toorishinY[j];
-                const bool in = side(x1, y1, x2, y2, qx, qy) * side(x1, y1, x2, y2, x3, y3) >= -0.00001 &&
-                                side(x2, y2, x3, y3, qx, qy) * side(x2, y2, x3, y3, x1, y1) >= -0.00001 &&
-                                side(x3, y3, x1, y1, qx, qy) * side(x3, y3, x1, y1, x2, y2) >= -0.00001 &&
-                                i >= std::min({t.x1, t.x2, t.x3}) && i <= std::max({t.x1, t.x2, t.x3}) &&
-                                j >= std::min({t.y1, t.y2, t.y3}) && j <= std::max({t.y1, t.y2, t.y3});
+                const bool in = InTriNodeByNode(m, t, i, j);
                 ASSERT_EQ((doc->editor.desumiMap[0][0][i][j] & 16) != 0, in)
                     << "triangle " << n << " node " << i << "," << j;
+            }
+    }
+}
+
+// Many overlapping regions of every kind on two floors, some reaching the edge of the grid and some off it: every
+// node must carry exactly its column's code plus the flag where some region a storey stands on covers it, as
+// marking region by region, node by node, gives.
+TEST(CalcDesumiTest, OverlappingRegionsFlagTheirUnion) {
+    auto doc = House();
+    Model& m = doc->model;
+    m.kaisuu[0] = 1;
+    Lcg next{23};
+    UnevenGrid(m, next);
+    auto coord = [&]() { return next(12) == 0 ? (next(2) == 0 ? 0 : GRID_LINES - 1) : 150 + next(50); };
+    for (int f = 0; f < 2; ++f) {
+        for (int k = 0; k < 40; ++k)
+            Add(*doc, 0, f, Column(150 + next(50), 150 + next(50), 1 + next(3), next(3)));
+        for (int k = 0; k < MAX_YUKA_RECT; ++k)
+            Add(m, 0, f, Rect(coord(), coord(), k == 7 ? GRID_LINES : coord(), coord(), next(YUKA_KINDS)));
+        for (int k = 0; k < MAX_YUKA_TRI; ++k)
+            Add(m, 0, f, Tri(coord(), coord(), coord(), coord(), k == 9 ? -1 : coord(), coord(), next(YUKA_KINDS)));
+    }
+    Desumi(*doc);
+    for (int f = 0; f < 2; ++f) {
+        std::vector<char> under(GRID_LINES * GRID_LINES, 0);
+        auto markBox = [&](int x0, int x1, int y0, int y1, auto inside) {
+            for (int i = x0; i <= x1; ++i)
+                for (int j = y0; j <= y1; ++j)
+                    if (inside(i, j))
+                        under[i * GRID_LINES + j] = 1;
+        };
+        for (int k = 0; k < m.yukaRectCount[0][f]; ++k) {
+            const YukaRectRec& r = m.yukaRect[0][f][k];
+            if (YukaKindOf(r.shiyou).desumiRegion && r.x2 < GRID_LINES)
+                markBox(std::min(r.x1, r.x2), std::max(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.y1, r.y2),
+                        [](int, int) { return true; });
+        }
+        for (int k = 0; k < m.yukaTriCount[0][f]; ++k) {
+            const YukaTriRec& t = m.yukaTri[0][f][k];
+            if (YukaKindOf(t.shiyou).desumiRegion && t.x3 >= 0)
+                markBox(std::min({t.x1, t.x2, t.x3}), std::max({t.x1, t.x2, t.x3}), std::min({t.y1, t.y2, t.y3}),
+                        std::max({t.y1, t.y2, t.y3}), [&](int i, int j) { return InTriNodeByNode(m, t, i, j); });
+        }
+        for (int i = 0; i < GRID_LINES; ++i)
+            for (int j = 0; j < GRID_LINES; ++j) {
+                const int code = Code(*doc, f, i, j);
+                const bool in = under[i * GRID_LINES + j] != 0;
+                ASSERT_EQ(DesumiUnderRegion(code), in) << "floor " << f << " node " << i << "," << j;
+                if (!DesumiHoldsColumn(code)) {
+                    ASSERT_EQ(code, in ? DESUMI_REGION : 0) << "floor " << f << " node " << i << "," << j;
+                }
             }
     }
 }

@@ -1,5 +1,9 @@
 #include "engine/KabeLists.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +11,8 @@
 #include "editor/CalcDesumi.h"
 #include "editor/Toorishin.h"
 #include "engine/KabeHouse.h"
+#include "engine/KabeKeisan.h"
+#include "overview/Overview.h"
 
 namespace {
 
@@ -100,6 +106,169 @@ TEST(KabeListsTest, OutlineTableFull) {
     AddOutlineSegment(r, 0, -1, 0, 0, 0, 0);
     EXPECT_EQ(r.outlineSegCount[1], 0);
     EXPECT_EQ(r.outlineSeg[0][1][0][0], 0);
+}
+
+// The walk as it was first written: at every node the walls ending there are searched again for the first one, in
+// index order, that continues the line with the slope of the wall just left and is no full opening.
+int WalkNodeByNode(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end,
+                   int x1, int y1, int x2, int y2, double slope, int kabeClass, int startWall) {
+    auto& recs = r.kabeKeisan[kf.plan][kf.floor];
+    for (int step = 0; step <= kf.count; ++step) {
+        const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;
+        int i = -1;
+        kf.ForEachAt(x, y, [&](int j) {
+            const KabeEnds& k = kf.ends[j];
+            const int c = recs[j][0].kabeClass;
+            const bool joins = end == 1 ? (k.ex == x && k.ey == y) : (k.sx == x && k.sy == y);
+            if (j == skipWall || c == 7 || c == 15 || !joins || !SlopesMatch(slope, k.slope))
+                return false;
+            i = j;
+            return true;
+        });
+        if (i < 0)
+            return 0;
+        const KabeEnds& k = kf.ends[i];
+        const KabeKeisanRec& rec = recs[i][0];
+        const double len = std::sqrt(k.dx * k.dx + k.dy * k.dy);
+        if (rec.kabeClass % 8 != 0) {
+            if (rec.kabeClass % 8 > kabeClass % 8)
+                recs[startWall][0].kabeClass = recs[startWall][0].kabeClass / 8 * 8 + rec.kabeClass % 8;
+            acc += len;
+        } else {
+            if (rec.length >= 0.6 && rec.effectiveLength != 0.0)
+                return 1;
+            if (o.tanpekiJogai == 0)
+                acc += len;
+        }
+        skipWall = i;
+        x1 = k.sx, y1 = k.sy, x2 = k.ex, y2 = k.ey;
+        slope = k.slope;
+    }
+    return 0;
+}
+
+// Random floors of crossing, overlapping and nearly collinear walls on an uneven grid, with every class a walk can
+// meet (joined-length classes of walls already settled included) and solid walls long and short, with and without
+// effective length: from every wall, past both ends, with the slope of every wall, the walk by the prepared steps
+// must give the node-by-node walk's sum to the bit, its result and the class it leaves on the start wall.
+TEST(KabeListsTest, ChainWalkByStepsAgreesWithTheNodeByNodeWalk) {
+    std::mt19937 rng(5);
+    KabeHouse h;
+    for (int i = 1; i < GRID_LINES; ++i) {
+        h.m.toorishinX[i] = h.m.toorishinX[i - 1] + 0.455 * (1 + rng() % 3);
+        h.m.toorishinY[i] = h.m.toorishinY[i - 1] + 0.455 * (1 + rng() % 3) + (rng() % 4 == 0 ? 0.001 : 0.0);
+    }
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 30; ++trial) {
+        h.m.kabeCount[0][0] = 0;
+        const int n = 20 + pick(120);
+        for (int i = 0; i < n; ++i) {
+            const int x = pick(8), y = pick(8), len = 1 + pick(2);
+            switch (pick(4)) {
+            case 0:
+                h.AddKabe(x, y, x + len, y);
+                break;
+            case 1:
+                h.AddKabe(x, y + len, x, y);
+                break;
+            case 2:
+                h.AddKabe(x, y, x + len, y + len);
+                break;
+            default:
+                h.AddKabe(x + len, y, x, y + (pick(6) == 0 ? 0 : len));
+                break;
+            }
+        }
+        KabeFloor kf;
+        kf.Build(h.m, 0, 0);
+        Overview& o = h.doc->overview;
+        o.tanpekiJogai = trial % 2;
+        StrengthResults& r = h.doc->strength;
+        for (int i = 0; i < n; ++i) {
+            KabeKeisanRec& rec = r.kabeKeisan[0][0][i][0];
+            rec.kabeClass = pick(8) + 8 * pick(2);
+            rec.length = 0.3 + 0.3 * pick(4);
+            rec.effectiveLength = pick(3) == 0 ? 0.0 : rec.length;
+        }
+        KabeChainSteps steps;
+        steps.Build(kf, r);
+        for (int j = 0; j < n; ++j)
+            for (int end = 1; end <= 2; ++end)
+                for (int i = 0; i < n; i += 1 + pick(4)) {
+                    // A walk starts from a wall with openings that are not full.
+                    const KabeEnds& k = kf.ends[j];
+                    const int c0 = r.kabeKeisan[0][0][i][0].kabeClass;
+                    if (c0 % 8 == 0 || c0 % 8 == 7)
+                        continue;
+                    double accOld = 0.1 * i, accNew = accOld;
+                    const int closedOld =
+                        WalkNodeByNode(kf, o, r, j, accOld, end, k.sx, k.sy, k.ex, k.ey, kf.ends[i].slope, c0, i);
+                    const int classOld = r.kabeKeisan[0][0][i][0].kabeClass;
+                    r.kabeKeisan[0][0][i][0].kabeClass = c0;
+                    const int closedNew =
+                        SumKabeChain(kf, steps, o, r, j, accNew, end, k.sx, k.sy, k.ex, k.ey, kf.ends[i].slope, c0, i);
+                    ASSERT_EQ(closedNew, closedOld) << "trial " << trial << " wall " << j << " end " << end;
+                    ASSERT_EQ(std::memcmp(&accNew, &accOld, sizeof accOld), 0) << accNew << " " << accOld;
+                    ASSERT_EQ(r.kabeKeisan[0][0][i][0].kabeClass, classOld);
+                    r.kabeKeisan[0][0][i][0].kabeClass = c0;
+                }
+    }
+}
+
+// Random floors of walls crowding a few lines in every direction, and some with ends far off the grid as a damaged
+// file may hold: both lists come out as the plain exchange passes leave them, ties and overlaps included.
+TEST(KabeListsTest, ListsInTheOrderOfThePlainExchangePasses) {
+    std::mt19937 rng(9);
+    KabeHouse h;
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 40; ++trial) {
+        h.m.kabeCount[0][0] = 0;
+        const int n = 1 + pick(MAX_KABE);
+        const int span = trial % 3 == 0 ? 4 : 40;
+        for (int i = 0; i < n; ++i) {
+            int c[4] = {pick(span), pick(span), pick(span), pick(span)};
+            if (pick(3) == 0)
+                c[2] = c[0]; // along Y
+            else if (pick(2) == 0)
+                c[3] = c[1]; // along X
+            if (trial % 5 == 4 && pick(20) == 0)
+                c[pick(4)] = pick(2) == 0 ? -70000 : 90000;
+            h.AddKabe(c[0], c[1], c[2], c[3]);
+        }
+        BuildKabeLists(h.m, h.doc->editor, h.doc->strength);
+        for (const bool alongX : {true, false}) {
+            std::vector<int> list, key;
+            for (int i = 0; i < n; ++i) {
+                const KabeRec& w = h.m.kabe[0][0][i];
+                if (alongX ? w.x1 != w.x2 : w.y1 != w.y2)
+                    list.push_back(i), key.push_back(alongX ? w.y1 : w.x1);
+                if (w.x1 != w.x2 && w.y1 != w.y2)
+                    list.push_back(i), key.push_back(alongX ? w.y2 : w.x2);
+            }
+            const int count = static_cast<int>(list.size());
+            for (int a = 0; a < count; ++a)
+                for (int b = a + 1; b < count; ++b)
+                    if (alongX ? key[a] < key[b] : key[b] < key[a])
+                        std::swap(list[a], list[b]), std::swap(key[a], key[b]);
+            for (int a = 0; a < count; ++a)
+                for (int b = a + 1; b < count && key[b] == key[a]; ++b) {
+                    const KabeRec& wa = h.m.kabe[0][0][list[a]];
+                    const KabeRec& wb = h.m.kabe[0][0][list[b]];
+                    if (alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2)
+                               : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2))
+                        std::swap(list[a], list[b]), std::swap(key[a], key[b]);
+                }
+            const StrengthResults& r = h.doc->strength;
+            EXPECT_EQ(alongX ? List(r.kabeListX[0][0], r.kabeListXCount[0][0])
+                             : List(r.kabeListY[0][0], r.kabeListYCount[0][0]),
+                      list)
+                << "trial " << trial << (alongX ? " X" : " Y");
+            EXPECT_EQ(alongX ? List(r.kabeListXKey[0][0], r.kabeListXCount[0][0])
+                             : List(r.kabeListYKey[0][0], r.kabeListYCount[0][0]),
+                      key)
+                << "trial " << trial << (alongX ? " X" : " Y");
+        }
+    }
 }
 
 } // namespace
