@@ -17,10 +17,15 @@ int main(int argc, char** argv) {
         const char* name;
         std::function<std::unique_ptr<Document>()> make;
     } houses[] = {
-        {"bench-full.kzm", bench::FullHouse},
+        {"bench-full.kzm", [] { return bench::FullHouse(); }},
+        {"bench-full-10.kzm", [] { return bench::FullHouse(10); }},
+        {"bench-full-25.kzm", [] { return bench::FullHouse(25); }},
+        {"bench-full-50.kzm", [] { return bench::FullHouse(50); }},
+        {"bench-full-75.kzm", [] { return bench::FullHouse(75); }},
         {"bench-all-regions.kzm", bench::AllRegionsHouse},
         {"bench-oblique.kzm", bench::ObliqueHouse},
         {"bench-typical.kzm", bench::TypicalHouse},
+        {"bench-capacity.kzm", bench::FullCapacityFile},
     };
     for (const auto& h : houses) {
         const std::string path = std::string(argv[1]) + "/" + h.name;

@@ -26,32 +26,38 @@ inline void AddColumn(Model& m, int f, int x, int y, int shurui) {
     AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], h);
 }
 
-inline std::unique_ptr<Document> FullHouse() {
+// percent scales the house down for the size ladder: that share of the walls, columns and regions of each floor,
+// the lines still crossing at (100, 100) and the regions shrunk towards that node in the same measure.
+inline std::unique_ptr<Document> FullHouse(int percent = 100) {
     auto doc = StartedDocument();
     Model& m = doc->model;
     m.kaisuu[0] = 2;
+    const int n = 150 * percent / 100;
+    const int s = 100 - n / 2;
+    auto from = [percent](int d) { return 100 - d * percent / 100; }; // d nodes before (100, 100), scaled
+    auto to = [percent](int d) { return 100 + d * percent / 100; };
     for (int f = 0; f < MAX_FLOORS; ++f) {
-        // Two lines of 150 walls, crossing at (100, 100): window walls with a solid wall at each end of the line.
-        for (int i = 0; i < 150; ++i) {
-            const int kind = i == 0 || i == 149 ? 0 : (i % 7 == 3 ? 2 : 1);
-            AddKabe(m, f, 25 + i, 100, 26 + i, 100, kind);
-            AddKabe(m, f, 100, 25 + i, 100, 26 + i, kind);
+        // Two lines of n walls, crossing at (100, 100): window walls with a solid wall at each end of the line.
+        for (int i = 0; i < n; ++i) {
+            const int kind = i == 0 || i == n - 1 ? 0 : (i % 7 == 3 ? 2 : 1);
+            AddKabe(m, f, s + i, 100, s + 1 + i, 100, kind);
+            AddKabe(m, f, 100, s + i, 100, s + 1 + i, kind);
         }
-        for (int i = 0; i <= 150 && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
-            AddColumn(m, f, 25 + i, 100, i % 10 == 0 ? 2 : 1);
-            if (25 + i != 100)
-                AddColumn(m, f, 100, 25 + i, 1);
+        for (int i = 0; i <= n && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
+            AddColumn(m, f, s + i, 100, i % 10 == 0 ? 2 : 1);
+            if (s + i != 100)
+                AddColumn(m, f, 100, s + i, 1);
         }
-        for (int i = 0; i < MAX_YUKA_RECT; ++i) {
+        for (int i = 0; i < MAX_YUKA_RECT * percent / 100; ++i) {
             YukaRectRec r{};
-            r.x1 = 20 + i, r.y1 = 20 + i, r.x2 = 180 - i, r.y2 = 180 - i;
+            r.x1 = from(80 - i), r.y1 = from(80 - i), r.x2 = to(80 - i), r.y2 = to(80 - i);
             r.shiyou = f < 2 && i % 2 == 0 ? 0 : 3;
             r.kaju = 600.0;
             AppendRecord(m.yukaRect[0][f], m.yukaRectCount[0][f], r);
         }
-        for (int i = 0; i < MAX_YUKA_TRI; ++i) {
+        for (int i = 0; i < MAX_YUKA_TRI * percent / 100; ++i) {
             YukaTriRec t{};
-            t.x1 = 10 + i, t.y1 = 10, t.x2 = 190 - i, t.y2 = 10 + i, t.x3 = 100, t.y3 = 190 - i;
+            t.x1 = from(90 - i), t.y1 = from(90), t.x2 = to(90 - i), t.y2 = from(90 - i), t.x3 = 100, t.y3 = to(90 - i);
             t.shiyou = i % 2 == 0 ? 14 : 3;
             AppendRecord(m.yukaTri[0][f], m.yukaTriCount[0][f], t);
         }
@@ -142,6 +148,31 @@ inline std::unique_ptr<Document> TypicalHouse() {
         r.shiyou = 3;
         AppendRecord(m.yukaRect[0][f], m.yukaRectCount[0][f], r);
     }
+    return doc;
+}
+
+// The full house on every plan, with every other element table filled to its capacity by records at the origin:
+// the largest file the tables allow.
+inline std::unique_ptr<Document> FullCapacityFile() {
+    auto doc = FullHouse();
+    Model& m = doc->model;
+    ForEachKind(m, [](auto k) {
+        using Rec = typename decltype(k)::Record;
+        for (int p = 0; p < PLAN_COUNT; ++p)
+            for (int f = 0; f < MAX_FLOORS; ++f) {
+                if (k.count[0][f] > 0) {
+                    for (int i = 0; i < k.count[0][f]; ++i)
+                        k.table[p][f][i] = k.table[0][f][i];
+                    k.count[p][f] = k.count[0][f];
+                    continue;
+                }
+                for (int i = 0; i < k.capacity; ++i)
+                    k.table[p][f][i] = Rec{};
+                k.count[p][f] = k.capacity;
+            }
+    });
+    for (int p = 0; p < PLAN_COUNT; ++p)
+        m.kaisuu[p] = 2;
     return doc;
 }
 

@@ -219,7 +219,7 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
         return;
     const int floors = StoreyCount(m, plan);
     for (int f = 0; f < floors; ++f) {
-        int(&map)[300][300] = e.desumiMap[plan][f];
+        int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
         std::memset(map, 0, sizeof map);
         std::memset(r.kabeTanbu[plan][f], 0, sizeof r.kabeTanbu[plan][f]);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
@@ -241,7 +241,7 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
     }
     ColumnCounts counts;
     for (int f = 0; f < floors; ++f) {
-        int(&map)[300][300] = e.desumiMap[plan][f];
+        int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
         MarkCorners(e, plan, f, map, counts);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
             const HashiraRec& h = m.hashira[plan][f][k];

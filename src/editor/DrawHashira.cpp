@@ -27,7 +27,7 @@ void Disc(Canvas& c, int row, int left, int top, int right, int bottom) {
 }
 
 int NodeCode(const EditorState& e, const HashiraRec& h) {
-    if (h.x < 0 || h.x >= 300 || h.y < 0 || h.y >= 300)
+    if (h.x < 0 || h.x >= GRID_LINES || h.y < 0 || h.y >= GRID_LINES)
         return 0;
     return e.desumiMap[e.curPlan][e.curFloor][h.x][h.y];
 }

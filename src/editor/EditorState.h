@@ -7,6 +7,7 @@
 #include "editor/InputMode.h"
 #include "editor/KabeSettei.h"
 #include "model/Kinds.h"
+#include "model/Model.h"
 
 class MainWindowPort;
 
@@ -116,9 +117,8 @@ struct EditorState {
     int cjiyuuChecked;       // 自由線 of the same group: free lines widen dataRange
 
     // The corner-column map of every floor of the plan on screen, per grid node [plan][floor][X][Y]: column kind
-    // + 4 × hardware, + 16 under a floor region, negated for a corner column (出隅柱). 300 × 300 declared,
-    // 200 × 200 used.
-    int desumiMap[3][3][300][300];
+    // + 4 × hardware, + 16 under a floor region, negated for a corner column (出隅柱).
+    int desumiMap[3][3][GRID_LINES][GRID_LINES];
 
     // The first paint's start-up block and the overview dialog's confirm mode.
     int startupPending = 1;

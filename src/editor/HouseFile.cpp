@@ -17,6 +17,7 @@
 #include "editor/Recalculate.h"
 #include "editor/Toorishin.h"
 #include "engine/CalcDK.h"
+#include "model/ClearResults.h"
 #include "model/DataFile.h"
 #include "model/Document.h"
 #include "model/OldDataFile.h"
@@ -38,7 +39,7 @@ const char* const SAVE_FAILED_CAPTION = "保存エラー";
 // Far above the largest house (about 1.5 MB with every table full); anything behind it is never looked at.
 constexpr std::size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
 
-using BodyReader = ReadStatus (*)(Document& doc, ByteReader& in);
+using BodyReader = ReadStatus (*)(FileState& doc, ByteReader& in);
 
 bool HasExtension(const std::string& path, const char* ext) {
     std::string e = std::filesystem::path(path).extension().string();
@@ -148,10 +149,12 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
     }
 
     // Read into a copy that has had the reset before a load, so whatever the file does not hold carries over from
-    // the open house exactly as the reset leaves it.
-    auto copy = std::make_unique<Document>(doc);
+    // the open house exactly as the reset leaves it. Only what a file can set is copied: the results stay with the
+    // open house until the load succeeds.
+    auto copy = std::make_unique_for_overwrite<FileState>();
+    CopyForLoad(*copy, doc);
     DeferredPort deferred;
-    ResetModel(*copy, deferred, RESET_BEFORE_LOAD);
+    ResetFileState(*copy, deferred, RESET_BEFORE_LOAD);
     ByteReader in(std::string_view(bytes).substr(SIGNATURE_BYTES));
     ReadStatus status = reader(*copy, in);
     if (!status.ok) {
@@ -163,7 +166,9 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
 
     copy->editor.filePath = path;
     copy->editor.toorishinCheckOnce = 1;
-    doc = std::move(*copy); // member by member: no second document on the stack
+    CopyForLoad(doc, *copy);
+    // Nothing of the previous house's calculation may show in this one; the first calculation fills what it uses.
+    ClearResults(doc);
     deferred.ReplayOn(port);
     port.SelectPlanRadio(doc.editor.curPlan); // the plan the house was saved on
     UpdateTitle(doc.editor, port);

@@ -186,7 +186,7 @@ void PutWalls(std::string& out, const Rec (&recs)[PLAN_COUNT][MAX_FLOORS][MAX_KA
 
 } // namespace
 
-void WriteKabeJson(const StrengthResults& r, const Model& m, const int (&desumiMap)[3][3][300][300],
+void WriteKabeJson(const StrengthResults& r, const Model& m, const int (&desumiMap)[3][3][GRID_LINES][GRID_LINES],
                    std::ostream& out) {
     std::string text;
     JsonMembers w(text, JsonLayout::Lines);

@@ -13,8 +13,8 @@ constexpr int KFL_ENTRIES = 9;   // [0] Kfl of the floor computed last, [1..6] K
 using PlanFloor = double[PLAN_COUNT][MAX_FLOORS];
 using RegionTable = double[PLAN_COUNT][MAX_FLOORS][MAX_YUKA_RECT];
 
-// Per-node maps are declared for 300 × 300 nodes; the grid uses the first 200 × 200.
-constexpr int NODE_MAP_SIZE = 300;
+// Per-node maps hold one entry per node of the grid.
+constexpr int NODE_MAP_SIZE = GRID_LINES;
 
 // An oblique wall stands twice in each wall list, so a list can hold two entries per wall.
 constexpr int KABE_LIST_MAX = 2 * MAX_KABE;
@@ -91,7 +91,6 @@ struct StrengthResults {
 
     // Brace code at each grid node for each side (0 -X, 1 +X, 2 -Y, 3 +Y), raised only by the wall phase of the
     // diagnosis and cleared by the corner-column map earlier in the same run; read by the column-joint check.
-    // Declared 300 × 300 nodes, of which the first 200 × 200 are used.
     int kabeTanbu[PLAN_COUNT][MAX_FLOORS][NODE_MAP_SIZE][NODE_MAP_SIZE][4];
 
     // Walls along X (x1 != x2) by Y line, descending, and walls along Y (y1 != y2) by X line, ascending; the key

@@ -1,22 +1,19 @@
 // Resetting the result tables of a document.
 #include "model/ClearResults.h"
 
-#include <memory>
+#include <type_traits>
 
 #include "model/Document.h"
-
-namespace {
-
-// Value-initialises in place: zero-fills the tables and applies the member initialisers, without a temporary of
-// the (large) table struct on the stack.
-template <class T> void Renew(T& t) {
-    std::destroy_at(&t);
-    std::construct_at(&t);
-}
-
-} // namespace
+#include "platform/ZeroPages.h"
 
 void ClearResults(Document& doc) {
-    Renew(doc.strength);
-    Renew(doc.eval);
+    // Both result structs hold only numbers, so zero bytes are their start values.
+    static_assert(std::is_trivially_default_constructible_v<StrengthResults> &&
+                  std::is_trivially_copyable_v<StrengthResults>);
+    static_assert(std::is_trivially_default_constructible_v<EvalResults> && std::is_trivially_copyable_v<EvalResults>);
+    ZeroFill(&doc.strength, sizeof doc.strength);
+    ZeroFill(&doc.eval, sizeof doc.eval);
+    // The corner-column map is a result too, kept with the steering state: a plan the next house never calculates
+    // must not keep the previous house's columns.
+    ZeroFill(doc.editor.desumiMap, sizeof doc.editor.desumiMap);
 }

@@ -3,6 +3,7 @@
 
 struct Document;
 
-// Sets the strength results and the evaluation results of every plan and floor to their start values (zero).
-// Runs when a new house is made and before a house is read, ahead of its first calculation.
+// Sets the strength results, the evaluation results and the corner-column map of every plan and floor to their start
+// values (zero).
+// Runs when a new house is made and when a house has been read, ahead of its first calculation.
 void ClearResults(Document& doc);

@@ -146,7 +146,7 @@ std::string WriteDataFile(const Document& docIn) {
     return std::move(w.bytes);
 }
 
-ReadStatus ReadHouseBody(Document& doc, ByteReader& in, const HouseFormat& format) {
+ReadStatus ReadHouseBody(FileState& doc, ByteReader& in, const HouseFormat& format) {
     ReadStatus status = ReadLibrarySection(doc.model, in, format);
     if (status.ok)
         status = ReadGridSection(doc.model, in, format);
@@ -161,6 +161,6 @@ ReadStatus ReadHouseBody(Document& doc, ByteReader& in, const HouseFormat& forma
     return status;
 }
 
-ReadStatus ReadDataFile(Document& doc, ByteReader& in) {
+ReadStatus ReadDataFile(FileState& doc, ByteReader& in) {
     return ReadHouseBody(doc, in, CURRENT_FORMAT);
 }

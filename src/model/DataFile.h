@@ -8,6 +8,7 @@
 #include "model/FileFields.h"
 
 struct Document;
+struct FileState;
 struct HouseFormat;
 
 constexpr std::string_view DATA_FILE_SIGNATURE{"zkm\0", 4};
@@ -30,8 +31,8 @@ std::string WriteDataFile(const Document& doc);
 // the reset before a load. Refuses structural damage: a short read, a count outside 0..capacity, a grid index
 // outside 0..199, a wrong section marker, curPlan or a storey value outside 0..2. On a refusal no element count
 // claims a record that was not read; the caller discards the document anyway.
-ReadStatus ReadDataFile(Document& doc, ByteReader& in);
+ReadStatus ReadDataFile(FileState& doc, ByteReader& in);
 
 // Everything of a house file behind the signature in one format: library rows, grid, counts, records and settings.
 // A refusal leaves no element count claiming a record that was not read.
-ReadStatus ReadHouseBody(Document& doc, ByteReader& in, const HouseFormat& format);
+ReadStatus ReadHouseBody(FileState& doc, ByteReader& in, const HouseFormat& format);

@@ -9,18 +9,34 @@
 #include "model/LibraryEdit.h"
 #include "model/Model.h"
 #include "overview/Overview.h"
+#include "platform/ZeroPages.h"
 #include "reports/PageState.h"
 
-struct Document {
+// Everything a house file can set, with the steering state around it. A load reads into a copy of this part
+// alone: the results are not the file's, and the first calculation after the load rewrites them.
+struct FileState {
     Model model;
     Overview overview;
-    StrengthResults strength;
-    EvalResults eval;
     EditorState editor;
     PageState pages;
     LibraryEditState libraryEdit; // the element library editor's working copies
 };
 
+struct Document : FileState {
+    StrengthResults strength;
+    EvalResults eval;
+
+    // A document lives in zero-filled pages of its own; see NewDocument.
+    static void* operator new(std::size_t bytes) { return AllocateZeroPages(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { FreeZeroPages(memory, bytes); }
+};
+
+// Copies what a load reads into and then puts back: all of from but the element records of the undo ring. Neither
+// the reset before a load nor a reader touches those, so they are the same on both sides and a copy of them would
+// only move some 9 MB twice; in to they keep whatever they held.
+void CopyForLoad(FileState& to, const FileState& from);
+
 // A document in the program-start state: zero-filled tables with their initial values and the compiled library.
-// The start-up reset still has to run on it.
+// The start-up reset still has to run on it. Most of its 30 MB are tables that a session fills late or never (the
+// undo ring, the results of plans not shown): it costs only the pages that the start touches.
 std::unique_ptr<Document> NewDocument();

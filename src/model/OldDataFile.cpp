@@ -75,6 +75,6 @@ const HouseFormat OLD_FORMAT{{SYMBOL_WIDTH, Cp932Symbol},
 
 } // namespace
 
-ReadStatus ReadOldDataFile(Document& doc, ByteReader& in) {
+ReadStatus ReadOldDataFile(FileState& doc, ByteReader& in) {
     return ReadHouseBody(doc, in, OLD_FORMAT);
 }

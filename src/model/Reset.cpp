@@ -11,7 +11,7 @@ namespace {
 
 constexpr int SONZAI_TENSUU_DEFAULT[REKKA_KOUMOKU_COUNT] = {2, 2, 2, 4, 0, 0, 0, 0, 2, 2, 2, 1, 2};
 
-void ResetSettings(Document& doc) {
+void ResetSettings(FileState& doc) {
     Overview& o = doc.overview;
     EditorState& e = doc.editor;
     o.shindanHouSub = 0;
@@ -57,7 +57,7 @@ void ResetSettings(Document& doc) {
 
 } // namespace
 
-void ResetModel(Document& doc, MainWindowPort& port, int kind) {
+void ResetFileState(FileState& doc, MainWindowPort& port, int kind) {
     Model& m = doc.model;
     EditorState& e = doc.editor;
     const bool fresh = kind == RESET_STARTUP || kind == RESET_NEW;
@@ -139,9 +139,14 @@ void ResetModel(Document& doc, MainWindowPort& port, int kind) {
 
     // 16.
     e.modified = 0;
+}
 
-    // Nothing of the previous house's calculation may show in the next one.
-    ClearResults(doc);
+void ResetModel(Document& doc, MainWindowPort& port, int kind) {
+    ResetFileState(doc, port, kind);
+    // Nothing of the previous house's calculation may show in the next one. At start-up there is none: the results
+    // are still the zero pages the document was made with, and writing them would map them all in.
+    if (kind != RESET_STARTUP)
+        ClearResults(doc);
 }
 
 void StartDocument(Document& doc, MainWindowPort& port) {

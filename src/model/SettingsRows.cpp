@@ -16,7 +16,7 @@ template <std::size_t N> FieldRef Ref(char16_t (&t)[N]) {
     return FieldRef{nullptr, nullptr, t, N};
 }
 
-FieldRef ZouchikuEntry(Document& d, int k) {
+FieldRef ZouchikuEntry(FileState& d, int k) {
     return k == 0 ? Ref(d.overview.zouchiku) : Ref(d.overview.zouchikuYobi[k - 1]);
 }
 
@@ -29,7 +29,7 @@ using R = SettingRule;
 #define FIELD(fmt, width, var)                                                                                         \
     SettingField {                                                                                                     \
         fmt, width,                                                                                                    \
-            [](Document& d, int k) {                                                                                   \
+            [](FileState& d, int k) {                                                                                  \
                 (void)k;                                                                                               \
                 return Ref(d.var);                                                                                     \
             },                                                                                                         \

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 struct Document;
+struct FileState;
 
 enum class SettingFormat : unsigned char {
     End,    // no more fields in the row
@@ -44,7 +45,7 @@ struct FieldRef {
 };
 
 // k is the repeat index of the row: 0..repeat - 1, p × 3 + f for rows over plans and floors.
-using FieldAccess = FieldRef (*)(Document& doc, int k);
+using FieldAccess = FieldRef (*)(FileState& doc, int k);
 
 struct SettingField {
     SettingFormat format;

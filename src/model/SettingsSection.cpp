@@ -40,7 +40,7 @@ void StoreFieldText(const FieldRef& ref, std::u16string_view text) {
         ref.text[i] = i < n ? text[i] : u'\0';
 }
 
-void ApplyRowRule(Document& doc, SettingRule rule, bool forceCurrentRules) {
+void ApplyRowRule(FileState& doc, SettingRule rule, bool forceCurrentRules) {
     switch (rule) {
     case SettingRule::ShindanHouSubZero:
         doc.overview.shindanHouSub = 0;
@@ -65,7 +65,7 @@ void ApplyRowRule(Document& doc, SettingRule rule, bool forceCurrentRules) {
 
 // Calls f(field, ref) for the fields of every repetition of a row, in file order, while f returns true; returns
 // whether it went through.
-template <class F> bool EachField(Document& doc, const SettingRow& row, F&& f) {
+template <class F> bool EachField(FileState& doc, const SettingRow& row, F&& f) {
     for (int k = 0; k < row.repeat; ++k)
         for (const SettingField& field : row.fields) {
             if (field.format == SettingFormat::End)
@@ -78,7 +78,7 @@ template <class F> bool EachField(Document& doc, const SettingRow& row, F&& f) {
 
 } // namespace
 
-void WriteSettingsSection(ByteWriter& w, Document& doc) {
+void WriteSettingsSection(ByteWriter& w, FileState& doc) {
     for (const SettingRow& row : SETTINGS_ROWS)
         EachField(doc, row, [&](const SettingField& field, const FieldRef& ref) {
             switch (field.format) {
@@ -114,7 +114,7 @@ void WriteSettingsSection(ByteWriter& w, Document& doc) {
         });
 }
 
-ReadStatus ReadSettingsSection(Document& doc, ByteReader& in, const HouseFormat& format) {
+ReadStatus ReadSettingsSection(FileState& doc, ByteReader& in, const HouseFormat& format) {
     for (const SettingRow& row : SETTINGS_ROWS) {
         if (row.row >= format.settingsEndRow)
             break;

@@ -10,12 +10,18 @@ namespace {
 constexpr int UNDO_FIRST_SLOT = PLAN_COUNT;
 constexpr int EMPTY = -1;
 
-int Next(int p) { return (p + 1) % UNDO_DEPTH; }
-int Prev(int p) { return (p + UNDO_DEPTH - 1) % UNDO_DEPTH; }
+int Next(int p) {
+    return (p + 1) % UNDO_DEPTH;
+}
+int Prev(int p) {
+    return (p + UNDO_DEPTH - 1) % UNDO_DEPTH;
+}
 
 // The ring only ever works on a plan slot; a curPlan outside 0..2 (damaged file) must not reach CopySlotData as
 // a plan index that is really an undo slot.
-bool PlanOk(const Document& doc) { return doc.editor.curPlan >= 0 && doc.editor.curPlan < PLAN_COUNT; }
+bool PlanOk(const Document& doc) {
+    return doc.editor.curPlan >= 0 && doc.editor.curPlan < PLAN_COUNT;
+}
 
 void SaveCurrent(Document& doc, MainWindowPort& port, int pos) {
     CopySlotData(doc.model, port, doc.editor.curPlan, UNDO_FIRST_SLOT + pos, SLOT_COPY, 7);
@@ -69,7 +75,7 @@ void Redo(Document& doc, MainWindowPort& port) {
     port.SetModoruEnabled(true);
 }
 
-void ClearUndo(Document& doc, MainWindowPort& port) {
+void ClearUndo(FileState& doc, MainWindowPort& port) {
     Model& m = doc.model;
     m.undoPos = 0;
     for (int& mark : m.undoMark)

@@ -2,6 +2,7 @@
 #pragma once
 
 struct Document;
+struct FileState;
 class MainWindowPort;
 
 // Stores the current plan in the ring and opens a new position; call before changing any element record.
@@ -12,4 +13,4 @@ void Undo(Document& doc, MainWindowPort& port);
 void Redo(Document& doc, MainWindowPort& port);
 // Empties the ring and disables both buttons. Called by the reset, and wherever the snapshots stop fitting the
 // plan on screen: another plan shown, a grid edit, a plan copy.
-void ClearUndo(Document& doc, MainWindowPort& port);
+void ClearUndo(FileState& doc, MainWindowPort& port);

@@ -8,11 +8,16 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "TestFiles.h"
+#include "TestHouse.h"
+#include "editor/Recalculate.h"
+#include "engine/StrengthJson.h"
+#include "evaluation/EvalJson.h"
 #include "model/DataFile.h"
 #include "model/RichHouse.h"
 #include "platform/Prompter.h"
@@ -127,6 +132,44 @@ TEST_F(HouseFileTest, RefusedFilesLeaveTheOpenHouseAsItWas) {
         EXPECT_EQ(doc->editor.inputMode, 4) << c.name;
         EXPECT_EQ(watched.toolDialogCalls, 0) << c.name << ": the window saw no reset";
         EXPECT_EQ(watched.caption, "") << c.name;
+    }
+}
+
+// Nothing of a house opened before shows in the results of the next one, not even on the plans the next one never
+// calculates: opened after a house of three plans (the plan on screen and 現況 calculated), a one-plan house gives
+// the results it gives in a fresh program.
+TEST_F(HouseFileTest, AHouseOpenedAfterAnotherCalculatesAsInAFreshProgram) {
+    MainWindowPort& quiet = port;
+    const fs::path large = dir / "large.kzm", small = dir / "small.kzm";
+    WriteFile(large, WriteDataFile(*rich::House(quiet)));
+    auto smallHouse = StartedDocument();
+    Add(*smallHouse, 0, 0, Wall(2, 2, 6, 2));
+    Add(*smallHouse, 0, 0, Wall(2, 2, 2, 5));
+    Add(*smallHouse, 0, 0, Column(2, 2));
+    Add(*smallHouse, 0, 0, Rect(2, 2, 6, 5, 0));
+    WriteFile(small, WriteDataFile(*smallHouse));
+
+    auto results = [](const Document& doc) {
+        std::ostringstream out;
+        WriteStrengthJson(doc.strength, out);
+        WriteKabeJson(doc.strength, doc.model, doc.editor.desumiMap, out);
+        WriteEvalJson(doc, out);
+        return out.str();
+    };
+    auto used = StartedDocument();
+    ASSERT_EQ(OpenHouse(*used, port, prompter, large.string()), 1);
+    Recalculate(*used);
+    ASSERT_EQ(OpenHouse(*used, port, prompter, small.string()), 1);
+    Recalculate(*used);
+    auto fresh = StartedDocument();
+    ASSERT_EQ(OpenHouse(*fresh, port, prompter, small.string()), 1);
+    Recalculate(*fresh);
+
+    const std::string got = results(*used), want = results(*fresh);
+    if (got != want) {
+        const std::size_t at = std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
+        const std::size_t line = got.rfind('\n', at) + 1;
+        ADD_FAILURE() << "first difference in: " << got.substr(line, 200);
     }
 }
 

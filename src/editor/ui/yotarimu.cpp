@@ -218,7 +218,8 @@ void TyotarimuForm::RunHub(bool changed) {
     // A question of the hub runs a nested event loop, where the hub runs again as the view scrolls or resizes: that
     // run draws but asks nothing, so the user meets one question at a time; a change it saw is run again afterwards.
     if (hubRunning_) {
-        Recalculate(doc_, *this);
+        if (changed)
+            Recalculate(doc_, *this);
         Sheet->Render(doc_);
         hubHeldBack_ = hubHeldBack_ || changed;
         return;
@@ -242,12 +243,15 @@ void TyotarimuForm::RunHubPass(bool changed) {
         InvalidateSheet();
         return;
     }
-    // B. The normal pass: the whole calculation, then the drawing of the visible part.
+    // B. A scroll or a resize shows another part of the same results: draw it, calculate nothing.
+    if (!changed) {
+        ForgetHighlight(e);
+        Sheet->Render(doc_);
+        return;
+    }
+    // C. A change: the whole calculation, then the drawing of the visible part.
     RecalcStatus status = Recalculate(doc_, *this);
     SettleKabeIshou(doc_);
-    // A condition that stays in place (storey heights of 0) is told once per change, not on every scroll.
-    if (!changed)
-        status.storeyHeightZero = false;
     ForgetHighlight(e);
     Sheet->Render(doc_);
     ShowRecalcStatus(status, prompter());

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "MainWindowFixture.h"
@@ -63,6 +65,23 @@ TEST_F(PlanEditorWindowTest, HoverDrawsOverTheCachedPlanWithoutARepaint) {
     EXPECT_EQ(doc->editor.clickState, 1);
     EXPECT_EQ(form.Sheet->image().cacheKey(), rendered);
     form.Sheet->grab(QRect(onWall - QPoint(150, 100), QSize(400, 300))).save(QStringLiteral("rubber_band.png"));
+}
+
+// A scroll draws the results of the last calculation again; only a change calculates. The wall below is added
+// behind the window's back, so only a calculation can give it a length.
+TEST_F(PlanEditorWindowTest, AScrollDrawsTheLastResultsAndAChangeCalculatesOnce) {
+    Add(*doc, 0, 0, Wall(10, 10, 12, 10));
+    const qint64 before = form.Sheet->image().cacheKey();
+    QScrollBar* bar = form.Gamen->horizontalScrollBar();
+    bar->setValue(bar->value() + 100);
+    Settle();
+    EXPECT_NE(form.Sheet->image().cacheKey(), before); // the newly shown part was drawn
+    EXPECT_EQ(doc->strength.kabeKeisan[0][0][0][0].length, 0.0);
+
+    form.InvalidateSheet();
+    bar->setValue(bar->value() - 100); // a scroll in the same turn joins the change's one pass
+    Settle();
+    EXPECT_NEAR(doc->strength.kabeKeisan[0][0][0][0].length, 2 * doc->model.module, 1e-9);
 }
 
 // In the grid mode the status bar describes the interval under the pointer: its two lines and its width.
