@@ -195,11 +195,12 @@ void QtCanvas::DoEndImageArea() {
 }
 
 void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
-    // Only the view's own image: PDF and printers ignore mask pens, and an image area is drawn once.
+    // Only an image of 32-bit pixels at one pixel per unit, as the view draws into: PDF and printers ignore mask pens,
+    // and an image area is drawn once.
     const QImage* target = p_ == &device_ && !highResolution_ && device_.device()->devType() == QInternal::Image
                                ? static_cast<const QImage*>(device_.device())
                                : nullptr;
-    if (!target || target->format() != QImage::Format_RGB32) {
+    if (!target || target->format() != QImage::Format_RGB32 || target->devicePixelRatio() != 1.0) {
         Canvas::DoMaskShapes(shapes);
         return;
     }
