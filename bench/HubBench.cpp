@@ -1,5 +1,6 @@
 // One pass of the repaint hub as the main window runs it: the whole calculation, then the drawing of the visible
-// part of the sheet (a 1200 × 900 view around the middle of the data) into the cached image.
+// part of the sheet (a 1200 × 900 view around the middle of the data) into the cached image. The view keeps the
+// regions' combined tint while they stay the same; the pass after a region edit draws them again.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,7 +24,7 @@ QGuiApplication& App() {
     return app;
 }
 
-void HubPass(benchmark::State& state, std::unique_ptr<Document> doc) {
+void HubPass(benchmark::State& state, std::unique_ptr<Document> doc, bool editRegion = false) {
     App();
     const Model& m = doc->model;
     const double ppm = doc->editor.pixPerMetre;
@@ -32,7 +33,10 @@ void HubPass(benchmark::State& state, std::unique_ptr<Document> doc) {
     const SheetArea area{static_cast<int>(m.toorishinX[100] * ppm) - 600,
                          static_cast<int>(m.toorishinY[100] * ppm) - 450, 1200, 900};
     QImage image(area.width, area.height, QImage::Format_RGB32);
+    YukaRectRec& edited = doc->model.yukaRect[0][doc->editor.curFloor][0];
     for (auto _ : state) {
+        if (editRegion) // the first rectangle of the floor on screen turns from one kind to another and back
+            edited.shiyou = edited.shiyou == 3 ? 0 : 3;
         Recalculate(*doc);
         SettleKabeIshou(*doc);
         image.fill(Qt::white);
@@ -46,6 +50,9 @@ void HubPass(benchmark::State& state, std::unique_ptr<Document> doc) {
 void BM_HubPassFullHouse(benchmark::State& state) {
     HubPass(state, bench::FullHouse());
 }
+void BM_HubPassFullHouseRegionEdited(benchmark::State& state) {
+    HubPass(state, bench::FullHouse(), true);
+}
 void BM_HubPassTypicalHouse(benchmark::State& state) {
     HubPass(state, bench::TypicalHouse());
 }
@@ -53,4 +60,5 @@ void BM_HubPassTypicalHouse(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HubPassFullHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubPassFullHouseRegionEdited)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HubPassTypicalHouse)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 #include "editor/DrawYuka.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
@@ -32,10 +33,10 @@ Colour Outline(int kind) {
     return PaletteEntry(PAL_YUKA_OUTLINE, kind, YUKA_KINDS);
 }
 
-// The pen and brush of a region. In the mask mode white leaves the plan as it is, so regions tint what lies under
-// them and overlapping regions darken each other.
-void RegionPens(Canvas& c, int kind, bool yukaMode) {
-    c.SetPen(Pen{yukaMode ? Outline(kind) : Tint(kind), 2, PenStyle::Solid, PenMode::Mask});
+// The pen and brush of a region in the roof/floor mode. In the mask mode white leaves the plan as it is, so regions
+// tint what lies under them and overlapping regions darken each other.
+void RegionPens(Canvas& c, int kind) {
+    c.SetPen(Pen{Outline(kind), 2, PenStyle::Solid, PenMode::Mask});
     c.SetBrush(Brush{Tint(kind), BrushStyle::Solid});
 }
 
@@ -70,32 +71,40 @@ void DrawYuka(Canvas& c, const Document& doc) {
         }
     }
     const bool eavesHidden = doc.overview.hitsuyouHou != 0;
+    // Outside the roof/floor mode a region is its tint alone, pen and fill, and all of them go to the canvas at once.
+    std::vector<MaskShape> tints;
     const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
     for (int i = 0; i < rects; ++i) {
         const YukaRectRec& r = m.yukaRect[p][f][i];
         if (eavesHidden && Eaves(r.shiyou))
             continue;
-        RegionPens(c, r.shiyou, yukaMode);
         const int x1 = std::min(px.x(r.x1), px.x(r.x2)) + 1, x2 = std::max(px.x(r.x1), px.x(r.x2));
         const int y1 = std::min(px.y(r.y1), px.y(r.y2)) + 1, y2 = std::max(px.y(r.y1), px.y(r.y2));
-        c.Rectangle(x1, y1, x2, y2);
-        if (yukaMode) {
-            c.Line(x1, y1, x2, y2);
-            c.Line(x1, y2, x2, y1);
-            Label(c, r.shiyou, (x1 + x2) / 2, (y1 + y2) / 2);
+        if (!yukaMode) {
+            tints.push_back(MaskShape{true, Tint(r.shiyou), 2, {{x1, y1}, {x2, y2}}});
+            continue;
         }
+        RegionPens(c, r.shiyou);
+        c.Rectangle(x1, y1, x2, y2);
+        c.Line(x1, y1, x2, y2);
+        c.Line(x1, y2, x2, y1);
+        Label(c, r.shiyou, (x1 + x2) / 2, (y1 + y2) / 2);
     }
     const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
     for (int i = 0; i < tris; ++i) {
         const YukaTriRec& t = m.yukaTri[p][f][i];
         if (eavesHidden && Eaves(t.shiyou))
             continue;
-        RegionPens(c, t.shiyou, yukaMode);
         const Point a{px.x(t.x1), px.y(t.y1)}, b{px.x(t.x2), px.y(t.y2)}, d{px.x(t.x3), px.y(t.y3)};
+        if (!yukaMode) {
+            tints.push_back(MaskShape{false, Tint(t.shiyou), 2, {a, b, d}});
+            continue;
+        }
+        RegionPens(c, t.shiyou);
         c.Polygon({a, b, d});
-        if (yukaMode)
-            Label(c, t.shiyou, (a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3);
+        Label(c, t.shiyou, (a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3);
     }
+    c.MaskShapes(tints);
     // The quarter method's lines in XOR: drawn twice in the roof/floor mode, they cancel there.
     const Overview& o = doc.overview;
     if ((o.shindanHou == 2 || o.shindanHou == 3) && o.banHou == 1 && rects + tris > 0) {

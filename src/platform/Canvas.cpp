@@ -1,4 +1,4 @@
-// Text measurement by character cells, shared by every canvas.
+// Text measurement by character cells and mask shapes drawn one by one, shared by every canvas.
 #include "platform/Canvas.h"
 
 namespace {
@@ -15,6 +15,16 @@ bool HighSurrogate(char16_t c) {
 constexpr int MEMO_CELL_PX = 6;
 
 } // namespace
+
+void Canvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
+    for (const MaskShape& shape : shapes) {
+        SetMaskPens(shape);
+        if (shape.rectangle)
+            Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
+        else
+            Polygon(shape.points);
+    }
+}
 
 int TextCells(std::u16string_view text) {
     int cells = 0;

@@ -59,6 +59,16 @@ struct SheetArea {
     int left, top, width, height;
 };
 
+// A shape filled and outlined in one colour in the mask mode: a rectangle (points[0] the top left corner, points[1]
+// the exclusive bottom right one) or a polygon.
+struct MaskShape {
+    bool rectangle;
+    Colour colour;
+    int penWidth;
+    std::vector<Point> points;
+    bool operator==(const MaskShape&) const = default;
+};
+
 // Character cells of a text in the fixed-pitch faces: one for what the Japanese code page writes in one byte
 // (ASCII and half-width katakana), two for everything else (kanji, kana, ■, Ⅰ, ①, ㎡ …).
 int TextCells(std::u16string_view text);
@@ -118,6 +128,16 @@ public:
     Size TextExtent(std::u16string_view text) const;
     int TextWidth(std::u16string_view text) const { return TextExtent(text).cx; }
 
+    // Draws the shapes in order, each with a solid pen of its width and a solid brush of its colour in the mask mode,
+    // and leaves the last shape's pen and brush set. A mask (AND) neither depends on the order of the shapes nor on
+    // repeating one, so a raster device may combine the shapes into one image and put that on the drawing in one pass.
+    void MaskShapes(const std::vector<MaskShape>& shapes) {
+        if (shapes.empty())
+            return;
+        DoMaskShapes(shapes);
+        SetMaskPens(shapes.back());
+    }
+
     // Clip further drawing to a rectangle (right and bottom exclusive), or clip nothing.
     void SetClip(int left, int top, int right, int bottom) { DoClip(true, left, top, right, bottom); }
     void ClearClip() { DoClip(false, 0, 0, 0, 0); }
@@ -139,6 +159,12 @@ protected:
     virtual void DoClip(bool on, int left, int top, int right, int bottom) = 0;
     virtual void DoBeginImageArea(int, int, int, int) {}
     virtual void DoEndImageArea() {}
+    // Draws each shape in turn through the primitives.
+    virtual void DoMaskShapes(const std::vector<MaskShape>& shapes);
+    void SetMaskPens(const MaskShape& shape) {
+        SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
+        SetBrush(Brush{shape.colour, BrushStyle::Solid});
+    }
 
 private:
     Pen pen_;

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <QRegion>
+#include <QTransform>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -78,6 +80,26 @@ bool IsSingleCell(char16_t c) {
 double RayAngle(double cx, double cy, Point p) {
     return qRadiansToDegrees(std::atan2(-(p.y - cy), p.x - cx));
 }
+
+// The combined mask of the last shapes drawn on an image of 32-bit pixels in this thread, with everything that decided
+// its pixels: the shapes, the image's size, the transform and the clip. A repaint that changes none of them (a wall
+// edited, a column added, the view exposed again) puts the mask on without drawing a shape.
+struct KeptMask {
+    std::vector<MaskShape> shapes;
+    QSize size;
+    QTransform transform;
+    bool clipped = false;
+    QRegion clip;
+    QImage image;
+
+    bool Fits(const std::vector<MaskShape>& s, const QPainter& p) const {
+        return !image.isNull() && size == QSize(p.device()->width(), p.device()->height()) &&
+               transform == p.worldTransform() && clipped == p.hasClipping() && (!clipped || clip == p.clipRegion()) &&
+               shapes == s;
+    }
+};
+
+thread_local KeptMask keptMask;
 
 } // namespace
 
@@ -170,6 +192,42 @@ void QtCanvas::DoEndImageArea() {
     device_.drawImage(areaAt_, *area_);
     device_.restore();
     area_.reset();
+}
+
+void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
+    // Only an image of 32-bit pixels at one pixel per unit, as the view draws into: PDF and printers ignore mask pens,
+    // and an image area is drawn once.
+    const QImage* target = p_ == &device_ && !highResolution_ && device_.device()->devType() == QInternal::Image
+                               ? static_cast<const QImage*>(device_.device())
+                               : nullptr;
+    if (!target || target->format() != QImage::Format_RGB32 || target->devicePixelRatio() != 1.0) {
+        Canvas::DoMaskShapes(shapes);
+        return;
+    }
+    KeptMask& kept = keptMask;
+    if (!kept.Fits(shapes, device_)) {
+        // The shapes drawn as ever, on white and through the same transform and clip, so each lands on the pixels
+        // it would cover on the view.
+        kept.image = QImage(target->size(), QImage::Format_RGB32);
+        kept.image.fill(Qt::white);
+        kept.shapes = shapes;
+        kept.size = target->size();
+        kept.transform = device_.worldTransform();
+        kept.clipped = device_.hasClipping();
+        kept.clip = kept.clipped ? device_.clipRegion() : QRegion();
+        QPainter maskPainter(&kept.image);
+        maskPainter.setTransform(kept.transform);
+        if (kept.clipped)
+            maskPainter.setClipRegion(kept.clip);
+        QtCanvas mask(maskPainter);
+        mask.Canvas::DoMaskShapes(shapes);
+    }
+    device_.save();
+    device_.resetTransform();
+    device_.setClipping(false);
+    device_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    device_.drawImage(0, 0, kept.image);
+    device_.restore();
 }
 
 void QtCanvas::ApplyPen(bool withBrush) {

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 #include "platform/Canvas.h"
 
@@ -44,6 +44,7 @@ protected:
     void DoClip(bool on, int left, int top, int right, int bottom) override;
     void DoBeginImageArea(int left, int top, int right, int bottom) override;
     void DoEndImageArea() override;
+    void DoMaskShapes(const std::vector<MaskShape>& shapes) override;
 
 private:
     void ApplyPen(bool withBrush);

@@ -161,4 +161,74 @@ TEST(QtCanvasTest, PdfDrawsAnImageAreaAsAnImage) {
     }
 }
 
+// Overlapping regions in the mask mode over a grid line, in a view that may be scrolled, clipped or resized; the
+// triangle reaches beyond the first view.
+struct MaskScene {
+    std::vector<MaskShape> shapes;
+    QSize size{60, 50};
+    QPoint scroll{0, 0};
+    QRect clip; // none when null
+};
+
+// The scene drawn with its shapes together or one by one through the primitives, as every region was drawn before.
+QImage PaintScene(const MaskScene& s, bool together) {
+    QImage img = WhiteImage(s.size.width(), s.size.height());
+    QPainter p(&img);
+    p.translate(-s.scroll);
+    QtCanvas c(p);
+    if (!s.clip.isNull())
+        c.SetClip(s.clip.left(), s.clip.top(), s.clip.right() + 1, s.clip.bottom() + 1);
+    c.SetPen(Pen{BLACK, 1, PenStyle::Solid, PenMode::Copy});
+    c.Line(0, 20, 80, 20);
+    if (together) {
+        c.MaskShapes(s.shapes);
+    } else {
+        for (const MaskShape& shape : s.shapes) {
+            c.SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
+            c.SetBrush(Brush{shape.colour, BrushStyle::Solid});
+            if (shape.rectangle)
+                c.Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
+            else
+                c.Polygon(shape.points);
+        }
+    }
+    return img;
+}
+
+// Each scene changes one thing the picture depends on from the one before, so a mask kept from the scene before
+// would show: the shapes' colour, place and number, the scroll, the clip and the size of the view.
+TEST(QtCanvasTest, MaskShapesTogetherGiveThePixelsOfTheShapesOneByOneAndNeverAStaleMask) {
+    const Colour pink = MakeColour(255, 200, 220), green = MakeColour(200, 255, 200);
+    const MaskShape square{true, pink, 2, {{5, 5}, {40, 35}}};
+    const MaskShape triangle{false, green, 2, {{20, 10}, {70, 10}, {20, 45}}};
+    MaskScene base{{square, triangle}};
+    std::vector<MaskScene> scenes{base};
+    auto then = [&scenes](auto change) {
+        MaskScene next = scenes.back();
+        change(next);
+        scenes.push_back(next);
+    };
+    then([&](MaskScene& s) { s.shapes[1].colour = pink; });
+    then([&](MaskScene& s) { s.shapes[0].points[1] = {45, 35}; });
+    then([&](MaskScene& s) { s.shapes.pop_back(); });
+    then([&](MaskScene& s) { s.shapes = base.shapes; });
+    then([&](MaskScene& s) { s.scroll = {7, 3}; });
+    then([&](MaskScene& s) { s.clip = QRect(10, 0, 20, 50); });
+    then([&](MaskScene& s) { s.clip = QRect(20, 0, 20, 50); });
+    then([&](MaskScene& s) { s.clip = QRect(); });
+    then([&](MaskScene& s) { s.size = {80, 50}; });
+    then([&](MaskScene& s) { s = base; });
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const QImage expected = PaintScene(scenes[i], false);
+        EXPECT_EQ(PaintScene(scenes[i], true), expected) << "scene " << i;
+        EXPECT_EQ(PaintScene(scenes[i], true), expected) << "scene " << i << " again";
+        if (i > 0)
+            EXPECT_NE(expected, PaintScene(scenes[i - 1], false)) << "scene " << i << " changes nothing";
+    }
+    // Where both regions lie over the grid line, all three colours are ANDed: (0, 0, 0) stays black.
+    const QImage img = PaintScene(base, true);
+    EXPECT_EQ(img.pixel(25, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(25, 15), qRgb(200, 200, 200));
+}
+
 } // namespace
