@@ -83,8 +83,18 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
         }
         int in = first ? jMin : jMax, out = first ? jMax : jMin; // holds(in), !holds(out)
         if (rowsRise && jMax - jMin > 2) {
-            // Bracket the crossing near the hint before bisecting: on rising rows the test changes once.
-            const int h = std::clamp(g.hint[k], jMin + 1, jMax - 1);
+            // Bracket the crossing near the hint before bisecting: on rising rows the test changes once. The hint
+            // is moved first to the row where the side's line meets this column, so that a steep side is found in
+            // a step or two; over the region's columns it moves by the side's rows in all. Only where the search
+            // starts depends on it, not the row it finds.
+            int h = std::clamp(g.hint[k], jMin + 1, jMax - 1);
+            if (g.px[a] != g.px[b]) {
+                const double cross = g.py[a] - (g.px[a] - qx) * (g.py[a] - g.py[b]) / (g.px[a] - g.px[b]);
+                while (h < jMax - 1 && GridY(m, h + 1) <= cross)
+                    ++h;
+                while (h > jMin + 1 && GridY(m, h) > cross)
+                    --h;
+            }
             const bool atH = holds(h);
             int& near = atH ? in : out; // moves up to the crossing from h's side
             const int far = atH ? out : in;
@@ -153,56 +163,51 @@ template <class Map> void MarkRegions(const Model& m, RegionRuns* regions, int c
     }
 }
 
-// Column counts over the used range as 2-D prefix sums, so that the count of any closed box of nodes comes from
-// four reads. The corner test asks four boxes per column; scanning them would cost the range's area per column.
-// Kept in the object rather than on the heap: a temporary of this size freed on every run makes the allocator hand
-// the memory back to the system and fault it in again on the next.
-class ColumnCounts {
-public:
-    template <class Map> void Build(const Map& map, int x0, int x1, int y0, int y1) {
-        x0_ = x0;
-        y0_ = y0;
-        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        stride_ = h + 1;
-        for (int j = 0; j <= h; ++j)
-            At(0, j) = 0;
-        for (int i = 1; i <= w; ++i) {
-            At(i, 0) = 0;
-            for (int j = 1; j <= h; ++j)
-                At(i, j) = static_cast<std::int16_t>(At(i - 1, j) + At(i, j - 1) - At(i - 1, j - 1) +
-                                                     (DesumiHoldsColumn(map[x0 + i - 1][y0 + j - 1]) ? 1 : 0));
-        }
-    }
-    // Columns on the nodes ax..bx × ay..by, bounds included.
-    int Count(int ax, int bx, int ay, int by) const {
-        const int i0 = ax - x0_, i1 = bx - x0_ + 1, j0 = ay - y0_, j1 = by - y0_ + 1;
-        return At(i1, j1) - At(i0, j1) - At(i1, j0) + At(i0, j0);
-    }
-
-private:
-    std::int16_t& At(int i, int j) { return sum_[i * stride_ + j]; }
-    int At(int i, int j) const { return sum_[i * stride_ + j]; }
-
-    int x0_ = 0, y0_ = 0, stride_ = 1;
-    std::int16_t sum_[(GRID_LINES + 1) * (GRID_LINES + 1)]; // at most 300 columns a floor: every count fits
-};
-
-template <class Map> void MarkCorners(const EditorState& e, int plan, int f, Map& map, ColumnCounts& counts) {
+// A column is a corner where one of the four quadrants it spans to the edges of the floor's range holds no other
+// column. With the column nodes of the range known, that asks only for the lowest and highest column of each grid
+// column and those of all grid columns to either side, so the cost follows the columns and the range's width, not
+// its area. A negated code is still a column, so marking one corner does not change the answer for another.
+template <class Map> void MarkCorners(const Model& m, const EditorState& e, int plan, int f, Map& map) {
     const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
     const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)
         return;
-    // The set of column nodes does not change in the scan (a negated code is still a column), so the counts hold.
-    counts.Build(map, minX, maxX, minY, maxY);
-    for (int x = minX; x <= maxX; ++x)
-        for (int y = minY; y <= maxY; ++y) {
-            if (!DesumiHoldsColumn(map[x][y]))
-                continue;
-            const bool empty = counts.Count(minX, x, minY, y) == 1 || counts.Count(x, maxX, minY, y) == 1 ||
-                               counts.Count(minX, x, y, maxY) == 1 || counts.Count(x, maxX, y, maxY) == 1;
-            if (empty)
-                map[x][y] = -map[x][y];
-        }
+    // The column nodes of the range, each once (columns may share a node).
+    int nodes[MAX_HASHIRA];
+    int n = 0;
+    for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
+        const HashiraRec& h = m.hashira[plan][f][k];
+        if (h.x >= minX && h.x <= maxX && h.y >= minY && h.y <= maxY && DesumiHoldsColumn(map[h.x][h.y]))
+            nodes[n++] = h.x * GRID_LINES + h.y;
+    }
+    std::sort(nodes, nodes + n);
+    n = static_cast<int>(std::unique(nodes, nodes + n) - nodes);
+    constexpr int NONE_LOW = GRID_LINES, NONE_HIGH = -1;
+    int lowest[GRID_LINES], highest[GRID_LINES];
+    std::fill(lowest + minX, lowest + maxX + 1, NONE_LOW);
+    std::fill(highest + minX, highest + maxX + 1, NONE_HIGH);
+    for (int k = 0; k < n; ++k) {
+        const int x = nodes[k] / GRID_LINES, y = nodes[k] % GRID_LINES;
+        lowest[x] = std::min(lowest[x], y);
+        highest[x] = std::max(highest[x], y);
+    }
+    // The lowest and highest column of the grid columns left of x, and of those right of x.
+    int lowLeft[GRID_LINES], highLeft[GRID_LINES], lowRight[GRID_LINES], highRight[GRID_LINES];
+    for (int x = minX, lo = NONE_LOW, hi = NONE_HIGH; x <= maxX; ++x) {
+        lowLeft[x] = lo, highLeft[x] = hi;
+        lo = std::min(lo, lowest[x]), hi = std::max(hi, highest[x]);
+    }
+    for (int x = maxX, lo = NONE_LOW, hi = NONE_HIGH; x >= minX; --x) {
+        lowRight[x] = lo, highRight[x] = hi;
+        lo = std::min(lo, lowest[x]), hi = std::max(hi, highest[x]);
+    }
+    for (int k = 0; k < n; ++k) {
+        const int x = nodes[k] / GRID_LINES, y = nodes[k] % GRID_LINES;
+        const bool below = y == lowest[x] && (lowLeft[x] > y || lowRight[x] > y);
+        const bool above = y == highest[x] && (highLeft[x] < y || highRight[x] < y);
+        if (below || above)
+            map[x][y] = -map[x][y];
+    }
 }
 
 } // namespace
@@ -239,10 +244,9 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
                 ++count;
         MarkRegions(m, regions, count, map);
     }
-    ColumnCounts counts;
     for (int f = 0; f < floors; ++f) {
         int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
-        MarkCorners(e, plan, f, map, counts);
+        MarkCorners(m, e, plan, f, map);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
             const HashiraRec& h = m.hashira[plan][f][k];
             if (!OnGrid(h.x) || !OnGrid(h.y))

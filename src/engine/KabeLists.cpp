@@ -100,17 +100,36 @@ void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, b
             --left[static_cast<std::size_t>(key[a] - lowKey)];
     }
     const KabeRec* walls = m.kabe[plan][floor];
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n && key[b] == key[a]; ++b) {
-            const KabeRec& wa = walls[list[a]];
-            const KabeRec& wb = walls[list[b]];
-            const bool swap = alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2)
-                                     : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2);
-            if (swap) {
-                std::swap(list[a], list[b]);
-                std::swap(key[a], key[b]);
-            }
+    auto low = [&](int w) { return alongX ? std::min(walls[w].x1, walls[w].x2) : std::min(walls[w].y1, walls[w].y2); };
+    auto high = [&](int w) { return alongX ? std::max(walls[w].x1, walls[w].x2) : std::max(walls[w].y1, walls[w].y2); };
+    std::vector<int> run;
+    for (int from = 0, to = 0; from < n; from = to) {
+        while (to < n && key[to] == key[from])
+            ++to;
+        // Walls of a run that do not overlap (every one has length along its list) are in a strict order along
+        // the line, which the exchange pass leaves them in: along X from the smallest coordinate, along Y from the
+        // largest. Overlapping ones keep the exchange pass itself.
+        run.assign(list + from, list + to);
+        std::sort(run.begin(), run.end(), [&](int a, int b) { return low(a) < low(b); });
+        bool apart = true;
+        for (std::size_t k = 1; k < run.size() && apart; ++k)
+            apart = high(run[k - 1]) <= low(run[k]);
+        if (apart) {
+            if (!alongX)
+                std::reverse(run.begin(), run.end());
+            std::copy(run.begin(), run.end(), list + from);
+            continue;
         }
+        for (int a = from; a < to; ++a)
+            for (int b = a + 1; b < to; ++b) {
+                const KabeRec& wa = walls[list[a]];
+                const KabeRec& wb = walls[list[b]];
+                const bool swap = alongX ? std::min(wb.x1, wb.x2) < std::max(wa.x1, wa.x2)
+                                         : std::min(wa.y1, wa.y2) < std::max(wb.y1, wb.y2);
+                if (swap)
+                    std::swap(list[a], list[b]); // keys within the run are equal
+            }
+    }
 }
 
 } // namespace

@@ -18,11 +18,22 @@ bool SegOnGrid(const int* s) {
     return OnGrid(s[0]) && OnGrid(s[1]) && OnGrid(s[2]) && OnGrid(s[3]);
 }
 
+// The line through P1 and P2, in metres, set up once for testing many nodes against it.
+struct LineThrough {
+    LineThrough(const Model& m, int px1, int py1, int px2, int py2)
+        : m(&m), x1(GridX(m, px1)), y1(GridY(m, py1)), dy(y1 - GridY(m, py2)), dx(x1 - GridX(m, px2)) {}
+    // Q on the line.
+    bool Holds(int qx, int qy) const {
+        const double Qx = GridX(*m, qx), Qy = GridY(*m, qy);
+        return std::fabs((x1 - Qx) * dy + (Qy - y1) * dx) < 1e-7;
+    }
+    const Model* m;
+    double x1, y1, dy, dx;
+};
+
 // Q on the line through P1 and P2, in metres.
 bool OnLine(const Model& m, int px1, int py1, int px2, int py2, int qx, int qy) {
-    const double X1 = GridX(m, px1), Y1 = GridY(m, py1), X2 = GridX(m, px2), Y2 = GridY(m, py2);
-    const double Qx = GridX(m, qx), Qy = GridY(m, qy);
-    return std::fabs((X1 - Qx) * (Y1 - Y2) + (Qy - Y1) * (X1 - X2)) < 1e-7;
+    return LineThrough(m, px1, py1, px2, py2).Holds(qx, qy);
 }
 
 bool Within(int v1, int v2, int s1, int s2) {
@@ -352,6 +363,7 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
         if (byLine && !empty[a]) {
             const bool oblique = ShapeOf(seg[a]) == SEG_OBLIQUE;
             lines.Candidates(seg[a], candidates);
+            LineThrough line(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3]); // set again when a pair changes a
             for (const int c : candidates) {
                 if (empty[a] || (oblique && ShapeOf(seg[a]) != SEG_OBLIQUE))
                     break;
@@ -359,10 +371,11 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
                 // An oblique segment meets only a collinear one, whose first end lies on its line; one filed among
                 // the oblique that has since left them meets it no more.
                 const int* B = seg[c];
-                if (oblique && (empty[c] || (ShapeOf(B) != SEG_OBLIQUE && ShapeOf(B) != SEG_POINT) ||
-                                !OnLine(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3], B[0], B[1])))
+                if (oblique &&
+                    (empty[c] || (ShapeOf(B) != SEG_OBLIQUE && ShapeOf(B) != SEG_POINT) || !line.Holds(B[0], B[1])))
                     continue;
                 pair(a, c);
+                line = LineThrough(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3]);
             }
             if (!oblique || ShapeOf(seg[a]) == SEG_OBLIQUE)
                 continue;

@@ -138,10 +138,19 @@ void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES],
         const double yca = SafeDiv((x - uc) * (vc - va), uc - ua) + vc;
         return std::fabs((ycb - yca) * (uc - x)) / 2;
     };
-    for (int k = ia; k < ib; ++k)
-        strip[k] += (leftOf(u[k + 1]) - leftOf(u[k])) * factor;
-    for (int k = ic; k > ib; --k)
-        strip[k - 1] += (rightOf(u[k - 1]) - rightOf(u[k])) * factor;
+    // Each line bounds two strips: its cut area is worked out once and carried to the next strip.
+    double left = ia < ib ? leftOf(u[ia]) : 0.0;
+    for (int k = ia; k < ib; ++k) {
+        const double next = leftOf(u[k + 1]);
+        strip[k] += (next - left) * factor;
+        left = next;
+    }
+    double right = ic > ib ? rightOf(u[ic]) : 0.0;
+    for (int k = ic; k > ib; --k) {
+        const double next = rightOf(u[k - 1]);
+        strip[k - 1] += (next - right) * factor;
+        right = next;
+    }
 }
 
 void MeasureRect(const Model& m, const Overview& o, const EditorState& e, const YukaRectRec& y, int i,

@@ -180,34 +180,54 @@ TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
 }
 
 // The quadrant counts must give what looking at every node gives, on a scatter of columns.
+// Columns scattered with repeats on one node, some of a kind that holds no column (alone or over a real one), in
+// the floor's own range and in a narrower one that leaves some columns out: a column is a corner exactly where one
+// of its four quadrants to the range's edges, scanned node by node, holds no other column.
 TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
-    auto doc = House();
-    doc->model.kaisuu[0] = 0;
-    unsigned seed = 7;
-    for (int k = 0; k < 120; ++k) {
-        seed = seed * 1103515245u + 12345u;
-        Add(*doc, 0, 0, Column(20 + (seed >> 8) % 40, 30 + (seed >> 20) % 25));
-    }
-    Desumi(*doc);
-    const auto& map = doc->editor.desumiMap[0][0];
-    const int minX = doc->editor.floorRange[0][0][0], maxX = doc->editor.floorRange[1][0][0];
-    const int minY = doc->editor.floorRange[2][0][0], maxY = doc->editor.floorRange[3][0][0];
-    auto column = [&](int x, int y) { return map[x][y] != 0 && map[x][y] != 16; };
-    auto emptyBox = [&](int x0, int x1, int y0, int y1, int x, int y) {
-        for (int i = x0; i <= x1; ++i)
-            for (int j = y0; j <= y1; ++j)
-                if ((i != x || j != y) && column(i, j))
-                    return false;
-        return true;
+    struct Case {
+        unsigned seed;
+        int columns;
+        bool narrowRange;
     };
-    for (int x = minX; x <= maxX; ++x)
-        for (int y = minY; y <= maxY; ++y) {
-            if (!column(x, y))
-                continue;
-            const bool corner = emptyBox(minX, x, minY, y, x, y) || emptyBox(x, maxX, minY, y, x, y) ||
-                                emptyBox(minX, x, y, maxY, x, y) || emptyBox(x, maxX, y, maxY, x, y);
-            EXPECT_EQ(map[x][y] < 0, corner) << x << "," << y;
+    for (const Case c : {Case{7, 120, false}, Case{8, 300, false}, Case{9, 60, true}, Case{10, 200, true}}) {
+        auto doc = House();
+        doc->model.kaisuu[0] = 0;
+        unsigned seed = c.seed;
+        for (int k = 0; k < c.columns; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            const int shurui = (seed >> 4) % 9 == 0 ? 0 : 1; // 0 holds no column
+            Add(*doc, 0, 0, Column(20 + (seed >> 8) % 40, 30 + (seed >> 20) % 25, shurui));
         }
+        CalcDataRange(doc->model, doc->editor);
+        if (c.narrowRange) {
+            doc->editor.floorRange[0][0][0] += 5, doc->editor.floorRange[1][0][0] -= 7;
+            doc->editor.floorRange[2][0][0] += 3, doc->editor.floorRange[3][0][0] -= 4;
+        }
+        CalcDesumi(doc->model, doc->editor, doc->strength);
+        const auto& map = doc->editor.desumiMap[0][0];
+        const int minX = doc->editor.floorRange[0][0][0], maxX = doc->editor.floorRange[1][0][0];
+        const int minY = doc->editor.floorRange[2][0][0], maxY = doc->editor.floorRange[3][0][0];
+        auto column = [&](int x, int y) { return map[x][y] != 0 && map[x][y] != 16; };
+        auto emptyBox = [&](int x0, int x1, int y0, int y1, int x, int y) {
+            for (int i = x0; i <= x1; ++i)
+                for (int j = y0; j <= y1; ++j)
+                    if ((i != x || j != y) && column(i, j))
+                        return false;
+            return true;
+        };
+        int corners = 0;
+        for (int x = 0; x < GRID_LINES; ++x)
+            for (int y = 0; y < GRID_LINES; ++y) {
+                if (!column(x, y))
+                    continue;
+                const bool inRange = x >= minX && x <= maxX && y >= minY && y <= maxY;
+                const bool corner = inRange && (emptyBox(minX, x, minY, y, x, y) || emptyBox(x, maxX, minY, y, x, y) ||
+                                                emptyBox(minX, x, y, maxY, x, y) || emptyBox(x, maxX, y, maxY, x, y));
+                corners += corner;
+                EXPECT_EQ(map[x][y] < 0, corner) << "seed " << c.seed << " node " << x << "," << y;
+            }
+        EXPECT_GE(corners, 2) << "seed " << c.seed;
+    }
 }
 
 // Numbers 0..n−1 of a fixed sequence, the same on every platform.
@@ -235,15 +255,17 @@ TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
     m.kaisuu[0] = 0;
     Lcg next{11};
     UnevenGrid(m, next);
-    for (int n = 0; n < 60; ++n) {
+    // Small ones, and ones across most of the grid whose steep sides cross many rows between columns.
+    for (int n = 0; n < 90; ++n) {
+        const int span = n < 60 ? 30 : 180;
         YukaTriRec t{};
-        t.x1 = 10 + next(30), t.y1 = 10 + next(30), t.x2 = 10 + next(30), t.y2 = 10 + next(30);
-        t.x3 = n % 3 == 0 ? t.x1 : 10 + next(30), t.y3 = n % 3 == 1 ? t.y2 : 10 + next(30);
+        t.x1 = 10 + next(span), t.y1 = 10 + next(span), t.x2 = 10 + next(span), t.y2 = 10 + next(span);
+        t.x3 = n % 3 == 0 ? t.x1 : 10 + next(span), t.y3 = n % 3 == 1 ? t.y2 : 10 + next(span);
         m.yukaTriCount[0][0] = 0;
         Add(m, 0, 0, t);
         Desumi(*doc);
-        for (int i = 0; i < 60; ++i)
-            for (int j = 0; j < 60; ++j) {
+        for (int i = 0; i < GRID_LINES; ++i)
+            for (int j = 0; j < GRID_LINES; ++j) {
                 const bool in = InTriNodeByNode(m, t, i, j);
                 ASSERT_EQ((doc->editor.desumiMap[0][0][i][j] & 16) != 0, in)
                     << "triangle " << n << " node " << i << "," << j;

@@ -1,6 +1,7 @@
 #include "engine/KabeLists.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -216,16 +217,35 @@ TEST(KabeListsTest, ChainWalkByStepsAgreesWithTheNodeByNodeWalk) {
 }
 
 // Random floors of walls crowding a few lines in every direction, and some with ends far off the grid as a damaged
-// file may hold: both lists come out as the plain exchange passes leave them, ties and overlaps included.
+// file may hold; and floors of walls laid end to end along a few lines in shuffled order, sometimes with one wall
+// over the others: both lists come out as the plain exchange passes leave them, ties and overlaps included.
 TEST(KabeListsTest, ListsInTheOrderOfThePlainExchangePasses) {
     std::mt19937 rng(9);
     KabeHouse h;
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 60; ++trial) {
         h.m.kabeCount[0][0] = 0;
-        const int n = 1 + pick(MAX_KABE);
+        if (trial >= 40) {
+            std::vector<std::array<int, 4>> walls;
+            for (int line = 0; line < 4; ++line)
+                for (int at = 0, step; at < 190; at += step) {
+                    step = 1 + pick(4);
+                    const int across = 20 + 40 * line;
+                    walls.push_back(line % 2 == 0 ? std::array<int, 4>{at, across, at + step, across}
+                                                  : std::array<int, 4>{across, at + step, across, at});
+                }
+            if (trial % 2 == 1) {
+                walls.push_back({30, 20, 40, 20}); // over walls of the line along X on Y 20
+                walls.push_back({60, 45, 60, 35}); // over walls of the line along Y on X 60
+            }
+            std::shuffle(walls.begin(), walls.end(), rng);
+            walls.resize(std::min<std::size_t>(walls.size(), MAX_KABE));
+            for (const auto& c : walls)
+                h.AddKabe(c[0], c[1], c[2], c[3]);
+        }
+        const int n = trial >= 40 ? h.m.kabeCount[0][0] : 1 + pick(MAX_KABE);
         const int span = trial % 3 == 0 ? 4 : 40;
-        for (int i = 0; i < n; ++i) {
+        for (int i = trial >= 40 ? n : 0; i < n; ++i) {
             int c[4] = {pick(span), pick(span), pick(span), pick(span)};
             if (pick(3) == 0)
                 c[2] = c[0]; // along Y
