@@ -202,40 +202,31 @@ int DrawKeisan4(const Document& doc, ReportTarget& target, double scale, int pag
     const StrengthResults& st = doc.strength;
     const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
-    const int passes = o.snowDepth != 0.0 ? 2 : 1;
     SheetWriter w(doc, target, PAGE_KEISAN4, scale, page);
     TableSheets s{doc, w, scale, 10.0, 1.2, KABE_PAGE_BREAK_MM};
     s.plan = plan;
-    for (int pass = 0; pass < passes; ++pass)
-        for (int floor = 0; floor < storeys; ++floor) {
-            s.floor = floor;
-            s.snow = pass == 1;
-            s.c = &w.Begin();
-            Canvas& c = *s.c;
-            c.SetFont(ReportFont(c, ReportFace::FONT_GOTHIC, 5.0, 2.5, 800, scale));
-            c.SetBrushStyle(BrushStyle::Clear);
-            std::u16string title = Fmt(o.houhou == 1 ? u"%s壁・柱耐力剛性（%2i階）" : u"%s壁耐力剛性（%2i階）",
-                                       {PLAN_PREFIXES[plan], floor + 1});
-            if (s.snow)
-                title += u"   積雪時";
-            c.TextOut(MMToDevice(20.0, scale), MMToDevice(10.0, scale), title);
-            s.TableFont();
-            s.y = MMToDevice(20.0, scale);
-            s.Line(4.0, HEADING1);
-            s.Line(3.5, HEADING2);
-            if (Table(s, 0))
-                return 1;
-            s.Advance(6.0);
-            if (Table(s, 1))
-                return 1;
-            s.Advance(4.0);
-            s.Line(6.0, std::u16string(83, u'\u2500'));
-            s.Line(4.0, Fmt(u"　  Ｘ方向耐力計＝ %8.3f      Ｙ方向耐力計＝ %8.3f　  Ｘ方向剛性計＝ %8.3f      "
-                            u"Ｙ方向剛性計＝ %8.3f",
-                            {st.qw[0][plan][floor][0], st.qw[1][plan][floor][0], st.sumL[0][plan][floor][0],
-                             st.sumL[1][plan][floor][0]}));
-            if (w.End(floor + 1 < storeys || pass + 1 < passes))
-                return 1;
-        }
-    return 0;
+    return ForEachFloorSheet(s, o.snowDepth != 0.0, storeys, [&] {
+        const int floor = s.floor;
+        std::u16string title = Fmt(o.houhou == 1 ? u"%s壁・柱耐力剛性（%2i階）" : u"%s壁耐力剛性（%2i階）",
+                                   {PLAN_PREFIXES[plan], floor + 1});
+        if (s.snow)
+            title += u"   積雪時";
+        s.Title(title);
+        s.TableFont();
+        s.y = MMToDevice(20.0, scale);
+        s.Line(4.0, HEADING1);
+        s.Line(3.5, HEADING2);
+        if (Table(s, 0))
+            return true;
+        s.Advance(6.0);
+        if (Table(s, 1))
+            return true;
+        s.Advance(4.0);
+        s.Line(6.0, std::u16string(83, u'\u2500'));
+        s.Line(4.0, Fmt(u"　  Ｘ方向耐力計＝ %8.3f      Ｙ方向耐力計＝ %8.3f　  Ｘ方向剛性計＝ %8.3f      "
+                        u"Ｙ方向剛性計＝ %8.3f",
+                        {st.qw[0][plan][floor][0], st.qw[1][plan][floor][0], st.sumL[0][plan][floor][0],
+                         st.sumL[1][plan][floor][0]}));
+        return false;
+    });
 }

@@ -145,36 +145,28 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
     const Overview& o = doc.overview;
     const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
-    const int passes = o.snowDepth != 0.0 ? 2 : 1;
+    const bool withSnow = o.snowDepth != 0.0;
     SheetWriter w(doc, target, PAGE_KEISAN5, scale, page);
     TableSheets s{doc, w, scale, 20.0, 1.5, PAGE_BREAK_MM};
     s.plan = plan;
-    for (int pass = 0; pass < passes; ++pass)
-        for (int floor = 0; floor < storeys; ++floor) {
-            s.floor = floor;
-            s.snow = pass == 1;
-            s.c = &w.Begin();
-            Canvas& c = *s.c;
-            DrawReportPlan(c, doc, PLAN_MODE_KEISAN5, floor, scale, page);
-            c.SetFont(ReportFont(c, ReportFace::FONT_GOTHIC, 5.0, 2.5, 800, scale));
-            c.SetBrushStyle(BrushStyle::Clear);
-            std::u16string title = Fmt(u"%s剛心･偏心率（%2i階）", {PLAN_PREFIXES[plan], floor + 1});
-            if (passes == 2)
-                title += s.snow ? u"  積雪時" : u"  雪なし時";
-            c.TextOut(MMToDevice(20.0, scale), MMToDevice(10.0, scale), title);
-            s.TableFont();
-            s.y = MMToDevice(142.0, scale);
-            if (doc.model.kabeCount[plan][floor] != 0) {
-                if (DirectionTable(s, 0))
-                    return 1;
-                s.Advance(3.5);
-                if (DirectionTable(s, 1))
-                    return 1;
-                s.Advance(4.0);
-            }
-            Results(s);
-            if (w.End(floor + 1 < storeys || pass + 1 < passes))
-                return 1;
+    return ForEachFloorSheet(s, withSnow, storeys, [&] {
+        const int floor = s.floor;
+        DrawReportPlan(*s.c, doc, PLAN_MODE_KEISAN5, floor, scale, page);
+        std::u16string title = Fmt(u"%s剛心･偏心率（%2i階）", {PLAN_PREFIXES[plan], floor + 1});
+        if (withSnow)
+            title += s.snow ? u"  積雪時" : u"  雪なし時";
+        s.Title(title);
+        s.TableFont();
+        s.y = MMToDevice(142.0, scale);
+        if (doc.model.kabeCount[plan][floor] != 0) {
+            if (DirectionTable(s, 0))
+                return true;
+            s.Advance(3.5);
+            if (DirectionTable(s, 1))
+                return true;
+            s.Advance(4.0);
         }
-    return 0;
+        Results(s);
+        return false;
+    });
 }

@@ -42,4 +42,25 @@ struct TableSheets {
         y = MMToDevice(CONT_TOP_MM, scale);
         return false;
     }
+    // The sheet's title, bold, at the top left.
+    void Title(std::u16string_view title) {
+        c->SetFont(ReportFont(*c, ReportFace::FONT_GOTHIC, 5.0, 2.5, 800, scale));
+        c->SetBrushStyle(BrushStyle::Clear);
+        c->TextOut(MMToDevice(20.0, scale), MMToDevice(10.0, scale), title);
+    }
 };
+
+// One sheet per floor of the plan, and every floor once more for the snow load when a snow depth is set: sheet()
+// draws the floor and load the cursor names on its freshly begun sheet. 1 when the preview has its sheet.
+template <class Sheet> int ForEachFloorSheet(TableSheets& s, bool withSnow, int storeys, Sheet sheet) {
+    const int passes = withSnow ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int floor = 0; floor < storeys; ++floor) {
+            s.floor = floor;
+            s.snow = pass == 1;
+            s.c = &s.w.Begin();
+            if (sheet() || s.w.End(floor + 1 < storeys || pass + 1 < passes))
+                return 1;
+        }
+    return 0;
+}
