@@ -66,7 +66,7 @@ inline std::unique_ptr<Document> FullHouse(int percent = 100) {
 }
 
 // The full house with every one of the 100 regions of a floor spanning the grid: rectangles over all 200 × 200
-// nodes and triangles over half of them, all of kinds a storey stands on, so every node is marked 100 times.
+// nodes and triangles over half of them, all of kinds a storey stands on, so every grid column holds 100 region runs.
 inline std::unique_ptr<Document> AllRegionsHouse() {
     auto doc = FullHouse();
     Model& m = doc->model;

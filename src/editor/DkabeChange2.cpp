@@ -1,6 +1,7 @@
 // The wall change dialog's decisions over the exchange record.
 #include "editor/DkabeChange2.h"
 
+#include "editor/InputKabe.h"
 #include "engine/KabeStrength.h"
 #include "model/Document.h"
 #include "model/Undo.h"
@@ -81,13 +82,7 @@ void KabeChangeOK(Document& doc, Prompter& ask, MainWindowPort& window, const Ka
         return;
     PushUndo(doc, window);
     KabeRec& w = doc.model.kabe[doc.editor.curPlan][doc.editor.curFloor][index];
-    w.shurui = h.shurui, w.ishou = h.ishou, w.sodeHidari = h.sodeHidari, w.sodeMigi = h.sodeMigi;
-    w.naigai = h.naigai, w.sayuu = h.sayuu, w.suji = h.suji, w.tanbu = h.tanbu, w.tasuki = h.tasuki;
-    w.tsuchi = h.tsuchi, w.menzai1 = h.menzai1, w.menzai2 = h.menzai2;
-    w.luDoubuchi = h.luDoubuchi, w.rdDoubuchi = h.rdDoubuchi;
-    w.takasa = h.takasa, w.sujiTakasa = h.sujiTakasa, w.tsuchiTakasa = h.tsuchiTakasa;
-    w.luTakasa = h.luTakasa, w.rdTakasa = h.rdTakasa;
-    w.rekka = h.rekka, w.tairyokunashi = h.tairyokunashi, w.omosa = h.omosa, w.omosaValue = h.omosaValue;
+    FillKabeElements(w, h);
     h.stored = 1;
 }
 

@@ -118,7 +118,7 @@ struct EditorState {
 
     // The corner-column map of every floor of the plan on screen, per grid node [plan][floor][X][Y]: column kind
     // + 4 × hardware, + 16 under a floor region, negated for a corner column (出隅柱).
-    int desumiMap[3][3][GRID_LINES][GRID_LINES];
+    int desumiMap[PLAN_COUNT][MAX_FLOORS][GRID_LINES][GRID_LINES];
 
     // The first paint's start-up block and the overview dialog's confirm mode.
     int startupPending = 1;

@@ -108,14 +108,6 @@ int HenkouModeIn(const Document& doc, int x, int y) {
     return 0;
 }
 
-void DeleteHashira(Model& m, int p, int f, int index) {
-    HashiraRec* rows = m.hashira[p][f];
-    int& count = m.hashiraCount[p][f];
-    for (int i = index; i + 1 < count; ++i)
-        rows[i] = rows[i + 1];
-    --count;
-}
-
 int ChangeHashira(Document& doc, MainWindowPort& port, DialogPort& dialogs, int index, int x, int y) {
     Model& m = doc.model;
     EditorState& e = doc.editor;
@@ -140,7 +132,7 @@ int ChangeHashira(Document& doc, MainWindowPort& port, DialogPort& dialogs, int 
     } else if (h.mode == HASHIRA_HENKOU_SHOUKYO) {
         PushUndo(doc, port);
         const int partner = PartnerFloor(column.shurui, f);
-        DeleteHashira(m, p, f, i);
+        DeleteRecord(m.hashira[p][f], m.hashiraCount[p][f], i);
         // The other half of a through column stays as a 管柱 of its own floor.
         if (partner >= 0)
             for (int j = 0; j < m.hashiraCount[p][partner]; ++j)

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "editor/SegmentSearch.h"
 #include "engine/KabeStrength.h"
 #include "model/Document.h"
+#include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
 
@@ -13,19 +15,11 @@ namespace {
 const char* const KABE_TOI = "壁入力問い合わせ";
 
 bool OnGridPoint(int x, int y) {
-    return x >= 0 && x < GRID_LINES && y >= 0 && y < GRID_LINES;
-}
-
-bool SameEnds(const KabeRec& w, int x1, int y1, int x2, int y2) {
-    return (w.x1 == x1 && w.y1 == y1 && w.x2 == x2 && w.y2 == y2) ||
-           (w.x1 == x2 && w.y1 == y2 && w.x2 == x1 && w.y2 == y1);
+    return OnGrid(x) && OnGrid(y);
 }
 
 int FindKabe(const Model& m, int plan, int floor, int x1, int y1, int x2, int y2) {
-    for (int i = 0; i < m.kabeCount[plan][floor]; ++i)
-        if (SameEnds(m.kabe[plan][floor][i], x1, y1, x2, y2))
-            return i;
-    return -1;
+    return FindSegment(m.kabe[plan][floor], UsedCount(m.kabeCount[plan][floor], MAX_KABE), x1, y1, x2, y2);
 }
 
 template <class T, std::size_t N> bool ShindanSenyou(const T (&table)[N], int row) {
@@ -117,13 +111,6 @@ void Append(Model& m, int plan, int floor, const KabeRec& fields, int x1, int y1
     ++m.kabeCount[plan][floor];
 }
 
-void Delete(Model& m, int plan, int floor, int index) {
-    int& count = m.kabeCount[plan][floor];
-    for (int i = index; i + 1 < count; ++i)
-        m.kabe[plan][floor][i] = m.kabe[plan][floor][i + 1];
-    --count;
-}
-
 int NewKabe(Document& doc, KabeDialogPort& port, int x1, int y1, int x2, int y2) {
     Model& m = doc.model;
     EditorState& e = doc.editor;
@@ -156,7 +143,7 @@ int ChangeKabe(Document& doc, KabeDialogPort& port, int index, int x1, int y1, i
     h.stored = 0;
     port.ShowKabeChange(doc);
     if (h.result == KABE_HENKOU_DELETE || h.result == KABE_HENKOU_FRONT)
-        Delete(m, p, f, index);
+        DeleteRecord(m.kabe[p][f], m.kabeCount[p][f], index);
     // The clicked order becomes the wall's direction, but only with a change that took its undo step: a refused
     // OK leaves the wall as it was.
     if (h.result == KABE_HENKOU_OK && h.stored) {

@@ -40,13 +40,6 @@ int KindClass(int shurui) {
     return shurui >= KABE_MUKAIKOU && shurui <= KABE_ZENKAIKOU ? CLASS_OF_KIND[shurui] : KABE_CLASS_ZENKAIKOU;
 }
 
-bool HasOpening(int kabeClass) {
-    return kabeClass != KABE_CLASS_MUKAIKOU && kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU;
-}
-bool IsFullOpening(int kabeClass) {
-    return kabeClass == KABE_CLASS_ZENKAIKOU || kabeClass == KABE_CLASS_NAIHEKI + KABE_CLASS_ZENKAIKOU;
-}
-
 } // namespace
 
 void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r) {

@@ -221,8 +221,7 @@ namespace {
 
 // A full opening neither continues nor stops a line.
 bool NotFullOpening(const StrengthResults& r, const KabeFloor& kf, int i) {
-    const int c = r.kabeKeisan[kf.plan][kf.floor][i][0].kabeClass;
-    return c != 7 && c != 15;
+    return !IsFullOpening(r.kabeKeisan[kf.plan][kf.floor][i][0].kabeClass);
 }
 
 } // namespace
@@ -232,12 +231,12 @@ void KabeChainSteps::Build(const KabeFloor& kf, const StrengthResults& r) {
         return;
     auto accept = [&](int i) { return NotFullOpening(r, kf, i); };
     const auto& recs = r.kabeKeisan[kf.plan][kf.floor];
-    int next[2][300];
+    int next[2][MAX_KABE];
     for (int i = 0; i < kf.count; ++i) {
         const KabeEnds& k = kf.ends[i];
         const KabeKeisanRec& rec = recs[i][0];
         length[i] = std::sqrt(k.dx * k.dx + k.dy * k.dy);
-        if (rec.kabeClass != KABE_CLASS_MUKAIKOU && rec.kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU)
+        if (HasOpening(rec.kabeClass))
             kind[i] = OPENING;
         else
             kind[i] = rec.length >= 0.6 && rec.effectiveLength != 0.0 ? SOLID_CLOSING : SOLID;

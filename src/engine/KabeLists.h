@@ -3,10 +3,22 @@
 // segments of the floor outline.
 #pragma once
 
+#include "engine/KabeKeisan.h"
+#include "model/Model.h"
+
 struct Model;
 struct Overview;
 struct EditorState;
 struct StrengthResults;
+
+// Whether a wall of this class has an opening (anything but a solid wall, outer or inner).
+inline bool HasOpening(int kabeClass) {
+    return kabeClass != KABE_CLASS_MUKAIKOU && kabeClass != KABE_CLASS_NAIHEKI + KABE_CLASS_MUKAIKOU;
+}
+// Whether a wall of this class is open over its whole length.
+inline bool IsFullOpening(int kabeClass) {
+    return kabeClass == KABE_CLASS_ZENKAIKOU || kabeClass == KABE_CLASS_NAIHEKI + KABE_CLASS_ZENKAIKOU;
+}
 
 // A wall with its start at the end of smaller X index (smaller Y index on a tie); dx, dy in metres from start to
 // end; slope dy / dx, or 999999.0 along Y.
@@ -34,7 +46,7 @@ public:
 
     int plan = 0, floor = 0;
     int count = 0;
-    KabeEnds ends[300];
+    KabeEnds ends[MAX_KABE];
 
     // Calls f(wall) for every wall with length that has an end at node (x, y), in wall index order; stops when f
     // returns true.
@@ -58,7 +70,7 @@ private:
         int key; // x * 256 + y
         int wall;
     };
-    NodeEntry index_[600];
+    NodeEntry index_[2 * MAX_KABE];
     int indexCount_ = 0;
 };
 
@@ -101,13 +113,13 @@ public:
         }
     }
 
-    double length[300];
-    Kind kind[300];
+    double length[MAX_KABE];
+    Kind kind[MAX_KABE];
 
 private:
     static constexpr int RUN_END = -1; // below it: RUN_END − 1 − the place the walk goes on from
-    int start_[2][300];                // place of each wall's first step in runs_
-    int runs_[2][600];                 // each wall once, and one end or join per run
+    int start_[2][MAX_KABE];           // place of each wall's first step in runs_
+    int runs_[2][2 * MAX_KABE];        // each wall once, and one end or join per run
 };
 
 // Follows the line past one end of skipWall and adds the lengths of the walls with openings to acc (and those of

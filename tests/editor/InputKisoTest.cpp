@@ -119,9 +119,9 @@ TEST(DrawKisoTest, ClassesStackAndVerticalLabels) {
     DrawKiso(m, *doc);
     const auto bands = m.Of(Metafile::Op::Polygon);
     ASSERT_EQ(bands.size(), 3u);
-    EXPECT_EQ(bands[0].brush.colour, PALETTE[PAL_KISO + KISO_3]);
-    EXPECT_EQ(bands[1].brush.colour, PALETTE[PAL_KISO + KISO_2]);
-    EXPECT_EQ(bands[2].brush.colour, PALETTE[PAL_KISO + KISO_1]);
+    EXPECT_EQ(bands[0].brush.colour, PALETTE[PAL_KISO + int{KISO_3}]);
+    EXPECT_EQ(bands[1].brush.colour, PALETTE[PAL_KISO + int{KISO_2}]);
+    EXPECT_EQ(bands[2].brush.colour, PALETTE[PAL_KISO + int{KISO_1}]);
     const auto texts = m.Of(Metafile::Op::Text);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[2].text, u"基礎Ⅰ");

@@ -162,8 +162,9 @@ TEST(DrawKeisan1Test, SamplesOfTheEntries) {
                   texts.end());
         // The plan above prints the wall's own value; the legend below the frame prints none.
         for (const auto& rec : mf.Of(Metafile::Op::Text))
-            if (rec.points[0].y > 2000)
+            if (rec.points[0].y > 2000) {
                 EXPECT_NE(rec.text, u" 0.00");
+            }
     }
 }
 

@@ -129,8 +129,9 @@ TEST(DrawKeisan4Test, SnowRepeatsEveryStoreyAndKeepsTheNoSnowSums) {
         const Metafile& m = preview.sheet();
         const std::u16string title = Fmt(u"現況 壁耐力剛性（%2i階）", {page == 1 || page == 3 ? 1 : 2});
         EXPECT_TRUE(HasText(m, page > 2 ? title + u"   積雪時" : title)) << page;
-        if (page == 3)
+        if (page == 3) {
             EXPECT_TRUE(HasText(m, total));
+        }
         if (page == 1 || page == 3) {
             const auto texts = m.Texts();
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& s) {
@@ -174,8 +175,9 @@ TEST(DrawKeisan4Test, ReportFixtureTotalsAndGolden) {
         const int floor = page - 1;
         EXPECT_TRUE(HasText(m, std::u16string(139, u' ') + Fmt(u"Ｘ方向　計= %7.3f", {s.qw[0][0][floor][0]})));
         EXPECT_TRUE(HasText(m, std::u16string(139, u' ') + Fmt(u"Ｙ方向　計= %7.3f", {s.qw[1][0][floor][0]})));
-        if (page == 1)
+        if (page == 1) {
             EXPECT_TRUE(MatchesGolden("DrawKeisan4/floor1.txt", m.Dump()));
+        }
     }
 }
 

@@ -117,8 +117,9 @@ TEST(DrawKeisan5Test, ReportFixtureResultsAndGolden) {
         EXPECT_TRUE(HasText(m, Fmt(u"    計  ΣLx=%10.3f     ΣLxY=%10.3f      Ys=%7.3f    ey=%7.3f          Iy=%11.3f",
                                    {s.sumL[0][0][f][0], s.sumLMoment[1][0][f][0], s.rigidityCentre[1][0][f][0],
                                     s.eccentricity[1][0][f][0], s.torsionI[1][0][f][0]})));
-        if (page == 1)
+        if (page == 1) {
             EXPECT_TRUE(MatchesGolden("DrawKeisan5/floor1.txt", m.Dump()));
+        }
     }
 }
 

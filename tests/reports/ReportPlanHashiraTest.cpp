@@ -134,8 +134,9 @@ TEST(ReportPlanHashiraTest, MarksByAttribute) {
         ASSERT_EQ(squares.size(), 1u) << c.what;
         EXPECT_EQ(squares[0].pen.width, c.squareWidth) << c.what;
         EXPECT_EQ(squares[0].pen.colour, c.squarePen) << c.what;
-        if (c.op == Op::Ellipse) // a disc lies behind the square
+        if (c.op == Op::Ellipse) { // a disc lies behind the square
             EXPECT_EQ(mf.records().back().op, Op::Rectangle) << c.what;
+        }
     }
 }
 

@@ -1,8 +1,6 @@
 // Tool dialogs float over the main window without stealing the focus from the plan view.
 #include "editor/ui/ToolDialogFrame.h"
 
-#include <QRadioButton>
-
 #include "editor/EditorState.h"
 #include "editor/ToolDialogs.h"
 
@@ -18,10 +16,6 @@ void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window)
 
 void ToolDialogFrame::Show(EditorState& e, QWidget* window, QWidget* gamen) {
     const ToolDialogSteps steps = ShowToolDialogSteps(e);
-    // The column dialog shows the kind the steps set back to.
-    if (QWidget* column = dialog(MODE_HASHIRA))
-        if (auto* kuda = column->findChild<QRadioButton*>(QStringLiteral("Rkuda")))
-            kuda->setChecked(true);
     for (int i = 0; i < steps.hideCount; ++i)
         if (QWidget* d = dialog(steps.hide[i]))
             d->hide();
@@ -37,6 +31,4 @@ void ToolDialogFrame::Show(EditorState& e, QWidget* window, QWidget* gamen) {
     if (PlaceToolDialog(e, steps.show, frame, left, top))
         shown->move(left, top);
     shown->raise();
-    if (steps.show == MODE_HASHIRA)
-        shown->update();
 }

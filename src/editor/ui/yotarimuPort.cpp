@@ -2,6 +2,7 @@
 // caption, the tool dialogs and the result labels as the rest of the program sets them.
 #include "editor/ui/yotarimu.h"
 
+#include "editor/ui/Dhashira.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -52,6 +53,9 @@ void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
 }
 
 void TyotarimuForm::ShowToolDialog() {
+    // The column dialog shows the kind the steps set back to.
+    if (DhashiraDlg)
+        DhashiraDlg->Rkuda->setChecked(true);
     toolDialogs_.Show(doc_.editor, this, Gamen);
 }
 
