@@ -46,35 +46,6 @@ void AddWeight(StrengthResults& r, int p, int f, double w, double cx, double cy)
     r.storeyWeightMomentSnow[1][p][f] += w * cy;
 }
 
-// Unit weight of a wall, N/m²: its own value, or the table of exterior or interior walls by its class; a kind
-// outside the table weighs nothing.
-double KabeUnitWeight(const Model& m, const KabeRec& w, int kabeClass) {
-    if (w.omosa == KABE_OMOSA_KOBETSU)
-        return w.omosaValue;
-    return TableFactor(kabeClass < KABE_CLASS_NAIHEKI ? m.gaihekiUnitWeight : m.naihekiUnitWeight, w.omosa);
-}
-
-// Weight of a gable, N: its unit weight (its own value, or that of a light or heavy exterior wall) over its face.
-double YagiriWeight(const Model& m, const YagiriRec& g, double length) {
-    double u = 0.0;
-    if (g.omosa == OMOSA_KOBETSU)
-        u = g.omosaValue;
-    else if (g.omosa == OMOSA_KARUI)
-        u = m.gaihekiUnitWeight[KABE_OMOSA_KARUI];
-    else if (g.omosa == OMOSA_OMOI)
-        u = m.gaihekiUnitWeight[KABE_OMOSA_OMOI];
-    switch (g.katachi) {
-    case YAGIRI_KATANAGARE: // the triangle of one slope over the whole length, on a strip of the gable's height
-        return u * length * (length * g.koubai / 2 + g.takasa);
-    case YAGIRI_RYOUNAGARE: // a triangle rising to the middle, on the strip
-        return u * length * (length * g.koubai / 4 + g.takasa);
-    case YAGIRI_PARAPET:
-        return u * length * g.takasa;
-    default:
-        return 0.0;
-    }
-}
-
 // Centre of mass of floor f with the floors above it from the weights and moments; 0 without weight.
 void CentreFromWeights(const PlanFloor& weight, const double (&moment)[2][PLAN_COUNT][MAX_FLOORS], int p, int f,
                        double (&centre)[2][PLAN_COUNT][MAX_FLOORS]) {
@@ -89,6 +60,36 @@ void CentreFromWeights(const PlanFloor& weight, const double (&moment)[2][PLAN_C
 }
 
 } // namespace
+
+double KabeUnitWeight(const Model& m, const KabeRec& w, int kabeClass) {
+    if (w.omosa == KABE_OMOSA_KOBETSU)
+        return w.omosaValue;
+    return TableFactor(kabeClass < KABE_CLASS_NAIHEKI ? m.gaihekiUnitWeight : m.naihekiUnitWeight, w.omosa);
+}
+
+double YagiriUnitWeight(const Model& m, const YagiriRec& g) {
+    if (g.omosa == OMOSA_KOBETSU)
+        return g.omosaValue;
+    if (g.omosa == OMOSA_KARUI)
+        return m.gaihekiUnitWeight[KABE_OMOSA_KARUI];
+    if (g.omosa == OMOSA_OMOI)
+        return m.gaihekiUnitWeight[KABE_OMOSA_OMOI];
+    return 0.0;
+}
+
+double YagiriWeight(const Model& m, const YagiriRec& g, double length) {
+    const double u = YagiriUnitWeight(m, g);
+    switch (g.katachi) {
+    case YAGIRI_KATANAGARE: // the triangle of one slope over the whole length, on a strip of the gable's height
+        return u * length * (length * g.koubai / 2 + g.takasa);
+    case YAGIRI_RYOUNAGARE: // a triangle rising to the middle, on the strip
+        return u * length * (length * g.koubai / 4 + g.takasa);
+    case YAGIRI_PARAPET:
+        return u * length * g.takasa;
+    default:
+        return 0.0;
+    }
+}
 
 bool CalcAi(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r) {
     if (o.hitsuyouHou != 0)

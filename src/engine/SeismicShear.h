@@ -7,6 +7,16 @@ struct Model;
 struct Overview;
 struct EditorState;
 struct StrengthResults;
+struct KabeRec;
+struct YagiriRec;
+
+// Unit weight of a wall, N/m²: its own value, or the table of exterior or interior walls by its class; a kind
+// outside the table weighs nothing.
+double KabeUnitWeight(const Model& m, const KabeRec& w, int kabeClass);
+// Unit weight of a gable, N/m²: its own value, or that of a light or heavy exterior wall.
+double YagiriUnitWeight(const Model& m, const YagiriRec& g);
+// Weight of a gable, N: its unit weight over its face.
+double YagiriWeight(const Model& m, const YagiriRec& g, double length);
 
 // Unit weights of the simple weight table, kN/m², [class][column]; columns 屋根, 外壁, 内壁, 床, 積載, each taking
 // its class from tanijuuryouKubun of the plan.

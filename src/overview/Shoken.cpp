@@ -274,7 +274,8 @@ Text Kiso(const ShokenInputs& in) {
     if (in.kisoKeishiki == 0 && in.yuukinPos >= 1 && in.yuukinPos <= 8)
         p += Row(YUUKIN_KONKYO_TEXTS[in.yuukinPos - 1]);
     if (in.kiretsu == 0)
-        // A sound plain-concrete foundation still wants reinforcing: the sentence runs on into the advice below.
+        // Past the second main position a sound foundation still wants reinforcing: the sentence runs on into the
+        // advice below.
         p += in.kisoMainPos > 2 ? u"亀裂がなく、健全な状態と思われますが、" : KIRETSU_TEXTS[0];
     else if (in.kiretsu == 1 || in.kiretsu == 2)
         p += KIRETSU_TEXTS[in.kiretsu];

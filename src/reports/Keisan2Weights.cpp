@@ -6,6 +6,7 @@
 
 #include "editor/KabeNames.h"
 #include "engine/RegionWeights.h"
+#include "engine/SeismicShear.h"
 #include "engine/StrengthResults.h"
 #include "model/Document.h"
 #include "model/ElementNames.h"
@@ -117,13 +118,6 @@ bool TriWeights(Keisan2Sheet& s, int f) {
     return true;
 }
 
-double WallUnit(const Model& m, const KabeRec& k, int kabeClass) {
-    if (k.omosa == KABE_OMOSA_KOBETSU)
-        return k.omosaValue;
-    const double* table = kabeClass < KABE_CLASS_NAIHEKI ? m.gaihekiUnitWeight : m.naihekiUnitWeight;
-    return k.omosa >= 0 && k.omosa < 3 ? table[k.omosa] : 0.0;
-}
-
 bool WallWeights(Keisan2Sheet& s, int f) {
     const Model& m = s.doc.model;
     const int count = std::clamp(m.kabeCount[s.plan][f], 0, MAX_KABE);
@@ -141,7 +135,7 @@ bool WallWeights(Keisan2Sheet& s, int f) {
         const KabeRec& k = m.kabe[s.plan][f][j];
         const KabeKeisanRec& rec = s.doc.strength.kabeKeisan[s.plan][f][j][KABE_CASE_BOTH];
         const double L = rec.length, H = k.takasa != 0.0 ? k.takasa : m.kaidaka[s.plan][f];
-        const double unit = WallUnit(m, k, rec.kabeClass), w = unit * L * H / 1000.0;
+        const double unit = KabeUnitWeight(m, k, rec.kabeClass), w = unit * L * H / 1000.0;
         s.totals.wallWeightTotal[f] += w;
         const std::u16string_view name = KabeIchiName(rec.kabeClass);
         s.Line(4.0, Fmt(u"%2i     %-16s    %-6s     %-6s     %-6s     %-6s     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
@@ -154,25 +148,6 @@ bool WallWeights(Keisan2Sheet& s, int f) {
                      u"%2i階壁計  ＝  %8.3f",
                      {f + 1, s.totals.wallWeightTotal[f]}));
     return true;
-}
-
-double GableUnit(const Model& m, const YagiriRec& g) {
-    if (g.omosa == OMOSA_KARUI || g.omosa == OMOSA_OMOI)
-        return m.gaihekiUnitWeight[g.omosa - 1];
-    return g.omosa == OMOSA_KOBETSU ? g.omosaValue : 0.0;
-}
-
-double GableWeight(const YagiriRec& g, double unit, double L) {
-    switch (g.katachi) {
-    case YAGIRI_KATANAGARE:
-        return unit * L * (L * g.koubai / 2 + g.takasa) / 1000.0;
-    case YAGIRI_RYOUNAGARE:
-        return unit * L * (L * g.koubai / 4 + g.takasa) / 1000.0;
-    case YAGIRI_PARAPET:
-        return unit * L * g.takasa / 1000.0;
-    default:
-        return 0.0;
-    }
 }
 
 bool GableWeights(Keisan2Sheet& s, int f) {
@@ -192,7 +167,7 @@ bool GableWeights(Keisan2Sheet& s, int f) {
         double L = 0.0;
         if (OnGrid(g.x1) && OnGrid(g.x2) && OnGrid(g.y1) && OnGrid(g.y2))
             L = std::hypot(m.toorishinX[g.x2] - m.toorishinX[g.x1], m.toorishinY[g.y2] - m.toorishinY[g.y1]);
-        const double unit = GableUnit(m, g), w = GableWeight(g, unit, L);
+        const double unit = YagiriUnitWeight(m, g), w = YagiriWeight(m, g, L) / 1000.0;
         s.totals.gableWeightTotal[f] += w;
         const char16_t* name = g.katachi >= 0 && g.katachi < 3 ? yagiriShapeName[g.katachi] : u"";
         s.Line(4.0, Fmt(u"%2i     %-16s    %-6s     %-6s     %-6s     %-6s     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
