@@ -5,6 +5,7 @@
 
 #include "engine/KabeKeisan.h"
 #include "model/Model.h"
+#include "model/ModelIndex.h"
 
 struct Model;
 struct Overview;
@@ -51,16 +52,16 @@ public:
     // Calls f(wall) for every wall with length that has an end at node (x, y), in wall index order; stops when f
     // returns true.
     template <class F> void ForEachAt(int x, int y, F&& f) const {
+        if (!OnGrid(x) || !OnGrid(y))
+            return;
         const int key = x * 256 + y;
-        int lo = 0, hi = indexCount_;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (index_[mid].key < key)
-                lo = mid + 1;
-            else
-                hi = mid;
+        unsigned h = Slot(key);
+        while (slots_[h].key != key) {
+            if (slots_[h].key < 0)
+                return;
+            h = (h + 1) % SLOTS;
         }
-        for (int k = lo; k < indexCount_ && index_[k].key == key; ++k)
+        for (int k = slots_[h].first; k < indexCount_ && index_[k].key == key; ++k)
             if (f(index_[k].wall))
                 return;
     }
@@ -70,8 +71,17 @@ private:
         int key; // x * 256 + y
         int wall;
     };
+    // The first entry of each node, by the node's key: open addressing in a table at least twice the entries.
+    struct NodeSlot {
+        int key; // −1 where empty
+        int first;
+    };
+    static constexpr unsigned SLOTS = 2048;
+    static_assert(SLOTS >= 4 * MAX_KABE);
+    static unsigned Slot(int key) { return (static_cast<unsigned>(key) * 2654435761u) >> 21; }
     NodeEntry index_[2 * MAX_KABE];
     int indexCount_ = 0;
+    NodeSlot slots_[SLOTS];
 };
 
 // Sorts the walls of every floor of the plan on screen that has walls into the X and Y lists.
@@ -82,52 +92,15 @@ void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
 int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
                        double slope);
 
-// The walks along lines of walls, prepared once per floor before the joined lengths. From every wall a walk steps,
-// past each end, to the first wall in index order that continues the line there with the wall's own slope and is
-// not a full opening. Those steps are laid out once as runs: the walk from a wall reads its run onward (and where it
-// reaches a wall laid out in an earlier run, that run on), instead of searching every node it passes. Valid while no
-// wall becomes or stops being a full opening, which the joined lengths never change. Also what a walk reads of a wall
-// that the joined lengths never change: its length, and for a solid wall whether it closes the line (0.6 m or more with
-// effective length).
-class KabeChainSteps {
-public:
-    void Build(const KabeFloor& kf, const StrengthResults& r);
-
-    enum Kind : unsigned char { OPENING, SOLID, SOLID_CLOSING };
-    // Calls f(wall) for the walls met past one end (1 the start, 2 the end) from wall from on, from included, in
-    // the order of the walk, while f returns true, for at most steps walls.
-    template <class F> void Walk(int from, int end, int steps, F&& f) const {
-        const int side = end == 1 ? 0 : 1;
-        for (int at = from < 0 ? -1 : start_[side][from]; at >= 0 && steps > 0;) {
-            const int e = runs_[side][at];
-            if (e == RUN_END)
-                return;
-            if (e < RUN_END) { // joins the run of another line
-                at = RUN_END - 1 - e;
-                continue;
-            }
-            if (!f(e))
-                return;
-            --steps;
-            ++at;
-        }
-    }
-
-    double length[MAX_KABE];
-    Kind kind[MAX_KABE];
-
-private:
-    static constexpr int RUN_END = -1; // below it: RUN_END − 1 − the place the walk goes on from
-    int start_[2][MAX_KABE];           // place of each wall's first step in runs_
-    int runs_[2][2 * MAX_KABE];        // each wall once, and one end or join per run
-};
-
-// Follows the line past one end of skipWall and adds the lengths of the walls with openings to acc (and those of
-// short or strengthless solid walls while tanpekiJogai is 0). Raises the class of startWall to an opening kind met
-// above kabeClass. Returns 1 when a solid wall of 0.6 m or more with effective length closes the line, else 0.
-// The first step compares with slope, every later one with the slope of the wall it leaves.
-int SumKabeChain(const KabeFloor& kf, const KabeChainSteps& steps, const Overview& o, StrengthResults& r, int skipWall,
-                 double& acc, int end, int x1, int y1, int x2, int y2, double slope, int kabeClass, int startWall);
+// The joined length of every wall of the floor with openings that are not full: from its own length, along the
+// line past both ends, adding walls with openings (and short or strengthless solid walls while tanpekiJogai is 0)
+// until a solid wall of 0.6 m or more with effective length closes the line. Then its opening kind, that of the last
+// wall met whose class is above its own, its class within the kind from the joined length, the 3.0 m cap on its
+// strength, and no strength without a closed line or without end columns (noColumn). firstClass holds each wall's
+// class before the pass; the pass rewrites the classes in wall order, and a wall reads the classes of the walls it
+// meets as they stand at its turn.
+void JoinOpeningWalls(const KabeFloor& kf, const Overview& o, const int* firstClass, const unsigned char* noColumn,
+                      StrengthResults& r);
 
 // Appends a segment to the outline of a floor of plan; a full outline drops it. A negative floor clears the
 // outline of every plan and floor.

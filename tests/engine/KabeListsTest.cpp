@@ -109,6 +109,41 @@ TEST(KabeListsTest, OutlineTableFull) {
     EXPECT_EQ(r.outlineSeg[0][1][0][0], 0);
 }
 
+// Every node of the grid, and nodes off it, gives exactly the walls with length that end there, in index order: on
+// floors full of walls crowded on a few nodes or spread over the grid.
+TEST(KabeListsTest, WallsAtANodeAreThoseEndingThereInIndexOrder) {
+    std::mt19937 rng(3);
+    KabeHouse h;
+    for (const int span : {3, 40, GRID_LINES}) {
+        h.m.kabeCount[0][0] = 0;
+        for (int i = 0; i < MAX_KABE; ++i) {
+            const int x = static_cast<int>(rng() % span), y = static_cast<int>(rng() % span);
+            const int x2 = i == 1 ? x ^ 1 : static_cast<int>(rng() % span); // wall 1 has length
+            h.AddKabe(x, y, x2, i % 7 == 0 ? y : static_cast<int>(rng() % span));
+        }
+        KabeFloor kf;
+        kf.Build(h.m, 0, 0);
+        for (int x = -1; x <= GRID_LINES; ++x)
+            for (int y = -1; y <= GRID_LINES; ++y) {
+                std::vector<int> expected, got;
+                for (int i = 0; i < kf.count; ++i) {
+                    const KabeEnds& k = kf.ends[i];
+                    if (k.hasLength && ((k.sx == x && k.sy == y) || (k.ex == x && k.ey == y)))
+                        expected.push_back(i);
+                }
+                kf.ForEachAt(x, y, [&](int i) {
+                    got.push_back(i);
+                    return false;
+                });
+                ASSERT_EQ(got, expected) << "span " << span << " node " << x << ", " << y;
+            }
+        // A search stops where asked.
+        int calls = 0;
+        kf.ForEachAt(kf.ends[1].sx, kf.ends[1].sy, [&](int) { return ++calls == 1; });
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 // The walk as it was first written: at every node the walls ending there are searched again for the first one, in
 // index order, that continues the line with the slope of the wall just left and is no full opening.
 int WalkNodeByNode(const KabeFloor& kf, const Overview& o, StrengthResults& r, int skipWall, double& acc, int end,
@@ -148,11 +183,62 @@ int WalkNodeByNode(const KabeFloor& kf, const Overview& o, StrengthResults& r, i
     return 0;
 }
 
-// Random floors of crossing, overlapping and nearly collinear walls on an uneven grid, with every class a walk can
-// meet (joined-length classes of walls already settled included) and solid walls long and short, with and without
-// effective length: from every wall, past both ends, with the slope of every wall, the walk by the prepared steps
-// must give the node-by-node walk's sum to the bit, its result and the class it leaves on the start wall.
-TEST(KabeListsTest, ChainWalkByStepsAgreesWithTheNodeByNodeWalk) {
+// The joined-length pass as it was first written: each wall walks its line by itself, adding as it goes and raising
+// its class on the classes it meets.
+void JoinNodeByNode(const KabeFloor& kf, const Overview& o, const int* firstClass, const unsigned char* noColumn,
+                    StrengthResults& r) {
+    auto& recs = r.kabeKeisan[kf.plan][kf.floor];
+    for (int i = 0; i < kf.count; ++i) {
+        const int c0 = firstClass[i];
+        if (c0 % 8 == 0 || c0 % 8 == 7)
+            continue;
+        KabeKeisanRec& rec = recs[i][0];
+        const KabeEnds& w = kf.ends[i];
+        double acc = rec.length;
+        int closed = 0;
+        for (int j = 0; w.hasLength && j < kf.count; ++j) {
+            const KabeEnds& k = kf.ends[j];
+            const bool before = k.ex == w.sx && k.ey == w.sy, after = k.sx == w.ex && k.sy == w.ey;
+            const KabeKeisanRec& jr = recs[j][0];
+            if (j == i || !k.hasLength || (!before && !after) || jr.kabeClass % 8 == 7 ||
+                !SlopesMatch(w.slope, k.slope))
+                continue;
+            const double lj = std::sqrt(k.dx * k.dx + k.dy * k.dy);
+            if (jr.kabeClass % 8 == 0) {
+                if (jr.length >= 0.6 && jr.effectiveLength != 0.0) {
+                    closed = 1;
+                    continue;
+                }
+                if (o.tanpekiJogai == 0)
+                    acc += lj;
+            } else {
+                acc += lj;
+                if (jr.kabeClass % 8 > c0 % 8)
+                    rec.kabeClass = c0 / 8 * 8 + jr.kabeClass % 8;
+            }
+            closed |= WalkNodeByNode(kf, o, r, j, acc, before ? 1 : 2, k.sx, k.sy, k.ex, k.ey, w.slope, c0, i);
+        }
+        int c = rec.kabeClass;
+        c = c / 8 * 8 + (c % 8 >= 4 ? 4 : 1) + (acc > 2.0 ? 2 : (acc > 1.0 ? 1 : 0));
+        rec.kabeClass = c;
+        if (acc <= 3.0) {
+            rec.joinedLength = acc;
+        } else {
+            rec.joinedLength = 3.0;
+            rec.strengthDx = rec.dx * 3.0 / acc;
+            rec.strengthDy = rec.dy * 3.0 / acc;
+            rec.effectiveLength = rec.length * 3.0 / acc;
+        }
+        if (closed == 0 || noColumn[i])
+            rec.strengthDx = rec.strengthDy = rec.effectiveLength = 0.0;
+    }
+}
+
+// Random floors on an uneven grid: short crossing, overlapping and nearly collinear walls, and long lines of walls
+// with branches and walls lying over them; every class, solid walls long and short, with and without effective
+// length, with and without end columns. The pass must leave every wall record as the wall-by-wall walk does, to the
+// bit: joined lengths summed in the same order, and the classes of earlier walls read as the pass rewrote them.
+TEST(KabeListsTest, JoinedLengthsAgreeWithTheWallByWallWalk) {
     std::mt19937 rng(5);
     KabeHouse h;
     for (int i = 1; i < GRID_LINES; ++i) {
@@ -160,59 +246,71 @@ TEST(KabeListsTest, ChainWalkByStepsAgreesWithTheNodeByNodeWalk) {
         h.m.toorishinY[i] = h.m.toorishinY[i - 1] + 0.455 * (1 + rng() % 3) + (rng() % 4 == 0 ? 0.001 : 0.0);
     }
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    for (int trial = 0; trial < 30; ++trial) {
+    Overview& o = h.doc->overview;
+    auto& recs = h.doc->strength.kabeKeisan[0][0];
+    for (int trial = 0; trial < 60; ++trial) {
         h.m.kabeCount[0][0] = 0;
-        const int n = 20 + pick(120);
-        for (int i = 0; i < n; ++i) {
-            const int x = pick(8), y = pick(8), len = 1 + pick(2);
-            switch (pick(4)) {
-            case 0:
-                h.AddKabe(x, y, x + len, y);
-                break;
-            case 1:
-                h.AddKabe(x, y + len, x, y);
-                break;
-            case 2:
-                h.AddKabe(x, y, x + len, y + len);
-                break;
-            default:
-                h.AddKabe(x + len, y, x, y + (pick(6) == 0 ? 0 : len));
-                break;
+        if (trial % 3 == 2) {
+            for (int line = 0; line < 3; ++line)
+                for (int at = 0; at < 120; ++at) {
+                    const int across = 10 + 30 * line;
+                    if (pick(12) == 0)
+                        h.AddKabe(at, across, at + 1 + pick(3), across + 1 + pick(2)); // a branch
+                    if (pick(15) == 0)
+                        h.AddKabe(at, across, at + 2, across); // over the line
+                    h.AddKabe(at + 1, across, at, across);
+                    h.AddKabe(across, at, across, at + 1);
+                }
+        } else {
+            const int n = 20 + pick(120);
+            for (int i = 0; i < n; ++i) {
+                const int x = pick(8), y = pick(8), len = 1 + pick(2);
+                switch (pick(4)) {
+                case 0:
+                    h.AddKabe(x, y, x + len, y);
+                    break;
+                case 1:
+                    h.AddKabe(x, y + len, x, y);
+                    break;
+                case 2:
+                    h.AddKabe(x, y, x + len, y + len);
+                    break;
+                default:
+                    h.AddKabe(x + len, y, x, y + (pick(6) == 0 ? 0 : len));
+                    break;
+                }
             }
         }
+        const int n = h.m.kabeCount[0][0];
         KabeFloor kf;
         kf.Build(h.m, 0, 0);
-        Overview& o = h.doc->overview;
         o.tanpekiJogai = trial % 2;
-        StrengthResults& r = h.doc->strength;
+        std::vector<int> firstClass(n);
+        std::vector<unsigned char> noColumn(n);
         for (int i = 0; i < n; ++i) {
-            KabeKeisanRec& rec = r.kabeKeisan[0][0][i][0];
-            rec.kabeClass = pick(8) + 8 * pick(2);
+            KabeKeisanRec& rec = recs[i][0];
+            // Long lines mostly of windows, a few doors and solid walls, so that walks run far.
+            rec.kabeClass = trial % 3 == 2 && pick(4) != 0 ? (pick(8) == 0 ? 4 : 1) + 8 * pick(2) : pick(16);
+            firstClass[i] = rec.kabeClass;
             rec.length = 0.3 + 0.3 * pick(4);
             rec.effectiveLength = pick(3) == 0 ? 0.0 : rec.length;
+            rec.dx = rec.strengthDx = 0.1 * pick(10);
+            rec.dy = rec.strengthDy = 0.1 * pick(10);
+            rec.joinedLength = -1.0;
+            noColumn[i] = pick(5) == 0;
         }
-        KabeChainSteps steps;
-        steps.Build(kf, r);
-        for (int j = 0; j < n; ++j)
-            for (int end = 1; end <= 2; ++end)
-                for (int i = 0; i < n; i += 1 + pick(4)) {
-                    // A walk starts from a wall with openings that are not full.
-                    const KabeEnds& k = kf.ends[j];
-                    const int c0 = r.kabeKeisan[0][0][i][0].kabeClass;
-                    if (c0 % 8 == 0 || c0 % 8 == 7)
-                        continue;
-                    double accOld = 0.1 * i, accNew = accOld;
-                    const int closedOld =
-                        WalkNodeByNode(kf, o, r, j, accOld, end, k.sx, k.sy, k.ex, k.ey, kf.ends[i].slope, c0, i);
-                    const int classOld = r.kabeKeisan[0][0][i][0].kabeClass;
-                    r.kabeKeisan[0][0][i][0].kabeClass = c0;
-                    const int closedNew =
-                        SumKabeChain(kf, steps, o, r, j, accNew, end, k.sx, k.sy, k.ex, k.ey, kf.ends[i].slope, c0, i);
-                    ASSERT_EQ(closedNew, closedOld) << "trial " << trial << " wall " << j << " end " << end;
-                    ASSERT_EQ(std::memcmp(&accNew, &accOld, sizeof accOld), 0) << accNew << " " << accOld;
-                    ASSERT_EQ(r.kabeKeisan[0][0][i][0].kabeClass, classOld);
-                    r.kabeKeisan[0][0][i][0].kabeClass = c0;
-                }
+        std::vector<KabeKeisanRec> before(&recs[0][0], &recs[0][0] + sizeof recs / sizeof recs[0][0]);
+        JoinNodeByNode(kf, o, firstClass.data(), noColumn.data(), h.doc->strength);
+        const std::vector<KabeKeisanRec> expected(&recs[0][0], &recs[0][0] + before.size());
+        std::memcpy(&recs[0][0], before.data(), sizeof recs);
+        JoinOpeningWalls(kf, o, firstClass.data(), noColumn.data(), h.doc->strength);
+        for (int i = 0; i < n; ++i) {
+            const KabeKeisanRec& e = expected[static_cast<std::size_t>(i) * LOAD_VARIANTS];
+            ASSERT_EQ(std::memcmp(&recs[i][0], &e, sizeof e), 0)
+                << "trial " << trial << " wall " << i << ": class " << recs[i][0].kabeClass << " / " << e.kabeClass
+                << ", joined " << recs[i][0].joinedLength << " / " << e.joinedLength;
+        }
+        ASSERT_EQ(std::memcmp(&recs[0][0], expected.data(), sizeof recs), 0) << "trial " << trial;
     }
 }
 
