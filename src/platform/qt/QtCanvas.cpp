@@ -106,19 +106,24 @@ thread_local KeptMask keptMask;
 // as the view scrolls, keeps every corner on a pixel point and each rectangle's fill on the pixels the engine fills
 // for it; corners well inside the engine's coordinate range keep a path of many shapes from being clipped as a whole;
 // and pens at least two pixels wide cover every pixel whose fill hangs on the rounding of a sloping edge (see
-// MaskShapesByColour).
+// MaskShapesByColour). A polygon of more corners might cross itself, where the winding and the even-odd rule differ.
 bool ByColourIsExact(const std::vector<MaskShape>& shapes, const QTransform& t) {
     if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
         return false;
     constexpr double LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
     return std::all_of(shapes.begin(), shapes.end(), [&](const MaskShape& s) {
-        return s.penWidth >= 2 && std::all_of(s.points.begin(), s.points.end(), [&](Point p) {
-                   return std::abs(p.x + t.dx()) < LIMIT && std::abs(p.y + t.dy()) < LIMIT;
-               });
+        return s.penWidth >= 2 && (s.rectangle || s.points.size() <= 3) &&
+               std::all_of(s.points.begin(), s.points.end(),
+                           [&](Point p) { return std::abs(p.x + t.dx()) < LIMIT && std::abs(p.y + t.dy()) < LIMIT; });
     });
 }
 
-// Twice the signed area of a triangle, positive when its corners run clockwise on the screen.
+// The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
+QRect EngineRect(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1);
+}
+
+// Twice the signed area of a polygon, positive when its corners run clockwise on the screen.
 long long TwiceArea(const std::vector<Point>& pt) {
     long long sum = 0;
     for (std::size_t i = 0; i < pt.size(); ++i) {
@@ -276,7 +281,7 @@ void QtCanvas::MaskShapesByColour(const std::vector<MaskShape>& shapes) {
         if (shape.rectangle) {
             // The pixels a rectangle's fill takes on a whole-pixel shift, as DoRectangle hands it to the engine.
             const Point lt = shape.points[0], rb = shape.points[1];
-            const QRect r = QRect(QPoint(lt.x, lt.y), QPoint(rb.x - 1, rb.y - 1)).adjusted(0, 0, -1, -1).normalized();
+            const QRect r = EngineRect(lt.x, lt.y, rb.x, rb.y).normalized();
             if (r.width() <= 0 || r.height() <= 0)
                 continue;
             const int x2 = r.x() + r.width(), y2 = r.y() + r.height();
@@ -354,7 +359,7 @@ void QtCanvas::DoLine(Point from, Point to) {
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
     ApplyPen(true);
-    p_->drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1));
+    p_->drawRect(EngineRect(l, t, r, b));
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {
