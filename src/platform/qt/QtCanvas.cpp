@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 #include <QTransform>
@@ -100,6 +101,37 @@ struct KeptMask {
 };
 
 thread_local KeptMask keptMask;
+
+// Whether drawing the shapes a colour at a time gives exactly their pixels drawn one by one. A shift by whole pixels,
+// as the view scrolls, keeps every corner on a pixel point and each rectangle's fill on the pixels the engine fills
+// for it; corners well inside the engine's coordinate range keep a path of many shapes from being clipped as a whole;
+// and pens at least two pixels wide cover every pixel whose fill hangs on the rounding of a sloping edge (see
+// MaskShapesByColour). A polygon of more corners might cross itself, where the winding and the even-odd rule differ.
+bool ByColourIsExact(const std::vector<MaskShape>& shapes, const QTransform& t) {
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+        return false;
+    constexpr double LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
+    return std::all_of(shapes.begin(), shapes.end(), [&](const MaskShape& s) {
+        return s.penWidth >= 2 && (s.rectangle || s.points.size() <= 3) &&
+               std::all_of(s.points.begin(), s.points.end(),
+                           [&](Point p) { return std::abs(p.x + t.dx()) < LIMIT && std::abs(p.y + t.dy()) < LIMIT; });
+    });
+}
+
+// The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
+QRect EngineRect(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1);
+}
+
+// Twice the signed area of a polygon, positive when its corners run clockwise on the screen.
+long long TwiceArea(const std::vector<Point>& pt) {
+    long long sum = 0;
+    for (std::size_t i = 0; i < pt.size(); ++i) {
+        const Point a = pt[i], b = pt[(i + 1) % pt.size()];
+        sum += static_cast<long long>(a.x) * b.y - static_cast<long long>(b.x) * a.y;
+    }
+    return sum;
+}
 
 } // namespace
 
@@ -220,7 +252,10 @@ void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
         if (kept.clipped)
             maskPainter.setClipRegion(kept.clip);
         QtCanvas mask(maskPainter);
-        mask.Canvas::DoMaskShapes(shapes);
+        if (ByColourIsExact(shapes, kept.transform))
+            mask.MaskShapesByColour(shapes);
+        else
+            mask.Canvas::DoMaskShapes(shapes);
     }
     device_.save();
     device_.resetTransform();
@@ -228,6 +263,65 @@ void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
     device_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     device_.drawImage(0, 0, kept.image);
     device_.restore();
+}
+
+void QtCanvas::MaskShapesByColour(const std::vector<MaskShape>& shapes) {
+    // A mask pixel is the AND of the colours of all shapes over it, so each colour's fills go on in one path: the
+    // interiors of its shapes as sub-paths all running clockwise under the winding rule, so that overlapping shapes
+    // add up and never cancel. The engine fills a pixel of a sub-path by where the scanline through the pixel's
+    // centre crosses each edge on its own, so the path covers the pixels the shapes' fills cover one by one; only
+    // where two sloping edges cross within a rounding of each other may a triangle's few pixels count the wrong way,
+    // and those lie on its outline, which its own pen covers. The outlines then go on one by one, each with its pen.
+    std::vector<std::pair<Colour, QPainterPath>> fills;
+    for (const MaskShape& shape : shapes) {
+        auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return f.first == shape.colour; });
+        if (fill == fills.end())
+            fill = fills.insert(fills.end(), {shape.colour, QPainterPath()});
+        QPainterPath& path = fill->second;
+        if (shape.rectangle) {
+            // The pixels a rectangle's fill takes on a whole-pixel shift, as DoRectangle hands it to the engine.
+            const Point lt = shape.points[0], rb = shape.points[1];
+            const QRect r = EngineRect(lt.x, lt.y, rb.x, rb.y).normalized();
+            if (r.width() <= 0 || r.height() <= 0)
+                continue;
+            const int x2 = r.x() + r.width(), y2 = r.y() + r.height();
+            path.moveTo(r.x(), r.y());
+            path.lineTo(x2, r.y());
+            path.lineTo(x2, y2);
+            path.lineTo(r.x(), y2);
+        } else {
+            // A triangle with no area has no inside; what its edges' rounding fills lies under its pen.
+            const long long area = TwiceArea(shape.points);
+            if (area == 0)
+                continue;
+            path.moveTo(shape.points[0].x, shape.points[0].y);
+            if (area > 0) {
+                for (std::size_t i = 1; i < shape.points.size(); ++i)
+                    path.lineTo(shape.points[i].x, shape.points[i].y);
+            } else {
+                for (std::size_t i = shape.points.size() - 1; i > 0; --i)
+                    path.lineTo(shape.points[i].x, shape.points[i].y);
+            }
+        }
+        path.closeSubpath();
+    }
+    p_->save();
+    p_->setRenderHint(QPainter::Antialiasing, false);
+    p_->setPen(Qt::NoPen);
+    p_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    for (auto& [colour, path] : fills) {
+        path.setFillRule(Qt::WindingFill);
+        p_->fillPath(path, QBrush(ToQColor(colour)));
+    }
+    p_->restore();
+    for (const MaskShape& shape : shapes) {
+        SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
+        SetBrush(Brush{shape.colour, BrushStyle::Clear});
+        if (shape.rectangle)
+            Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
+        else
+            Polygon(shape.points);
+    }
 }
 
 void QtCanvas::ApplyPen(bool withBrush) {
@@ -265,7 +359,7 @@ void QtCanvas::DoLine(Point from, Point to) {
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
     ApplyPen(true);
-    p_->drawRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1));
+    p_->drawRect(EngineRect(l, t, r, b));
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {

@@ -48,6 +48,9 @@ protected:
 
 private:
     void ApplyPen(bool withBrush);
+    // The mask shapes drawn with one fill per colour and each shape's outline: the pixels of Canvas::DoMaskShapes on
+    // a shift by whole pixels with pens at least two pixels wide, for about the cost of one fill per colour.
+    void MaskShapesByColour(const std::vector<MaskShape>& shapes);
     QPainter& device_;
     QPainter* p_;         // the device's painter, or the image area's while one is open
     bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,8 @@ struct MaskScene {
     std::vector<MaskShape> shapes;
     QSize size{60, 50};
     QPoint scroll{0, 0};
-    QRect clip; // none when null
+    QRect clip{}; // none when null
+    double zoom = 1.0;
 };
 
 // The scene drawn with its shapes together or one by one through the primitives, as every region was drawn before.
@@ -175,6 +177,7 @@ QImage PaintScene(const MaskScene& s, bool together) {
     QImage img = WhiteImage(s.size.width(), s.size.height());
     QPainter p(&img);
     p.translate(-s.scroll);
+    p.scale(s.zoom, s.zoom);
     QtCanvas c(p);
     if (!s.clip.isNull())
         c.SetClip(s.clip.left(), s.clip.top(), s.clip.right() + 1, s.clip.bottom() + 1);
@@ -222,13 +225,68 @@ TEST(QtCanvasTest, MaskShapesTogetherGiveThePixelsOfTheShapesOneByOneAndNeverASt
         const QImage expected = PaintScene(scenes[i], false);
         EXPECT_EQ(PaintScene(scenes[i], true), expected) << "scene " << i;
         EXPECT_EQ(PaintScene(scenes[i], true), expected) << "scene " << i << " again";
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(expected, PaintScene(scenes[i - 1], false)) << "scene " << i << " changes nothing";
+        }
     }
     // Where both regions lie over the grid line, all three colours are ANDed: (0, 0, 0) stays black.
     const QImage img = PaintScene(base, true);
     EXPECT_EQ(img.pixel(25, 20), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(25, 15), qRgb(200, 200, 200));
+}
+
+// Seeded scenes of many overlapping regions in a few colours, scrolled, sometimes zoomed and clipped: rectangles
+// of every size down to none and inside out, triangles steep, shallow, at 45 degrees (their edges cross scanlines
+// half-way between pixels), long slivers, with no area, running either way round, and shapes partly or wholly off the
+// view. Drawn together they give the pixels of the shapes drawn one by one.
+TEST(QtCanvasTest, MaskShapesTogetherMatchTheShapesOneByOneInRandomScenes) {
+    std::mt19937 rng(20261212);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const Colour tints[] = {MakeColour(255, 200, 220), MakeColour(200, 255, 200), MakeColour(200, 220, 255),
+                            MakeColour(250, 250, 180)};
+    for (int scene = 0; scene < 300; ++scene) {
+        MaskScene s;
+        s.size = {pick(60, 140), pick(50, 110)};
+        s.scroll = {pick(-20, 20), pick(-20, 20)};
+        if (scene % 7 == 6)
+            s.zoom = pick(0, 1) ? 1.5 : 0.75;
+        if (scene % 3 == 0)
+            s.clip = QRect(pick(-5, 40), pick(-5, 30), pick(10, 90), pick(10, 70));
+        const int w = s.size.width(), h = s.size.height();
+        const int shapes = pick(4, 24);
+        for (int i = 0; i < shapes; ++i) {
+            MaskShape shape{false, tints[pick(0, 3)], 2, {}};
+            const Point a{pick(-30, w + 30), pick(-30, h + 30)};
+            const int dx = pick(-60, 60), dy = pick(-60, 60), k = pick(1, 40);
+            switch (pick(0, 6)) {
+            case 0:
+                shape.rectangle = true;
+                shape.points = {a, {a.x + pick(-2, 70), a.y + pick(-2, 60)}};
+                break;
+            case 1: // steep, then shallow
+                shape.points = {a, {a.x + pick(-3, 3), a.y + dy}, {a.x + dx, a.y + pick(-3, 3)}};
+                break;
+            case 2: // 45 degrees
+                shape.points = {a, {a.x + k, a.y + k}, {a.x + k, a.y - pick(1, 30)}};
+                break;
+            case 3: // no area: on one line, or two corners in one place
+                shape.points = pick(0, 1) ? std::vector<Point>{a, {a.x + dx, a.y + dy}, {a.x + 2 * dx, a.y + 2 * dy}}
+                                          : std::vector<Point>{a, a, {a.x + dx, a.y + dy}};
+                break;
+            case 4: // a long sliver whose edges meet within a rounding of each other across many scanlines
+                shape.points = {{a.x - 9 * dx, a.y - 9 * dy},
+                                {a.x + 9 * dx, a.y + 9 * dy},
+                                {a.x + 9 * dx + 1, a.y + 9 * dy + pick(-1, 1)}};
+                break;
+            default:
+                shape.points = {a, {pick(-30, w + 30), pick(-30, h + 30)}, {pick(-30, w + 30), pick(-30, h + 30)}};
+            }
+            if (!shape.rectangle && pick(0, 1))
+                std::reverse(shape.points.begin(), shape.points.end());
+            s.shapes.push_back(shape);
+        }
+        ASSERT_EQ(PaintScene(s, true), PaintScene(s, false)) << "scene " << scene;
+    }
 }
 
 } // namespace
