@@ -7,6 +7,7 @@
 #include "evaluation/NchiKanamono.h"
 #include "model/Document.h"
 #include "model/Kinds.h"
+#include "model/ModelIndex.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
 
@@ -27,7 +28,7 @@ void Disc(Canvas& c, int row, int left, int top, int right, int bottom) {
 }
 
 int NodeCode(const EditorState& e, const HashiraRec& h) {
-    if (h.x < 0 || h.x >= GRID_LINES || h.y < 0 || h.y >= GRID_LINES)
+    if (!OnGrid(h.x) || !OnGrid(h.y))
         return 0;
     return e.desumiMap[e.curPlan][e.curFloor][h.x][h.y];
 }

@@ -74,6 +74,8 @@ void DrawYuka(Canvas& c, const Document& doc) {
     // Outside the roof/floor mode a region is its tint alone, pen and fill, and all of them go to the canvas at once.
     std::vector<MaskShape> tints;
     const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
+    if (!yukaMode)
+        tints.reserve(rects + UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI));
     for (int i = 0; i < rects; ++i) {
         const YukaRectRec& r = m.yukaRect[p][f][i];
         if (eavesHidden && Eaves(r.shiyou))

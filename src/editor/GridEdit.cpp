@@ -1,14 +1,17 @@
 // Grid line insert, re-spacing and delete, the module change and the turn of the building.
 #include "editor/GridEdit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
 #include "editor/InputMode.h"
 #include "model/Document.h"
 #include "model/GridPoints.h"
+#include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Number.h"
@@ -42,9 +45,6 @@ bool IsX(int mode) {
 }
 bool IsInsert(int mode) {
     return mode == TOORISHIN_X_ADD || mode == TOORISHIN_Y_ADD;
-}
-bool OnGridLine(int i) {
-    return i >= 0 && i < GRID_LINES;
 }
 
 // The grid lines of one direction and the index field of a record point that counts them.
@@ -168,7 +168,7 @@ void DeleteLine(Model& m, const Axis& a, int i) {
 int DeleteLines(Document& doc, MainWindowPort& port, Prompter& prompter, int ix, int iy) {
     Model& m = doc.model;
     for (const auto& [axis, i] : {std::pair{XAxis(m), ix}, std::pair{YAxis(m), iy}}) {
-        if (!OnGridLine(i))
+        if (!OnGrid(i))
             continue;
         if (LineUsed(m, axis.x, i)) {
             prompter.Ask("データの在る軸は消去出来ません。", DATA_CAPTION, PromptIcon::Question, PromptButtons::Ok);
@@ -226,19 +226,12 @@ int InputToorishin(Document& doc, MainWindowPort& port, DialogPort& dialogs, int
     double v = a.value;
     if (!CheckedValue(prompter, mode, a.gap, v))
         return 0;
-    switch (mode) {
-    case TOORISHIN_X_ADD:
-        InsertLine(m, axis, i, axis.line[i - 1] + v, InsertedKind(a.result));
+    if (IsInsert(mode)) {
+        // Y grows downward: a distance along Y is measured up from the lower line.
+        InsertLine(m, axis, i, IsX(mode) ? axis.line[i - 1] + v : axis.line[i] - v, InsertedKind(a.result));
         ClearUndo(doc, port);
-        break;
-    case TOORISHIN_Y_ADD:
-        // Y grows downward: the distance is measured up from the lower line.
-        InsertLine(m, axis, i, axis.line[i] - v, InsertedKind(a.result));
-        ClearUndo(doc, port);
-        break;
-    default:
+    } else {
         Respace(axis, i, v);
-        break;
     }
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "editor/KabeNames.h"
 #include "evaluation/NchiKanamono.h"
 #include "model/Document.h"
+#include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
@@ -125,8 +126,8 @@ private:
 
     bool Has(const CountTable& count, int i) const { return i >= 0 && i < count[p_][f_]; }
 
-    Name X(int i) const { return i >= 0 && i < GRID_LINES ? Name(TextView(m_.toorishinXName[i])) : UNKNOWN; }
-    Name Y(int j) const { return j >= 0 && j < GRID_LINES ? Name(TextView(m_.toorishinYName[j])) : UNKNOWN; }
+    Name X(int i) const { return OnGrid(i) ? Name(TextView(m_.toorishinXName[i])) : UNKNOWN; }
+    Name Y(int j) const { return OnGrid(j) ? Name(TextView(m_.toorishinYName[j])) : UNKNOWN; }
     Text Point(int x, int y) const { return u"(" + Text(X(x)) + u"," + Text(Y(y)) + u")"; }
 
     template <class Rec> Text Points(const Rec& r) const {
@@ -166,7 +167,7 @@ private:
         const HashiraRec& h = m_.hashira[p_][f_][i];
         const HashiraKeisanRec& k = doc_.eval.hashiraKeisan[p_][f_][i];
         Name corner = UNKNOWN, position = UNKNOWN;
-        if (h.x >= 0 && h.x < GRID_LINES && h.y >= 0 && h.y < GRID_LINES) {
+        if (OnGrid(h.x) && OnGrid(h.y)) {
             const int code = e_.desumiMap[p_][f_][h.x][h.y];
             corner = DesumiCorner(code) ? u"出隅柱" : u"一般柱";
             position = FLOOR_POSITION_NAME[DesumiUnderRegion(code) ? 1 : 0];

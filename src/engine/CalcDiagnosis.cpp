@@ -13,6 +13,7 @@
 #include "engine/EngineMath.h"
 #include "engine/FloorSums.h"
 #include "engine/HashiraStrength.h"
+#include "engine/JoinedLengths.h"
 #include "engine/KabeCaseStrength.h"
 #include "engine/KabeLists.h"
 #include "engine/KabeOutline.h"

@@ -1,13 +1,11 @@
-// The walls of a floor as the diagnosis walks them: normalised ends and slopes, the X and Y wall lists, the walks
-// along lines of collinear walls (to a through column, and the joined length of walls with openings) and the
-// segments of the floor outline.
+// The walls of a floor as the diagnosis walks them: normalised ends and slopes, the walls at each node and the next
+// in line, the X and Y wall lists, the walk to a through column and the segments of the floor outline.
 #pragma once
 
 #include "engine/KabeKeisan.h"
 #include "model/Model.h"
 #include "model/ModelIndex.h"
 
-struct Model;
 struct Overview;
 struct EditorState;
 struct StrengthResults;
@@ -84,6 +82,25 @@ private:
     NodeSlot slots_[SLOTS];
 };
 
+// The first wall in index order, other than skipWall, that continues the line past the node: one whose end is
+// the node (walking toward the start) or whose start is the node (walking toward the end), with a matching
+// slope. accept() may pass over a wall before the slope is looked at. Returns -1 when none continues.
+template <class Accept>
+int NextInLine(const KabeFloor& kf, int skipWall, int end, int x, int y, double slope, Accept&& accept) {
+    int next = -1;
+    kf.ForEachAt(x, y, [&](int i) {
+        if (i == skipWall || !accept(i))
+            return false;
+        const KabeEnds& k = kf.ends[i];
+        const bool joins = end == 1 ? (k.ex == x && k.ey == y) : (k.sx == x && k.sy == y);
+        if (!joins || !SlopesMatch(slope, k.slope))
+            return false;
+        next = i;
+        return true;
+    });
+    return next;
+}
+
 // Sorts the walls of every floor of the plan on screen that has walls into the X and Y lists.
 void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
 
@@ -91,16 +108,6 @@ void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
 // skipWall, whose normalised ends and slope are given. Returns 1 when a through column stands at an end met.
 int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
                        double slope);
-
-// The joined length of every wall of the floor with openings that are not full: from its own length, along the
-// line past both ends, adding walls with openings (and short or strengthless solid walls while tanpekiJogai is 0)
-// until a solid wall of 0.6 m or more with effective length closes the line. Then its opening kind, that of the last
-// wall met whose class is above its own, its class within the kind from the joined length, the 3.0 m cap on its
-// strength, and no strength without a closed line or without end columns (noColumn). firstClass holds each wall's
-// class before the pass; the pass rewrites the classes in wall order, and a wall reads the classes of the walls it
-// meets as they stand at its turn.
-void JoinOpeningWalls(const KabeFloor& kf, const Overview& o, const int* firstClass, const unsigned char* noColumn,
-                      StrengthResults& r);
 
 // Appends a segment to the outline of a floor of plan; a full outline drops it. A negative floor clears the
 // outline of every plan and floor.

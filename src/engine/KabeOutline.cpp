@@ -121,6 +121,11 @@ bool GridSeparated(const Model& m) {
     return LinesApart(m.toorishinX) && LinesApart(m.toorishinY);
 }
 
+// Whether the outline's first n segments can be searched by grid line: a grid of separate lines, every segment on it.
+bool ByGridLine(const Model& m, const int (*seg)[5], int n) {
+    return GridSeparated(m) && std::all_of(seg, seg + n, [](const int* s) { return SegOnGrid(s); });
+}
+
 enum SegShape { SEG_POINT, SEG_ALONG_X, SEG_ALONG_Y, SEG_OBLIQUE };
 
 SegShape ShapeOf(const int* s) {
@@ -265,7 +270,7 @@ OutlineSearch::OutlineSearch(const Model& m, const StrengthResults& r, int plan,
     : m_(m), r_(r), plan_(plan), floor_(floor) {
     const int n = UsedCount(r.outlineSegCount[floor], OUTLINE_SEG_MAX);
     const auto& seg = r.outlineSeg[plan][floor];
-    byLine_ = GridSeparated(m) && std::all_of(seg, seg + n, [](const int* s) { return SegOnGrid(s); });
+    byLine_ = ByGridLine(m, seg, n);
     if (!byLine_)
         return;
     // Each segment under the line it runs along: the lists of all X lines, then of all Y lines, then the oblique.
@@ -342,7 +347,7 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
     // Every segment a is paired with every other b in index order while a lasts. Pairs that cannot meet change
     // nothing, so on a grid of separate lines a meets only the segments filed where it lies, in the same order;
     // an oblique segment that turns into a single node meets every later one from there on.
-    const bool byLine = GridSeparated(m) && std::all_of(seg, seg + n, [](const int* s) { return SegOnGrid(s); });
+    const bool byLine = ByGridLine(m, seg, n);
     SegmentLines lines;
     std::vector<int> candidates;
     if (byLine) {

@@ -20,7 +20,7 @@ constexpr int KANAMONO_KINDS = 3;  // <３kN, ≧３kN, 告示
 constexpr double RE_LIMIT = 0.15;
 
 int NodeCode(const ReportPlan& p, const HashiraRec& h) {
-    return OnGrid(h.x) && OnGrid(h.y) ? p.doc.editor.desumiMap[p.plan][p.floor][h.x][h.y] : 0;
+    return p.doc.editor.desumiMap[p.plan][p.floor][h.x][h.y];
 }
 
 void DrawOne(Canvas& c, const ReportPlan& p, int i) {

@@ -179,7 +179,6 @@ TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
     EXPECT_EQ(doc->strength.kabeTanbu[0][1][4][4][2], 9);
 }
 
-// The quadrant counts must give what looking at every node gives, on a scatter of columns.
 // Columns scattered with repeats on one node, some of a kind that holds no column (alone or over a real one), in
 // the floor's own range and in a narrower one that leaves some columns out: a column is a corner exactly where one
 // of its four quadrants to the range's edges, scanned node by node, holds no other column.

@@ -18,8 +18,9 @@ protected:
 
     void SetUp() override {
         for (int i = 0; i < GRID_LINES; ++i) {
-            CopyText(m.toorishinXName[i], FromUtf8("X" + std::to_string(i)));
-            CopyText(m.toorishinYName[i], FromUtf8("Y" + std::to_string(i)));
+            const std::string number = std::to_string(i);
+            CopyText(m.toorishinXName[i], FromUtf8(std::string("X").append(number)));
+            CopyText(m.toorishinYName[i], FromUtf8(std::string("Y").append(number)));
         }
     }
     std::string Hover(int mode, int index, int state = HOVER_FIRST) {

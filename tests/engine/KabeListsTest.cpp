@@ -1,4 +1,5 @@
 #include "engine/KabeLists.h"
+#include "engine/JoinedLengths.h"
 
 #include <algorithm>
 #include <array>

@@ -4,17 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "editor/DkabeChange2.h"
 #include "editor/ui/KabeControls.h"
 #include "model/Document.h"
 #include "platform/Number.h"
+#include "platform/qt/FormBuilder.h"
 
 namespace {
 
@@ -85,9 +84,7 @@ TDkabeChange2Dlg::TDkabeChange2Dlg(Document& doc, Prompter& ask, MainWindowPort&
 
 void TDkabeChange2Dlg::Open() {
     FormShow();
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     exec();
 }
 

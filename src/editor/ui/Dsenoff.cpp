@@ -3,9 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "editor/InputSen.h"
@@ -79,9 +77,7 @@ bool TDsenoffDlg::Run(double (&offset)[4], int& keep) {
     Coffflag->setChecked(keep == 1);
     offset_ = &offset;
     keep_ = &keep;
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     const bool ok = exec() == QDialog::Accepted;
     offset_ = nullptr;
     keep_ = nullptr;

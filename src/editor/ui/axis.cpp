@@ -3,10 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "editor/GridEdit.h"
 #include "platform/Number.h"
@@ -69,9 +67,7 @@ void TaxisDlg::FormShow(const AxisRec& a, double module) {
 void TaxisDlg::Run(AxisRec& a, double module) {
     FormShow(a, module);
     axis_ = &a;
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     exec();
     axis_ = nullptr;
 }

@@ -54,8 +54,7 @@ void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
 
 void TyotarimuForm::ShowToolDialog() {
     // The column dialog shows the kind the steps set back to.
-    if (DhashiraDlg)
-        DhashiraDlg->Rkuda->setChecked(true);
+    DhashiraDlg->Rkuda->setChecked(true);
     toolDialogs_.Show(doc_.editor, this, Gamen);
 }
 

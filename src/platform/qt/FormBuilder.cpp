@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -206,4 +208,10 @@ void CheckRadio(std::span<QRadioButton* const> radios, int index) {
         r->setChecked(false);
         r->setAutoExclusive(exclusive);
     }
+}
+
+void CentreOnScreen(QWidget* dialog) {
+    dialog->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
 }

@@ -73,6 +73,9 @@ template <class T> T* Control(const QObject* form, const char* name) {
 // Sets one colour role of a control's palette (its text, its background).
 void SetControlColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
+// Sizes a dialog to its controls and centres it on the primary screen, as the modal dialogs open.
+void CentreOnScreen(QWidget* dialog);
+
 // The index of the checked radio among radios, -1 when none is.
 int CheckedRadio(std::span<QRadioButton* const> radios);
 // Checks radios[index]; an index outside them unchecks every one, as an exclusive group cannot do by itself.
