@@ -1,6 +1,6 @@
 // The whole calculation of a repaint on the two worst cases of the capacities: every one of the 100 regions of a
-// floor spanning the grid (the corner-column map meets 100 region runs in every grid column), and three floors of oblique walls
-// (each wall in both wall lists twice, every walk along a sloped line).
+// floor spanning the grid (the corner-column map meets 100 region runs in every grid column), and three floors of
+// oblique walls (each wall in both wall lists twice, every walk along a sloped line).
 #include <benchmark/benchmark.h>
 
 #include "BenchHouses.h"

@@ -126,7 +126,7 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
 // Flags the nodes under the given regions of a floor, column by column: each region covering the column adds a
 // start and an end mark for its run, and one sweep of the column flags every node some run covers. So the cost
 // follows the regions' columns, not their area, and a node under many regions is flagged once.
-template <class Map> void MarkRegions(const Model& m, RegionRuns* regions, int count, Map& map) {
+void MarkRegions(const Model& m, RegionRuns* regions, int count, int (&map)[GRID_LINES][GRID_LINES]) {
     // Rows that rise: finite positions that never fall (a NaN would break the order the search relies on).
     const double* rows = m.toorishinY;
     const bool rowsRise = std::all_of(rows, rows + GRID_LINES, [](double y) { return std::isfinite(y); }) &&
@@ -167,7 +167,7 @@ template <class Map> void MarkRegions(const Model& m, RegionRuns* regions, int c
 // column. With the column nodes of the range known, that asks only for the lowest and highest column of each grid
 // column and those of all grid columns to either side, so the cost follows the columns and the range's width, not
 // its area. A negated code is still a column, so marking one corner does not change the answer for another.
-template <class Map> void MarkCorners(const Model& m, const EditorState& e, int plan, int f, Map& map) {
+void MarkCorners(const Model& m, const EditorState& e, int plan, int f, int (&map)[GRID_LINES][GRID_LINES]) {
     const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
     const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "editor/CalcDesumi.h"
@@ -141,10 +142,9 @@ void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r) {
     }
 }
 
-void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, int plan, int floor,
+void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, const KabeFloor& kf,
                       StrengthResults& r) {
-    KabeFloor kf;
-    kf.Build(m, plan, floor);
+    const int plan = kf.plan, floor = kf.floor;
     const int n = kf.count;
     const auto& map = e.desumiMap[plan][floor];
 
@@ -236,13 +236,16 @@ void CalcDiagnosis(Document& doc) {
     for (int f = 0; f < floors; ++f)
         MarkKabeTanbu(m, plan, f, r);
     AddOutlineSegment(r, plan, -1, 0, 0, 0, 0);
+    // The walls of each floor as both passes below walk them: they depend on the walls alone.
+    const auto walls = std::make_unique_for_overwrite<KabeFloor[]>(static_cast<std::size_t>(floors));
     for (int f = 0; f < floors; ++f) {
+        walls[f].Build(m, plan, f);
         BuildOutline(m, plan, f, r);
         MergeOutline(m, plan, f, r);
         ClassifyKabe(m, plan, f, r);
         CalcOuterSides(m, e, plan, f, r);
         MarkHasElements(m, plan, f, r);
-        CalcKabeGeometry(m, o, e, plan, f, r);
+        CalcKabeGeometry(m, o, e, walls[f], r);
     }
     if (o.houhou == 1) {
         ClearHashiraStrength(m, plan, doc.eval);
@@ -255,12 +258,10 @@ void CalcDiagnosis(Document& doc) {
     for (int f = 0; f < floors; ++f) {
         if (o.houhou == 1)
             AddHashiraSums(m, e, f, r, doc.eval);
-        const int walls = UsedCount(m.kabeCount[plan][f], MAX_KABE);
-        if (walls == 0)
+        const KabeFloor& kf = walls[f];
+        if (kf.count == 0)
             continue;
-        KabeFloor kf;
-        kf.Build(m, plan, f);
-        for (int i = 0; i < walls; ++i) {
+        for (int i = 0; i < kf.count; ++i) {
             CalcKabeCases(m, o, e, kf, i, r);
             AddKabeSums(m, o, e, f, i, r);
         }

@@ -10,6 +10,7 @@ struct Document;
 struct Model;
 struct Overview;
 struct EditorState;
+class KabeFloor;
 struct StrengthResults;
 
 // Brace level of a brace-table row, for the wall-end codes of the column-joint check.
@@ -24,7 +25,7 @@ void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r);
 void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r);
 void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, StrengthResults& r);
 void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r);
-void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, int plan, int floor, StrengthResults& r);
+void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, const KabeFloor& kf, StrengthResults& r);
 void ClearFloorResults(int plan, StrengthResults& r);
 
 // The centre of mass of each floor of a plan as the diagnosis measured the eccentricity against it (of the regions

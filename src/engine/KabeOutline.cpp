@@ -355,20 +355,23 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
         for (int k = 0; k < n; ++k)
             lines.File(k, seg[k]);
     }
+    // Returns whether the pair changed anything.
     auto pair = [&](int a, int b) {
-        if (b == a || empty[b] || !MergePair(m, seg, empty, a, b) || !byLine)
-            return;
-        if (!empty[a])
+        if (b == a || empty[b] || !MergePair(m, seg, empty, a, b))
+            return false;
+        if (byLine && !empty[a])
             lines.File(a, seg[a]);
-        if (!empty[b])
+        if (byLine && !empty[b])
             lines.File(b, seg[b]);
+        return true;
     };
     for (int a = 0; a < n; ++a) {
         int b = 0;
         if (byLine && !empty[a]) {
             const bool oblique = ShapeOf(seg[a]) == SEG_OBLIQUE;
             lines.Candidates(seg[a], candidates);
-            LineThrough line(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3]); // set again when a pair changes a
+            // a's line, set again whenever a pair changes the segments.
+            LineThrough line(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3]);
             for (const int c : candidates) {
                 if (empty[a] || (oblique && ShapeOf(seg[a]) != SEG_OBLIQUE))
                     break;
@@ -379,8 +382,8 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
                 if (oblique &&
                     (empty[c] || (ShapeOf(B) != SEG_OBLIQUE && ShapeOf(B) != SEG_POINT) || !line.Holds(B[0], B[1])))
                     continue;
-                pair(a, c);
-                line = LineThrough(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3]);
+                if (pair(a, c))
+                    line = LineThrough(m, seg[a][0], seg[a][1], seg[a][2], seg[a][3]);
             }
             if (!oblique || ShapeOf(seg[a]) == SEG_OBLIQUE)
                 continue;

@@ -186,8 +186,8 @@ void PutWalls(std::string& out, const Rec (&recs)[PLAN_COUNT][MAX_FLOORS][MAX_KA
 
 } // namespace
 
-void WriteKabeJson(const StrengthResults& r, const Model& m, const int (&desumiMap)[3][3][GRID_LINES][GRID_LINES],
-                   std::ostream& out) {
+void WriteKabeJson(const StrengthResults& r, const Model& m,
+                   const int (&desumiMap)[PLAN_COUNT][MAX_FLOORS][GRID_LINES][GRID_LINES], std::ostream& out) {
     std::string text;
     JsonMembers w(text, JsonLayout::Lines);
     PutWalls(w.Key("kabeKeisan"), r.kabeKeisan, m);

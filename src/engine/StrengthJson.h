@@ -17,5 +17,5 @@ void WriteStrengthJson(const StrengthResults& r, std::ostream& out);
 // [plan][floor][wall][case] for the walls below each count, one object per record with its fields by name; then
 // the node maps, which are mostly zero, as lists of their non-zero entries: "kabeTanbu" as [plan, floor, x, y,
 // side, code] and "desumiMap" (the corner-column map the diagnosis read) as [plan, floor, x, y, code].
-void WriteKabeJson(const StrengthResults& r, const Model& m, const int (&desumiMap)[3][3][GRID_LINES][GRID_LINES],
-                   std::ostream& out);
+void WriteKabeJson(const StrengthResults& r, const Model& m,
+                   const int (&desumiMap)[PLAN_COUNT][MAX_FLOORS][GRID_LINES][GRID_LINES], std::ostream& out);
