@@ -3,9 +3,13 @@
 
 #include <QMessageBox>
 
+#include "platform/qt/DialogOwner.h"
+
 PromptAnswer QtPrompter::Ask(const std::string& text, const std::string& caption, PromptIcon icon,
                              PromptButtons buttons) {
-    QMessageBox box(parent_);
+    // The box opens over the dialog that asks, not behind it.
+    QMessageBox box(DialogOwner(parent_));
+    KeepAboveStayOnTop(&box);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     switch (icon) {
