@@ -175,6 +175,14 @@ void ForgetHighlight(EditorState& e) {
     SheetMouseLeave(e);
 }
 
+MoveOutcome HoverAfterRepaint(const Model& m, EditorState& e, Point q) {
+    // The repaint a commit asked for has run.
+    if (e.hoverState == HOVER_REPAINT)
+        e.hoverState = HOVER_NONE;
+    ForgetHighlight(e);
+    return SheetMouseMove(m, e, q);
+}
+
 void DrawOverlay(Canvas& c, const EditorState& e, int width, int height) {
     if (e.clickState != 0)
         DrawBand(c, e);

@@ -263,6 +263,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
     if (!changed) {
         ForgetHighlight(e);
         Sheet->Render(doc_);
+        Sheet->HoverAtPointer();
         return;
     }
     // C. A change: the whole calculation, then the drawing of the visible part.
@@ -270,6 +271,8 @@ void TyotarimuForm::RunHubPass(bool changed) {
     SettleKabeIshou(doc_);
     ForgetHighlight(e);
     Sheet->Render(doc_);
+    // The status bar describes what lies under the pointer now, not what an undo or an edit took away.
+    Sheet->HoverAtPointer();
     ShowRecalcStatus(status, prompter());
     if (e.startupPending && !e.startupShown)
         StartupBlock();

@@ -2,6 +2,7 @@
 #include "editor/ui/yotarimu.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -146,6 +147,34 @@ TEST_F(PlanEditorWindowTest, DisplaySwitchesCarryTheirHints) {
     EXPECT_EQ(form.CtakaiW->statusTip(),
               QString::fromUtf8("他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎"));
     EXPECT_EQ(form.GroupBox1->statusTip(), QString::fromUtf8("多雪区域の場合のみ。"));
+}
+
+// The status bar describes what lies under the resting pointer after every change: 戻る takes the wall away and
+// its description with it, 進む brings both back.
+TEST_F(PlanEditorWindowTest, TheStatusBarFollowsUndoAndRedoUnderARestingPointer) {
+    form.resize(1366, 698); // the wall's tool dialog stands beside the wall, not over it
+    Settle();
+    form.Rkabe->click();
+    Settle();
+    Click(Node(0, 0));
+    Click(Node(2, 0));
+    ASSERT_EQ(doc->model.kabeCount[0][0], 1);
+    const QPoint onWall = (Node(0, 0) + Node(2, 0)) / 2 + QPoint(0, 3);
+    QCursor::setPos(form.Sheet->mapToGlobal(onWall));
+    MoveTo(onWall);
+    const QString wall = form.statusBar()->currentMessage();
+    ASSERT_TRUE(wall.startsWith(QString::fromUtf8("壁　("))) << wall.toStdString();
+
+    form.Bmodoru->click();
+    Settle();
+    EXPECT_EQ(doc->model.kabeCount[0][0], 0);
+    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()) << form.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(doc->editor.hoverState, HOVER_NONE);
+
+    form.Bsusumu->click();
+    Settle();
+    EXPECT_EQ(form.statusBar()->currentMessage(), wall);
+    EXPECT_EQ(doc->editor.hoverState, HOVER_FIRST);
 }
 
 } // namespace
