@@ -28,6 +28,7 @@
 #include "model/Reset.h"
 #include "model/Undo.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/WindowFit.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     setFont(UiFont());
     resize(734, 746);
     setAcceptDrops(true); // dropped files are accepted by the window and then ignored
+    // Every dialog the window opens shows its whole caption and fits the screen.
+    FitWindowsAsTheyShow();
 
     auto* central = new QWidget;
     auto* row = new QHBoxLayout(central);
