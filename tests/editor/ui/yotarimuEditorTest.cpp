@@ -103,7 +103,7 @@ TEST_F(PlanEditorWindowTest, TheGridModeDescribesTheIntervalUnderThePointer) {
     EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromUtf8("Ｘ座標追加　X 0,X 1　間隔:0.910"));
 }
 
-// A mode radio shows exactly its own registered dialog, at the plan view's upper right, once per run.
+// A mode radio shows exactly its own registered dialog, placed once per run.
 TEST_F(PlanEditorWindowTest, AModeRadioShowsItsDialogAtTheUpperRight) {
     std::vector<std::unique_ptr<QWidget>> stubs;
     for (InputMode m : {MODE_TOORISHIN, MODE_HASHIRA, MODE_KABE, MODE_YUKA, MODE_MOJI, MODE_SEN}) {
@@ -122,8 +122,10 @@ TEST_F(PlanEditorWindowTest, AModeRadioShowsItsDialogAtTheUpperRight) {
     EXPECT_TRUE(wall->isVisible());
     EXPECT_EQ(doc->editor.hashiraSettei.shurui, HASHIRA_KUDA); // every switch forgets a through column
     EXPECT_TRUE(wall->windowFlags().testFlag(Qt::Tool));
-    const int top = form.y() + form.Gamen->mapTo(&form, QPoint(0, 0)).y() + 30;
-    const int left = form.x() + form.Gamen->width() - wall->frameGeometry().width() - 15;
+    // An empty house: the designed place at the plan view's upper right.
+    const QWidget* view = form.Gamen->viewport();
+    const int top = view->mapToGlobal(QPoint(0, 0)).y() + 30;
+    const int left = view->mapToGlobal(QPoint(view->width(), 0)).x() - wall->frameGeometry().width() - 15;
     EXPECT_EQ(wall->pos(), QPoint(left, top));
 
     // Moved by the user, it stays there when its mode comes back.
