@@ -179,4 +179,40 @@ TEST_F(PlanEditorWindowTest, TheStatusBarFollowsUndoAndRedoUnderARestingPointer)
     EXPECT_EQ(doc->editor.hoverState, HOVER_FIRST);
 }
 
+// A hovered roof/floor region is tinted, not inverted: what is black in it (its label, the walls' lines) stays
+// black, and the rest keeps its hue a little deeper, so the drawing stays readable under the pointer.
+TEST_F(PlanEditorWindowTest, AHoveredRegionIsTintedNotInverted) {
+    const QPoint a = Node(0, 0), b = Node(4, 3);
+    const double ppm = doc->editor.pixPerMetre, module = doc->model.module;
+    const int i = static_cast<int>(std::lround(a.x() / (module * ppm)));
+    const int j = static_cast<int>(std::lround(a.y() / (module * ppm)));
+    Add(*doc, 0, 0, Rect(i, j, i + 4, j + 3, 0));
+    form.Ryaneyuka->click();
+    Settle();
+    const QPoint inside = (a + b) / 2 + QPoint(0, 20);
+    MoveTo(inside);
+    ASSERT_EQ(doc->editor.hoverState, HOVER_FIRST);
+    const QRect region = QRect(a, b).adjusted(5, 5, -5, -5);
+    const QImage shown = form.Sheet->grab(region).toImage();
+    int black = 0, tinted = 0;
+    for (int y = 0; y < region.height(); ++y)
+        for (int x = 0; x < region.width(); ++x) {
+            const QColor before = QColor(Cached(region.topLeft() + QPoint(x, y)));
+            const QColor after = shown.pixelColor(x, y);
+            if (before == Qt::black) {
+                ++black;
+                EXPECT_EQ(after, before) << "black at " << x << "," << y << " changed";
+            } else if (after != before) {
+                ++tinted;
+                EXPECT_LE(after.red(), before.red());
+                EXPECT_LE(after.green(), before.green());
+                EXPECT_LE(after.blue(), before.blue());
+            }
+            if (HasFailure())
+                return;
+        }
+    EXPECT_GT(black, 0);  // the region's label
+    EXPECT_GT(tinted, 0); // the tint shows
+}
+
 } // namespace
