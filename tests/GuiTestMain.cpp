@@ -11,14 +11,14 @@ int main(int argc, char** argv) {
     // single-instance lock.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    // No display is needed, also when the test list is read at build time. The screen is the laptop screen the
-    // program is made for: 1366 × 768.
+    // No display is needed, also when the test list is read at build time. The screen is the free area of the
+    // laptop screen the program is made for: 1366 × 768 less a desktop panel of 40.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         const QString config = runtime.filePath(QStringLiteral("screen.json"));
         QFile file(config);
         if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+            file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 728,)"
                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());

@@ -3,15 +3,19 @@
 #include "editor/ui/yotarimu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "editor/GridEdit.h"
 #include "editor/ui/axis.h"
 #include "platform/qt/QtPrompter.h"
 #include "platform/qt/WindowFit.h"
+#include "reports/ui/Ohoukokusho2.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,26 @@ TEST(MessageBoxCaption, ShowsWhole) {
     poll->start(10);
     prompter.Ask("元の位置と離れますが。", "オフセット入力問い合わせ", PromptIcon::Question, PromptButtons::YesNo);
     EXPECT_TRUE(seen);
+}
+
+// The preview, designed taller than a laptop screen, fits the free area; zoomed to 200 % its sheet scrolls both ways
+// with both scroll bars on the screen.
+TEST_F(MainWindowDialogsTest, ThePreviewFitsTheScreenWithItsScrollBars) {
+    TOhoukokusho2Dlg* preview = form.Ohoukokusho2Dlg;
+    preview->show();
+    Settle();
+    ExpectWhole(preview, "preview");
+    preview->Cbairitsu->setCurrentIndex(3); // 200%
+    emit preview->Cbairitsu->activated(3);
+    Settle();
+    const QRect screen = preview->screen()->availableGeometry();
+    QScrollArea* box = preview->scrollBoxes[PAGE_HOUKOKU1];
+    for (QScrollBar* bar : {box->horizontalScrollBar(), box->verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_TRUE(screen.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    }
+    preview->hide();
 }
 
 } // namespace
