@@ -36,8 +36,12 @@ constexpr double TEXT_ROOM_M = 0.8;
 // chains between them and the lines.
 constexpr int NAME_CIRCLE_PX = 15;
 
+// A text (a room name, the north mark) says more per pixel than a wall: covering it costs this many times its area.
+constexpr int TEXT_WEIGHT = 3;
+
 struct Box {
     int left, top, right, bottom; // right and bottom exclusive
+    int weight = 1;
 };
 
 long long Overlap(const Box& a, const Box& b) {
@@ -51,11 +55,11 @@ long long Overlap(const Box& a, const Box& b) {
 std::vector<Box> DrawnBoxes(const Model& m, const EditorState& e, const ToolDialogFrameRec& f) {
     std::vector<Box> boxes;
     const double ppm = e.pixPerMetre;
-    auto box = [&](double x1, double y1, double x2, double y2, double roomPx) {
+    auto box = [&](double x1, double y1, double x2, double y2, double roomPx, int weight = 1) {
         boxes.push_back(Box{f.sheetLeft + static_cast<int>(std::min(x1, x2) * ppm - roomPx),
                             f.sheetTop + static_cast<int>(std::min(y1, y2) * ppm - roomPx),
                             f.sheetLeft + static_cast<int>(std::max(x1, x2) * ppm + roomPx),
-                            f.sheetTop + static_cast<int>(std::max(y1, y2) * ppm + roomPx)});
+                            f.sheetTop + static_cast<int>(std::max(y1, y2) * ppm + roomPx), weight});
     };
     const int p = e.curPlan;
     if (p >= 0 && p < PLAN_COUNT)
@@ -63,7 +67,8 @@ std::vector<Box> DrawnBoxes(const Model& m, const EditorState& e, const ToolDial
             using Rec = std::remove_cv_t<std::remove_reference_t<decltype(kind.table[0][0][0])>>;
             if constexpr (!std::is_same_v<Rec, HariRec> && !std::is_same_v<Rec, YagiriRec> &&
                           !std::is_same_v<Rec, SenbunRec>) {
-                const double room = (std::is_same_v<Rec, MojiRec> ? TEXT_ROOM_M : ELEMENT_ROOM_M) * ppm;
+                constexpr bool text = std::is_same_v<Rec, MojiRec>;
+                const double room = (text ? TEXT_ROOM_M : ELEMENT_ROOM_M) * ppm;
                 for (int fl = 0; fl < MAX_FLOORS; ++fl)
                     for (int i = 0; i < std::min(kind.count[p][fl], kind.capacity); ++i) {
                         Rec rec = kind.table[p][fl][i];
@@ -73,7 +78,8 @@ std::vector<Box> DrawnBoxes(const Model& m, const EditorState& e, const ToolDial
                             minY = std::min(minY, y), maxY = std::max(maxY, y);
                         });
                         if (minX >= 0 && maxX < GRID_LINES && minY >= 0 && maxY < GRID_LINES)
-                            box(m.toorishinX[minX], m.toorishinY[minY], m.toorishinX[maxX], m.toorishinY[maxY], room);
+                            box(m.toorishinX[minX], m.toorishinY[minY], m.toorishinX[maxX], m.toorishinY[maxY], room,
+                                text ? TEXT_WEIGHT : 1);
                     }
             }
         });
@@ -117,7 +123,7 @@ bool PlaceToolDialog(const Model& m, EditorState& e, int mode, const ToolDialogF
         const Box dialog{c[0], c[1], c[0] + f.dialogWidth, c[1] + f.dialogHeight};
         long long covered = 0;
         for (const Box& b : drawn)
-            covered += Overlap(dialog, b);
+            covered += Overlap(dialog, b) * b.weight;
         if (least < 0 || covered < least) {
             least = covered;
             left = c[0];
