@@ -3,6 +3,7 @@
 
 #include "editor/EditorState.h"
 #include "editor/ToolDialogs.h"
+#include "platform/qt/WindowFit.h"
 
 void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window) {
     if (mode < 0 || mode >= INPUT_MODE_COUNT || !dialog)
@@ -26,7 +27,7 @@ void ToolDialogFrame::Show(const Model& m, EditorState& e, QWidget* view, QWidge
     // Placed on its first show, once its frame is known: a window shown without activation may never be activated.
     const QPoint viewAt = view->mapToGlobal(QPoint(0, 0));
     const QPoint sheetAt = sheet->mapToGlobal(QPoint(0, 0));
-    const QSize size = shown->frameGeometry().size();
+    const QSize size = FramedSize(shown);
     const ToolDialogFrameRec frame{viewAt.x(),  viewAt.y(),  view->width(), view->height(),
                                    sheetAt.x(), sheetAt.y(), size.width(),  size.height()};
     int left = 0, top = 0;

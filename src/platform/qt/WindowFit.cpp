@@ -48,7 +48,22 @@ protected:
     }
 };
 
+// The frame around the window: as the window manager drew it, or a guess before it has.
+QMargins FrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (frame == inner)
+        return QMargins(GUESSED_BORDER, GUESSED_TITLE_BAR, GUESSED_BORDER, GUESSED_BORDER);
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
 } // namespace
+
+QSize FramedSize(const QWidget* window) {
+    const QMargins m = FrameMargins(window);
+    return window->size().grownBy(m);
+}
 
 int CaptionWidth(const QWidget* window) {
     // Title bars mostly write their caption in bold.
@@ -69,21 +84,14 @@ void FitWindow(QWidget* window) {
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // The frame's size, once the window manager has framed the window.
-    QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    int left = inner.left() - frame.left(), top = inner.top() - frame.top();
-    int right = frame.right() - inner.right(), bottom = frame.bottom() - inner.bottom();
-    if (frame == inner) {
-        left = right = bottom = GUESSED_BORDER;
-        top = GUESSED_TITLE_BAR;
-    }
+    const QMargins m = FrameMargins(window);
+    const int left = m.left(), top = m.top(), right = m.right(), bottom = m.bottom();
     const int width = std::max(window->minimumWidth(), std::min(window->width(), free.width() - left - right));
     const int height = std::max(window->minimumHeight(), std::min(window->height(), free.height() - top - bottom));
     if (width != window->width() || height != window->height())
         window->resize(width, height);
     // The whole frame on the screen, its title bar first.
-    frame = QRect(window->pos(), QSize(width + left + right, height + top + bottom));
+    const QRect frame(window->pos(), QSize(width + left + right, height + top + bottom));
     QPoint at = frame.topLeft();
     at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())));
     at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height())));
