@@ -36,8 +36,9 @@ constexpr double TEXT_ROOM_M = 0.8;
 // chains between them and the lines.
 constexpr int NAME_CIRCLE_PX = 15;
 
-// A text (a room name, the north mark) says more per pixel than a wall: covering it costs this many times its area.
-constexpr int TEXT_WEIGHT = 3;
+// A text (a room name, the north mark) says more per pixel than a wall or a region: covering it costs this many
+// times its area, so that a dialog covers a text only where every corner would.
+constexpr int TEXT_WEIGHT = 10;
 
 struct Box {
     int left, top, right, bottom; // right and bottom exclusive
