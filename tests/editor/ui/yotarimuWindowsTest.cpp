@@ -19,12 +19,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "MainWindowFixture.h"
 
-void Settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+namespace {
 
 // The caption measured in the window's font, and its frame on the screen's free area.
 void ExpectWhole(QWidget* window, const std::string& where) {
@@ -35,20 +32,7 @@ void ExpectWhole(QWidget* window, const std::string& where) {
         << where << " \"" << caption.toStdString() << "\" lies off the screen";
 }
 
-class MainWindowDialogsTest : public ::testing::Test {
-protected:
-    std::unique_ptr<Document> doc = NewDocument();
-    ScriptedPrompter prompter;
-    ScriptedDialogPort dialogs{prompter};
-    TyotarimuForm form{*doc, &dialogs};
-
-    void SetUp() override {
-        form.showAbout = [] {};
-        ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
-        form.show();
-        Settle();
-    }
-};
+using MainWindowDialogsTest = MainWindowFixture;
 
 // Every tool and change dialog the window made shows its caption whole on the title bar and lies on the screen; the
 // grid interval dialog with each of its four captions, which alone say whether a line is added or an interval
@@ -81,7 +65,7 @@ TEST(MessageBoxCaption, ShowsWhole) {
     auto* poll = new QTimer(&main);
     QObject::connect(poll, &QTimer::timeout, &main, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            Settle();
+            QCoreApplication::processEvents();
             poll->stop();
             seen = true;
             ExpectWhole(box, "message box");
