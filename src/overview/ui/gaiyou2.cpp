@@ -223,8 +223,6 @@ void Tgaiyou2Dlg::showEvent(QShowEvent* event) {
 
 void Tgaiyou2Dlg::Load() {
     Overview& o = doc_.overview;
-    std::copy(std::begin(o.sonzaiTensuu), std::end(o.sonzaiTensuu), std::begin(o.sonzaiTensuuEdit));
-    std::copy(std::begin(o.rekkaTensuu), std::end(o.rekkaTensuu), std::begin(o.rekkaTensuuEdit));
     // The foundation radios write their fields as they become checked: load all three groups from the values the
     // showing found, not from what an earlier radio of the load wrote.
     foundAt_[0] = o.kisoKeishiki;
@@ -242,6 +240,7 @@ void Tgaiyou2Dlg::Load() {
         LoadRow(r);
     replacing_ = false;
     LoadStates();
+    ShownPoints();
     CalcKisoShu();
     CancelBtn->setEnabled(doc_.editor.gaiyouConfirmPending != 1);
 }
@@ -284,8 +283,12 @@ void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
             m->setPlainText(MemoShown(TextOf(f)));
         break;
     case Coding::Code:
+        // A value that no radio of the group takes shows no answer: the dialog lives for the whole run, and an answer
+        // left from another house or a cancelled showing must not stand for this one.
         if (v == r.code)
             Check(r.name, true);
+        else if (!taken())
+            Check(r.name, false);
         break;
     case Coding::Others:
     case Coding::ShowOnly:
@@ -410,10 +413,10 @@ void Tgaiyou2Dlg::Store() {
                 *f.i = index;
             break;
         case Coding::Int:
-            *f.i = static_cast<int>(ParseInt(qobject_cast<QLineEdit*>(w)->text().toStdString()));
+            *f.i = static_cast<int>(ParseTypedInt(qobject_cast<QLineEdit*>(w)->text().toStdString()));
             break;
         case Coding::Real:
-            *f.d = ParseDouble(qobject_cast<QLineEdit*>(w)->text().toStdString());
+            *f.d = ParseTypedDouble(qobject_cast<QLineEdit*>(w)->text().toStdString());
             break;
         case Coding::Year: {
             const int era = Control<QComboBox>(this, "Echoyearn")->currentIndex();
@@ -430,6 +433,8 @@ void Tgaiyou2Dlg::Store() {
 }
 
 void Tgaiyou2Dlg::OKBtnClick() {
+    // The points of the answers shown, as every other commit derives them from the record.
+    ShownPoints();
     Store();
     part_ = CommitOverview(doc_, port_);
     closingByOk_ = true;

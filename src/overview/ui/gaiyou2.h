@@ -108,7 +108,8 @@ private:
     bool Checked(const char* name) const;
     void Check(const char* name, bool on);
     void Enable(std::initializer_list<const char*> names, bool on);
-    void Points(int item, int sonzai, int rekka);
+    RekkaAnswers ShownRekkaAnswers() const;
+    void ShownPoints();
     void KisoType(int type);
     void Kiretsu(int answer);
     void Balcony(bool ownBoxChecked);

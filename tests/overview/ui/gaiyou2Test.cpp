@@ -261,6 +261,30 @@ TEST(Gaiyou2DlgTest, BathroomAndBalconyAnswersWriteTheirPoints) {
     }
 }
 
+// The dialog lives for the whole run: an answer the record does not hold (an unset code) shows as none, not as what
+// the previous house left, and its item keeps the record's points.
+TEST(Gaiyou2DlgTest, AnUnsetAnswerShowsNoneWhateverTheDialogShowedBefore) {
+    Shown s;
+    Overview& o = s.doc->overview;
+    o.sujikaiMokushi = 1;
+    o.dodai = 1;
+    s.Show().OKBtnClick();
+    ASSERT_TRUE(s.Button("Esujicho1")->isChecked());
+    ASSERT_EQ(o.rekkaTensuu[12], 2);
+    o.sujikaiMokushi = 3;
+    o.dodai = 7;
+    o.sonzaiTensuu[12] = 2;
+    o.rekkaTensuu[12] = 0;
+    s.Show();
+    for (const char* n : {"Esujicho0", "Esujicho1", "Esujicho2", "Edodai10", "Edodai11", "Edodai12"})
+        EXPECT_FALSE(s.Button(n)->isChecked()) << n;
+    s.dlg->OKBtnClick();
+    EXPECT_EQ(o.sujikaiMokushi, 3);
+    EXPECT_EQ(o.dodai, 7);
+    EXPECT_EQ(o.sonzaiTensuu[12], 2);
+    EXPECT_EQ(o.rekkaTensuu[12], 0);
+}
+
 TEST(Gaiyou2DlgTest, ALowMainWindowGivesAFullHeightDialogAtTheTop) {
     QWidget main; // outlives the dialog it holds
     main.resize(900, 600);
