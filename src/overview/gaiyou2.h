@@ -19,8 +19,15 @@ constexpr int REKKA_HAITEN[REKKA_KOUMOKU_COUNT] = {2, 2, 2, 4, 2, 1, 1, 1, 2, 2,
 // everything else 基礎Ⅲ.
 int KisoShuOf(int kisoKeishiki, int kiretsu, int ashigatame);
 
-// Writes each item's working points (sonzaiTensuuEdit, rekkaTensuuEdit) from the record's answers, as the answers'
-// radios write them when the overview dialog shows them. An answer that matches no radio keeps the item's points.
+// How a deterioration item is answered: not at all, the part absent, present and sound, present and deteriorated.
+enum class RekkaAnswer : unsigned char { Unset, Absent, Sound, Deteriorated };
+using RekkaAnswers = std::array<RekkaAnswer, REKKA_KOUMOKU_COUNT>;
+
+// The answers the record holds; a code that matches no radio is Unset.
+RekkaAnswers RekkaAnswersOf(const Overview& o);
+// Writes each item's working points (sonzaiTensuuEdit, rekkaTensuuEdit) from its answer; an Unset item keeps them.
+void SetTensuuOfAnswers(Overview& o, const RekkaAnswers& answers);
+// The same for the record's answers, as the dialog's radios give them when it shows the record.
 void SetTensuuFromAnswers(Overview& o);
 
 // Rebuilds the report line arrays from the stored memo texts, each wrapped at its memo's width.

@@ -248,6 +248,9 @@ void Tabs3To5(Rows& t) {
               {"Rtsuchisuji3", "土塗り壁あり・筋かい目視調査不可・筋かい図面記載なし"},
               {"Rtsuchisuji4", "土塗り壁あり・筋かいなし（設置不良・厚み15mm未満を含む）"}},
              "P_tsuchisuji", O(tsuchiSujiChousa));
+    // Long answers: one a line, so that the group keeps within the dialog.
+    for (std::size_t i = t.rows.size() - 4; i < t.rows.size(); ++i)
+        t.rows[i].state |= NEW_LINE;
     t.Panel("P_sujikaizumen", "G_tsuchisuji");
     t.Label("筋かいの位置の記載がある図面", "P_sujikaizumen");
     t.Radios({{"Rsujikaizumen0", "無"}, {"Rsujikaizumen1", "有"}}, "P_sujikaizumen", O(sujikaiZumenUmu), Coding::Code,
