@@ -75,7 +75,9 @@ inline std::unique_ptr<Document> WeightsSnowHouse() {
     Add(m, 0, 0, Tri(18, 14, 20, 14, 20, 16, KOBETSU_BALCONY));
     Outline(m, 0, 0, 2, 2, 18, 14, 2);
     Add(m, 0, 0, Faced(Wall(8, 2, 8, 12), KABE_MUKAIKOU, 6, 3, 2, 2));
-    Add(m, 0, 0, Faced(Wall(8, 8, 10, 10), KABE_MUKAIKOU, 4, 3, 2, 0)); // oblique
+    Add(m, 0, 0, Faced(Wall(8, 8, 12, 10), KABE_MUKAIKOU, 4, 3, 2, 0)); // oblique, within 45° of X
+    for (const auto& [x, y] : {std::pair{8, 12}, {8, 8}, {12, 10}})
+        Add(m, 0, 0, Column(x, y, HASHIRA_KUDA, 2));
     Add(m, 0, 0, GableOf(2, 2, 8, 2, OMOSA_KARUI, YAGIRI_KATANAGARE, 0));
     Add(m, 0, 0, GableOf(8, 2, 18, 2, OMOSA_OMOI, YAGIRI_RYOUNAGARE, 0));
     Add(m, 0, 0, GableOf(2, 14, 18, 14, OMOSA_KOBETSU, YAGIRI_PARAPET, 600));
@@ -171,7 +173,8 @@ inline void LongestOverviewTexts(Document& doc) {
     CopyText(doc.overview.chousaNen, u"6    2024");
 }
 
-// Forty regions on the ground floor, two hundred walls on twenty-five X and seventeen Y grid lines, one storey;
+// Forty regions on the ground floor, two hundred walls on twenty-five X and seventeen Y grid lines with a column
+// at every end, one storey;
 // a surveyor's report with every overview text at its longest.
 inline std::unique_ptr<Document> LongTablesHouse() {
     auto doc = House(0.91);
@@ -187,9 +190,11 @@ inline std::unique_ptr<Document> LongTablesHouse() {
     for (int y = 2; y <= 18; ++y)
         for (int x = 2; x < 26; x += 4)
             Add(m, 0, 0, Faced(Wall(x, y, x + 4, y), y % 4 ? KABE_MUKAIKOU : KABE_TO, 6, y % 4, 3, 2));
-    for (int x = 2; x <= 26; x += 4)
-        for (int y = 2; y <= 18; y += 4)
-            Add(m, 0, 0, Column(x, y, HASHIRA_KUDA, 2));
+    // A column at every wall end, so that every wall carries stiffness.
+    for (int x = 2; x <= 26; ++x)
+        for (int y = 2; y <= 18; ++y)
+            if (y % 4 == 2 || x % 4 == 2)
+                Add(m, 0, 0, Column(x, y, HASHIRA_KUDA, 2));
     doc->overview.shindanKubun = 3;
     LongestOverviewTexts(*doc);
     return doc;
