@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "OverviewTexts.h"
 #include "TestHouse.h"
 #include "editor/HouseFile.h"
 #include "editor/Recalculate.h"
@@ -151,25 +152,17 @@ inline int LongestText(const std::string& name, std::size_t capacity) {
 
 inline void LongestOverviewTexts(Document& doc) {
     constexpr std::u16string_view WORDS = u"耐震診断記入例漢字全角文字続き";
-    for (const SettingRow& row : SETTINGS_ROWS)
-        for (int k = 0; k < row.repeat; ++k)
-            for (const SettingField& field : row.fields) {
-                if (field.format == SettingFormat::End)
-                    break;
-                const std::string name = field.name ? field.name : "";
-                if (field.format != SettingFormat::Text || name.rfind("overview.", 0) != 0 ||
-                    name == "overview.chousaNen")
-                    continue;
-                FieldRef ref = field.access(doc, k);
-                const bool date = name.find("Nen") != std::string::npos || name.find("Tsuki") != std::string::npos ||
-                                  name.find("chousaHi") != std::string::npos;
-                const int length = LongestText(name, ref.size);
-                std::u16string text;
-                for (int i = 0; i < length; ++i)
-                    text += date ? char16_t(u'１' + i % 9) : WORDS[i % WORDS.size()];
-                std::copy(text.begin(), text.end(), ref.text);
-                ref.text[text.size()] = u'\0';
-            }
+    ForEachOverviewText(doc, [&](const std::string& name, int, FieldRef ref) {
+        if (name == "overview.chousaNen")
+            return;
+        const bool date = DateText(name);
+        const int length = LongestText(name, ref.size);
+        std::u16string text;
+        for (int i = 0; i < length; ++i)
+            text += date ? char16_t(u'１' + i % 9) : WORDS[i % WORDS.size()];
+        std::copy(text.begin(), text.end(), ref.text);
+        ref.text[text.size()] = u'\0';
+    });
     CopyText(doc.overview.chousaNen, u"6    2024");
 }
 
