@@ -235,6 +235,9 @@ int DrawKeisan4(const Document& doc, ReportTarget& target, double scale, int pag
         s.Head({{4.0, std::u16string(HEADING1)}, {3.5, std::u16string(HEADING2)}});
         if (Table(s, 0))
             return true;
+        // The Y table has no heading of its own: it starts where its first two rows fit.
+        if (s.Need(6.0 + 2 * ROW_MM))
+            return true;
         s.Advance(6.0);
         if (Table(s, 1))
             return true;
