@@ -54,8 +54,8 @@ void PageAreaCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
     Target().MaskShapes(shapes);
 }
 
-// A text written left to right whose last visible cell would pass the edge gets cells narrow enough to end there;
-// its height stays. Blanks at its end print nothing and do not count.
+// A text written left to right that starts inside the area and whose last visible cell would pass the edge gets
+// cells narrow enough to end there; its height stays. Blanks at its end print nothing and do not count.
 void PageAreaCanvas::DoText(Point at, std::u16string_view text) {
     Canvas& t = Target();
     const Font& f = font();
@@ -64,7 +64,7 @@ void PageAreaCanvas::DoText(Point at, std::u16string_view text) {
         --visible;
     const int cells = TextCells(text.substr(0, visible));
     const int cell = f.width > 0 ? f.width : f.height / 2;
-    if (!f.vertical && f.escapement == 0 && cells > 0 && at.x + cells * cell > rightEdge_) {
+    if (!f.vertical && f.escapement == 0 && cells > 0 && at.x < rightEdge_ && at.x + cells * cell > rightEdge_) {
         Font narrow = f;
         narrow.width = std::max(1, (rightEdge_ - at.x) / cells);
         t.SetFont(narrow);
