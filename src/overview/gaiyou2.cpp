@@ -142,6 +142,16 @@ void ForceOverviewSettings(Overview& o) {
     o.yobiSettei = 0;
 }
 
+ForcedSettings ForcedSettingsOf(const Overview& o) {
+    return {o.z, o.snowDepth, o.shindanHouSub, o.shindanHou, o.hitsuyouHou, o.banHou, o.houhou, o.qeHou, o.yobiSettei};
+}
+
+void RestoreForcedSettings(Overview& o, const ForcedSettings& s) {
+    o.z = s.z, o.snowDepth = s.snowDepth, o.shindanHouSub = s.shindanHouSub, o.shindanHou = s.shindanHou;
+    o.hitsuyouHou = s.hitsuyouHou, o.banHou = s.banHou, o.houhou = s.houhou, o.qeHou = s.qeHou;
+    o.yobiSettei = s.yobiSettei;
+}
+
 OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port) {
     Overview& o = doc.overview;
     EditorState& e = doc.editor;

@@ -52,6 +52,14 @@ struct OverviewWindowPart {
 // diagnosis that the main window labels 一般診断法, 必要耐力表, 偏心率法 and 方法１.
 void ForceOverviewSettings(Overview& o);
 
+// Those settings as a file holds them, for a report printed from the stored settings rather than the forced ones.
+struct ForcedSettings {
+    double z, snowDepth;
+    int shindanHouSub, shindanHou, hitsuyouHou, banHou, houhou, qeHou, yobiSettei;
+};
+ForcedSettings ForcedSettingsOf(const Overview& o);
+void RestoreForcedSettings(Overview& o, const ForcedSettings& s);
+
 // The commit of the overview dialog's OK, after the dialog has stored its controls: jibanNanjaku from jiban
 // (unchanged outside 0..2), kisoShu, Z 1.0 and no snow, the report lines, the working points into the committed
 // ones and dK; modified, except in the confirm mode of the start-up and of a load, which it ends; the title of the

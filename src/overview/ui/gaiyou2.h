@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <span>
+#include <string>
 
 #include "overview/Shoken.h"
 #include "overview/gaiyou2.h"
@@ -71,8 +72,14 @@ struct GaiyouRow {
     int memoWidth = 0;           // px, for memos
     FieldOf gate = nullptr;      // when this field is 0 the control is unchecked at show instead of loaded
     int memoLines = 0;           // the lines a memo may hold; 0 for no limit
+    int printLines = 0;          // lines the report prints of a memo, counted under it; 0: no count
     const char* hint = "";       // the tool tip
 };
+
+// The label under a memo that counts its lines against those the report prints.
+inline std::string PrintedLinesLabel(const char* memo) {
+    return std::string("L") + memo + "Lines";
+}
 
 // The dialog's rows in the order of the record's tables; the tabs' captions.
 std::span<const GaiyouRow> GaiyouRows();

@@ -3,13 +3,16 @@
 // the answers that another answer decides. Each runs when its radio becomes checked or its box changes, whether the
 // user or the showing changed it; a combo's rule runs only for the user's pick or typing.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "engine/CalcDK.h"
 #include "model/Document.h"
+#include "overview/gaiyou2Form.h"
 #include "overview/ui/gaiyou2.h"
+#include "platform/qt/FormBuilder.h"
 
 namespace {
 
@@ -30,6 +33,18 @@ const char* const REKKA_CONTROLS[] = {
     "Ebaruko2",     "Ebaltes0",    "Ebaltes1",   "Ebalgai0",    "Ebalgai1",       "Ebalhai0",       "Ebalhai1",
     "Enairekka0",   "Enairekka1",  "Eyokutaix",  "Eyokutai0",   "Eyokurek0",      "Eyokurek1",      "Eyukamenrek0",
     "Eyukamenrek1", "Eroukarek0",  "Eroukarek1", "Edodai10",    "Edodai11",       "Edodai12"};
+
+// The note under a findings memo, kept up to date with every change of its text, by its load too.
+void CountPrintedLines(QPlainTextEdit* memo, QLabel* note, int widthPx, int printed) {
+    const auto update = [memo, note, widthPx, printed] {
+        const PrintedLinesNote n =
+            PrintedLinesNoteOf(MemoLineCount(memo->toPlainText().toStdU16String(), widthPx), printed);
+        note->setText(QString::fromStdString(n.text));
+        SetControlColour(note, QPalette::WindowText, n.over ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    };
+    QObject::connect(memo, &QPlainTextEdit::textChanged, note, update);
+    update();
+}
 
 void ShowGroups(QWidget* form, std::initializer_list<const char*> names, bool on) {
     for (const char* n : names)
@@ -316,8 +331,12 @@ void Tgaiyou2Dlg::ConnectRules() {
             [this, shitaji] { Check("Cyokufumei1", shitaji->currentText().isEmpty()); });
     connect(shitaji->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { Check("Cyokufumei1", text.isEmpty()); });
-    for (const GaiyouRow& r : GaiyouRows())
+    for (const GaiyouRow& r : GaiyouRows()) {
         if (r.memoLines > 0)
             LimitLines(Control<QPlainTextEdit>(this, r.name), r.memoWidth, r.memoLines);
+        if (r.printLines > 0)
+            CountPrintedLines(Control<QPlainTextEdit>(this, r.name),
+                              Control<QLabel>(this, PrintedLinesLabel(r.name).c_str()), r.memoWidth, r.printLines);
+    }
     ConnectShoken();
 }
