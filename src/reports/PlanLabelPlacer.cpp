@@ -75,12 +75,51 @@ bool Overlap(const TurnedBox& a, const TurnedBox& b) {
     return true;
 }
 
+PlanLabelPlacer::Index::Index(const BoxBounds& area) : area_(area), cells_(CELLS * CELLS) {}
+
+int PlanLabelPlacer::Index::CellX(double x) const {
+    const double width = area_.right - area_.left;
+    return width > 0.0 ? std::clamp(static_cast<int>((x - area_.left) / width * CELLS), 0, CELLS - 1) : 0;
+}
+
+int PlanLabelPlacer::Index::CellY(double y) const {
+    const double height = area_.bottom - area_.top;
+    return height > 0.0 ? std::clamp(static_cast<int>((y - area_.top) / height * CELLS), 0, CELLS - 1) : 0;
+}
+
+void PlanLabelPlacer::Index::Add(const TurnedBox& b) {
+    const BoxBounds r = BoundsOf(b);
+    const int id = static_cast<int>(entries_.size());
+    entries_.push_back({b, r});
+    seen_.push_back(0);
+    for (int y = CellY(r.top); y <= CellY(r.bottom); ++y)
+        for (int x = CellX(r.left); x <= CellX(r.right); ++x)
+            cells_[y * CELLS + x].push_back(id);
+}
+
+bool PlanLabelPlacer::Index::Meets(const TurnedBox& b, double gap) const {
+    const TurnedBox grown = Grown(b, gap);
+    const BoxBounds r = BoundsOf(grown);
+    ++stamp_; // a box filed in several cells is tested once
+    for (int y = CellY(r.top); y <= CellY(r.bottom); ++y)
+        for (int x = CellX(r.left); x <= CellX(r.right); ++x)
+            for (int id : cells_[y * CELLS + x]) {
+                if (seen_[id] == stamp_)
+                    continue;
+                seen_[id] = stamp_;
+                const Entry& e = entries_[id];
+                if (BoundsMeet(r, e.bounds) && Overlap(grown, e.box))
+                    return true;
+            }
+    return false;
+}
+
 void PlanLabelPlacer::Block(const TurnedBox& b) {
-    blocked_.push_back({b, BoundsOf(b)});
+    blocked_.Add(b);
 }
 
 void PlanLabelPlacer::Keep(const TurnedBox& b) {
-    placed_.push_back({b, BoundsOf(b)});
+    placed_.Add(b);
     labels_.push_back(b);
 }
 
@@ -89,34 +128,46 @@ bool PlanLabelPlacer::Inside(const TurnedBox& b) const {
     return r.left >= area_.left && r.right <= area_.right && r.top >= area_.top && r.bottom <= area_.bottom;
 }
 
-bool PlanLabelPlacer::Meets(const std::vector<Entry>& entries, const TurnedBox& b, double gap) {
-    const TurnedBox grown = Grown(b, gap);
-    const BoxBounds r = BoundsOf(grown);
-    for (const Entry& e : entries)
-        if (BoundsMeet(r, e.bounds) && Overlap(grown, e.box))
-            return true;
-    return false;
+int PlanLabelPlacer::Place(const std::vector<std::vector<TurnedBox>>& candidates) {
+    return Place(static_cast<int>(candidates.size()), [&](int i, std::vector<TurnedBox>& boxes) {
+        boxes = candidates[i];
+        return !boxes.empty();
+    });
 }
 
-int PlanLabelPlacer::Place(const std::vector<std::vector<TurnedBox>>& candidates) {
-    if (candidates.empty())
-        return -1;
+int PlanLabelPlacer::Place(int count, const std::function<bool(int, std::vector<TurnedBox>&)>& candidate) {
+    std::vector<TurnedBox> boxes;
+    auto make = [&](int i) {
+        boxes.clear();
+        return candidate(i, boxes) && !boxes.empty();
+    };
     // First a spot that hides nothing; failing that one that hides no label, over the drawing.
+    int any = -1; // the first candidate there is
     auto first = [&](bool overDrawing) {
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            const auto& boxes = candidates[i];
+        for (int i = 0; i < count; ++i) {
+            if (!make(i))
+                continue;
+            if (any < 0)
+                any = i;
             if (std::all_of(boxes.begin(), boxes.end(), [&](const TurnedBox& b) {
-                    return Inside(b) && !Meets(placed_, b, std::max(labelGap_, BLOCK_GAP)) &&
-                           (overDrawing || !Meets(blocked_, b, BLOCK_GAP));
+                    return Inside(b) && !placed_.Meets(b, std::max(labelGap_, BLOCK_GAP)) &&
+                           (overDrawing || !blocked_.Meets(b, BLOCK_GAP));
                 }))
-                return static_cast<int>(i);
+                return i;
         }
         return -1;
     };
+    if (count <= 0)
+        return -1;
     int chosen = first(false);
+    if (chosen < 0 && !blocked_.Empty())
+        chosen = first(true);
+    if (chosen < 0) // the first there is, hiding what it must
+        chosen = any;
     if (chosen < 0)
-        chosen = std::max(first(true), 0);
-    for (const TurnedBox& b : candidates[chosen])
+        return 0;
+    make(chosen);
+    for (const TurnedBox& b : boxes)
         Keep(b);
     return chosen;
 }

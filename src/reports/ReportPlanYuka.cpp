@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -174,12 +175,11 @@ LabelSpot SpotAt(const ReportPlanFit& f, double heightPu, const std::u16string& 
             {x - loadHalf, TruncPx(y + (heightPu / 2.0 + LoadGapPu(heightPu)) * f.pu)}};
 }
 
-std::vector<TurnedBox> BoxesOf(const ReportPlanFit& f, const LabelSpot& s, const std::u16string& main,
-                               const std::u16string& load) {
-    std::vector<TurnedBox> boxes{TextCellBox(LabelFont(f, s.heightPu), s.main, main)};
+void BoxesOf(const ReportPlanFit& f, const LabelSpot& s, const std::u16string& main, const std::u16string& load,
+             std::vector<TurnedBox>& boxes) {
+    boxes.push_back(TextCellBox(LabelFont(f, s.heightPu), s.main, main));
     if (!load.empty())
         boxes.push_back(TextCellBox(LabelFont(f, LOAD_HEIGHT_PU), s.load, load));
-    return boxes;
 }
 
 double Cross(Point a, Point b, double x, double y) {
@@ -204,9 +204,11 @@ bool WithinRegion(const RegionLabel& l, const std::vector<TurnedBox>& boxes) {
     return true;
 }
 
-// Steps of a quarter of the label block across (i) and down (j) from the region's centre, ring by ring outward (each
-// ring straight up, left, right and down first), as far as reach steps each way.
-std::vector<std::pair<int, int>> Steps(int reachX, int reachY) {
+// Steps across (i) and down (j) from the region's centre, ring by ring outward (each ring straight up, left, right and
+// down first), as far as reach steps each way.
+using StepList = std::vector<std::pair<int, int>>;
+
+StepList Steps(int reachX, int reachY) {
     std::vector<std::pair<int, int>> steps{{0, 0}};
     for (int ring = 1; ring <= std::max(reachX, reachY); ++ring) {
         const std::size_t first = steps.size();
@@ -224,35 +226,49 @@ std::vector<std::pair<int, int>> Steps(int reachX, int reachY) {
 // The label where it hides no other label, inside its region: centred first, then elsewhere, then smaller. Where the
 // region has no room for it at any size, centred and spilling over the region as it always was, and failing that
 // beside the region. The cell is filled in the region's tint (white for the largest rectangle).
-void DrawLabel(Canvas& c, ReportPlan& p, const RegionLabel& l) {
+// The step lists by reach, made once for all the labels of a plan.
+using StepLists = std::map<std::pair<int, int>, StepList>;
+
+void DrawLabel(Canvas& c, ReportPlan& p, const RegionLabel& l, StepLists& steps) {
     const ReportPlanFit& f = p.fit;
     const std::u16string main = MainText(l), load = LoadText(l);
-    std::vector<LabelSpot> spots;
-    std::vector<std::vector<TurnedBox>> candidates;
-    constexpr int MAX_STEPS = 40;
-    auto tryAt = [&](double heightPu, bool inside, int around) {
+    // The candidates, made when the placer asks for them: a size, a step from the centre and whether the label must
+    // lie inside the region there.
+    struct Try {
+        double heightPu;
+        int x, y;
+        bool inside;
+    };
+    std::vector<Try> tries;
+    tries.reserve(1024);
+    // Steps of a quarter of the label block, coarser in a large region so that a dozen of them reach its sides.
+    constexpr int MAX_STEPS = 12;
+    auto around = [&](double heightPu, bool inside, int beyond) {
         const LabelSpot centred = SpotAt(f, heightPu, main, load, l.cx, l.cy);
         const BoxBounds block = BoundsOf(TextCellBox(LabelFont(f, heightPu), centred.main, main));
-        const double dx = std::max((block.right - block.left) / 4.0, f.pu);
-        const double dy = (heightPu + (load.empty() ? 0.0 : LoadGapPu(heightPu) + LOAD_HEIGHT_PU)) / 4.0 * f.pu;
-        const int reachX = std::min(MAX_STEPS, static_cast<int>((l.box.right - l.box.left) / 2.0 / dx) + around);
-        const int reachY = std::min(MAX_STEPS, static_cast<int>((l.box.bottom - l.box.top) / 2.0 / dy) + around);
-        for (auto [i, j] : Steps(reachX, reachY)) {
-            const LabelSpot s = SpotAt(f, heightPu, main, load, TruncPx(l.cx + i * dx), TruncPx(l.cy + j * dy));
-            std::vector<TurnedBox> boxes = BoxesOf(f, s, main, load);
-            if (!inside || WithinRegion(l, boxes)) {
-                spots.push_back(s);
-                candidates.push_back(std::move(boxes));
-            }
-        }
+        const double halfX = (l.box.right - l.box.left) / 2.0, halfY = (l.box.bottom - l.box.top) / 2.0;
+        const double blockY = (heightPu + (load.empty() ? 0.0 : LoadGapPu(heightPu) + LOAD_HEIGHT_PU)) * f.pu;
+        const double dx = std::max({(block.right - block.left) / 4.0, f.pu, halfX / MAX_STEPS});
+        const double dy = std::max(blockY / 4.0, halfY / MAX_STEPS);
+        const int reachX = std::min(MAX_STEPS, static_cast<int>(halfX / dx)) + beyond;
+        const int reachY = std::min(MAX_STEPS, static_cast<int>(halfY / dy)) + beyond;
+        auto [at, made] = steps.try_emplace({reachX, reachY});
+        if (made)
+            at->second = Steps(reachX, reachY);
+        for (auto [i, j] : at->second)
+            tries.push_back({heightPu, TruncPx(l.cx + i * dx), TruncPx(l.cy + j * dy), inside});
     };
     for (double heightPu : LABEL_HEIGHTS_PU)
-        tryAt(heightPu, true, 0);
-    const LabelSpot usual = SpotAt(f, LABEL_HEIGHTS_PU[0], main, load, l.cx, l.cy);
-    spots.push_back(usual);
-    candidates.push_back(BoxesOf(f, usual, main, load));
-    tryAt(LABEL_HEIGHTS_PU[std::size(LABEL_HEIGHTS_PU) - 1], false, 4);
-    const LabelSpot& s = spots[p.labels.Place(candidates)];
+        around(heightPu, true, 0);
+    tries.push_back({LABEL_HEIGHTS_PU[0], l.cx, l.cy, false});
+    around(LABEL_HEIGHTS_PU[std::size(LABEL_HEIGHTS_PU) - 1], false, 4);
+
+    auto spotOf = [&](int k) { return SpotAt(f, tries[k].heightPu, main, load, tries[k].x, tries[k].y); };
+    const int chosen = p.labels.Place(static_cast<int>(tries.size()), [&](int k, std::vector<TurnedBox>& boxes) {
+        BoxesOf(f, spotOf(k), main, load, boxes);
+        return !tries[k].inside || WithinRegion(l, boxes);
+    });
+    const LabelSpot s = spotOf(chosen);
     c.SetPen(Pen{BLACK, 1, PenStyle::Solid, PenMode::Copy});
     c.SetBrush(Brush{PaletteOf(PAL_YUKA_TINT, l.kind), BrushStyle::Solid});
     SetPlanFont(c, p, ReportFace::FONT_GOTHIC, s.heightPu * f.pu, s.heightPu / 2.0 * f.pu, 0);
@@ -293,8 +309,9 @@ void DrawReportYuka(Canvas& c, ReportPlan& p) {
     if (quarterMethod && rects + tris > 0)
         DrawQuarterLines(c, p);
     // The labels over every outline, diagonal and quarter line, in the same order as the regions.
+    StepLists steps;
     for (const RegionLabel& label : labels)
-        DrawLabel(c, p, label);
+        DrawLabel(c, p, label, steps);
     c.SetBrushColour(WHITE);
     c.SetBrushStyle(BrushStyle::Solid);
 }
