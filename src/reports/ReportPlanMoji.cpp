@@ -24,6 +24,19 @@ template <class Rec> bool Ends(const ReportPlan& p, const Rec& r, Point& a, Poin
     return true;
 }
 
+// Calls visit(anchor, name) for every text of the storey whose points lie on the grid, the anchor halfway between
+// them cut to device units.
+template <class Visit> void ForEachText(const ReportPlan& p, Visit visit) {
+    const Model& m = p.doc.model;
+    const int count = std::clamp(m.mojiCount[p.plan][p.floor], 0, MAX_MOJI);
+    for (int i = 0; i < count; ++i) {
+        const MojiRec& r = m.moji[p.plan][p.floor][i];
+        Point a, b;
+        if (Ends(p, r, a, b))
+            visit(Point{(a.x + b.x) / 2, (a.y + b.y) / 2}, TextView(r.name));
+    }
+}
+
 bool Blank(char16_t ch) {
     return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
 }
@@ -131,18 +144,10 @@ int OrientationAngle(std::u16string_view text) {
 }
 
 void DrawReportMoji(Canvas& c, ReportPlan& p) {
-    const Model& m = p.doc.model;
     const double pu = p.fit.pu;
     c.SetBrushColour(WHITE);
     c.SetBrushStyle(BrushStyle::Clear);
-    const int count = std::clamp(m.mojiCount[p.plan][p.floor], 0, MAX_MOJI);
-    for (int i = 0; i < count; ++i) {
-        const MojiRec& r = m.moji[p.plan][p.floor][i];
-        Point a, b;
-        if (!Ends(p, r, a, b))
-            continue;
-        const Point at{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        const std::u16string_view name = TextView(r.name);
+    ForEachText(p, [&](Point at, std::u16string_view name) {
         switch (KindOf(name)) {
         case MojiKind::Mark:
             OrientationMark(c, p, at, name.substr(1));
@@ -160,7 +165,7 @@ void DrawReportMoji(Canvas& c, ReportPlan& p) {
             break;
         }
         }
-    }
+    });
 }
 
 void DrawReportSen(Canvas& c, ReportPlan& p) {
@@ -187,14 +192,7 @@ int TextCount(const Model& m, int plan, int floor) {
 } // namespace
 
 void BlockMoji(ReportPlan& p) {
-    const Model& m = p.doc.model;
-    for (int i = 0; i < TextCount(m, p.plan, p.floor); ++i) {
-        const MojiRec& r = m.moji[p.plan][p.floor][i];
-        Point a, b;
-        if (!Ends(p, r, a, b))
-            continue;
-        const Point at{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        const std::u16string_view name = TextView(r.name);
+    ForEachText(p, [&](Point at, std::u16string_view name) {
         switch (KindOf(name)) {
         case MojiKind::Mark: {
             const double theta = MarkAngle(name.substr(1)), radius = MARK_RADIUS_M * p.fit.k + 1.0;
@@ -209,7 +207,7 @@ void BlockMoji(ReportPlan& p) {
             p.labels.Block(TextCellBox(MojiFont(p.fit, false), UprightAt(p.fit, at, name), name));
             break;
         }
-    }
+    });
 }
 
 void AddMojiReach(const Document& doc, int plan, const ReportPlanFit& fit, std::vector<PlanReach>& reach) {
