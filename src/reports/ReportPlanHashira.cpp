@@ -140,6 +140,15 @@ void BlockCentres(ReportPlan& p) {
     for (auto [shown, at] : {std::pair{c.massShown, c.mass}, std::pair{c.rigidityShown, c.rigidity}})
         if (shown)
             p.labels.Block(UprightBox(at.x - reach, at.y - reach, at.x + reach, at.y + reach));
+    if (!c.rigidityShown)
+        return;
+    // The range box's sides: a label across one would hide where the range ends.
+    const double hx = RE_LIMIT * c.rey * p.fit.k, hy = RE_LIMIT * c.rex * p.fit.k;
+    const double l = c.mass.x - hx, r = c.mass.x + hx, t = c.mass.y - hy, b = c.mass.y + hy;
+    p.labels.Block(UprightBox(l - 1, t - 1, r + 1, t + 1));
+    p.labels.Block(UprightBox(l - 1, b - 1, r + 1, b + 1));
+    p.labels.Block(UprightBox(l - 1, t - 1, l + 1, b + 1));
+    p.labels.Block(UprightBox(r - 1, t - 1, r + 1, b + 1));
 }
 
 void DrawReportCentres(Canvas& c, ReportPlan& p) {

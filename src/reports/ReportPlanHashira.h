@@ -17,7 +17,7 @@ void DrawReportHashira(Canvas& c, ReportPlan& p);
 void BlockHashira(ReportPlan& p);
 // How far the columns of every storey of the plan reach around their nodes.
 void AddHashiraReach(const Document& doc, int plan, const ReportPlanFit& fit, std::vector<PlanReach>& reach);
-// Keeps the labels of the plan off the marks of the centres.
+// Keeps the labels of the plan off the marks of the centres and the sides of the range box.
 void BlockCentres(ReportPlan& p);
 // The centre of mass (a cross in a circle) where the storey has weight, the centre of rigidity (an upright cross in
 // a circle) and the range box around the centre of mass where the storey has stiffness or on the eccentricity
