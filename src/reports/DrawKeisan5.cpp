@@ -159,7 +159,7 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
     s.plan = plan;
     return ForEachFloorSheet(s, withSnow, storeys, [&] {
         const int floor = s.floor;
-        DrawReportPlan(*s.c, doc, PLAN_MODE_KEISAN5, floor, scale, page);
+        DrawReportPlan(*s.c, doc, PLAN_MODE_KEISAN5, floor, scale, page, s.snow);
         std::u16string title = Fmt(u"%s剛心･偏心率（%2i階）", {PLAN_PREFIXES[plan], floor + 1});
         if (withSnow)
             title += s.snow ? u"  積雪時" : u"  雪なし時";

@@ -108,6 +108,24 @@ TEST(DrawKeisan5Test, SheetsByStoreyAndContinuations) {
     }
 }
 
+TEST(DrawKeisan5Test, TheSnowSheetsPlanDrawsTheSnowCentres) {
+    Table t; // two storeys: sheets 3 and 4 are those of the snow case
+    t.doc->overview.snowDepth = 1.0;
+    StrengthResults& s = t.doc->strength;
+    s.rigidityCentre[0][0][0][0] = 1.0, s.rigidityCentreSnow[0][0][0][0] = 2.0;
+    auto rigidityMark = [&](int page) {
+        PreviewTarget preview;
+        DrawKeisan5(*t.doc, preview, 10.0, page);
+        for (const auto& e : preview.sheet().Of(Metafile::Op::Ellipse))
+            if (e.pen.colour == MakeColour(0, 0, 255))
+                return e.points[0];
+        return Point{-1, -1};
+    };
+    const Point plain = rigidityMark(1), snow = rigidityMark(3);
+    EXPECT_EQ(snow.y, plain.y);
+    EXPECT_GT(snow.x, plain.x); // one metre further right
+}
+
 TEST(DrawKeisan5Test, ReportFixtureResultsAndGolden) {
     auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
