@@ -202,7 +202,8 @@ struct Member {
 };
 constexpr Member FAMILY[] = {
     {"report-weights-snow.kzm", true}, {"report-simple-weights-snow.kzm", true}, {"report-quarter-2f.kzm", true},
-    {"report-quarter-3f.kzm", true},   {"report-long-tables.kzm", true},
+    {"report-quarter-3f.kzm", true},   {"report-long-tables.kzm", true},         {"house-report.kzm", false},
+    {"house-plan-crowded.kzm", true},
 };
 
 // A member opened as File Open does, its overview committed (report lines, points, dK) and, where it keeps them, its
