@@ -305,7 +305,9 @@ bool Save(Saver& s, const std::string& name, std::string_view bytes) {
             return false;
         }
         if (s.system.Rename(oldPath.c_str(), backup.c_str()) != 0) {
+            // The backup is a name the user did not choose: the reason says that it is the backup's.
             s.Failed();
+            s.why = backup.substr(NameStart(backup)) + ": " + s.why;
             s.system.Unlink(oldPath.c_str());
             s.system.Unlink(newPath.c_str());
             return false;

@@ -23,7 +23,8 @@ public:
     virtual int Unlink(const char* path);
 };
 
-// How a save ended: done, or the system's reason (as strerror words it) for the step that failed.
+// How a save ended: done, or the system's reason (as strerror words it) for the step that failed, after the
+// backup's name ("house.BAK: ") when it was the backup that could not be replaced.
 struct SaveStatus {
     bool ok = false;
     std::string reason;

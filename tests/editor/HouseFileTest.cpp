@@ -241,11 +241,11 @@ TEST_F(HouseFileTest, FailedSaveSaysSoAndChangesNothing) {
     WriteFile(blockedDir / "house.kzm", "old house");
     const struct {
         fs::path path;
-        int reason;
+        std::string reason;
     } cases[] = {
-        {dir / "plain.txt" / "house.kzm", ENOTDIR}, // the folder is a file: nothing can be created
-        {dir / "no-such-folder" / "house.kzm", ENOENT},
-        {blockedDir / "house.kzm", EISDIR},
+        {dir / "plain.txt" / "house.kzm", std::strerror(ENOTDIR)}, // the folder is a file: nothing can be created
+        {dir / "no-such-folder" / "house.kzm", std::strerror(ENOENT)},
+        {blockedDir / "house.kzm", std::string("house.BAK: ") + std::strerror(EISDIR)},
     };
     for (const auto& [path, reason] : cases) {
         auto doc = StartedDocument(port);
@@ -254,7 +254,7 @@ TEST_F(HouseFileTest, FailedSaveSaysSoAndChangesNothing) {
         ScriptedPrompter asked;
         EXPECT_EQ(SaveHouse(*doc, port, asked, path.string()), 0) << path;
         ASSERT_EQ(asked.asked().size(), 1u);
-        EXPECT_EQ(asked.asked()[0].text, "保存できませんでした。\n\n" + path.string() + "\n\n" + std::strerror(reason));
+        EXPECT_EQ(asked.asked()[0].text, "保存できませんでした。\n\n" + path.string() + "\n\n" + reason);
         EXPECT_EQ(asked.asked()[0].caption, "保存エラー");
         EXPECT_EQ(asked.asked()[0].icon, PromptIcon::Error);
         EXPECT_EQ(doc->editor.modified, 1);

@@ -131,7 +131,7 @@ TEST_F(SaveFileTest, EachFailingStepLeavesAWholeHouseAndSaysSo) {
             failing.failAt = k;
             const SaveStatus saved = SaveFileWithBackup(path.string(), NEW, failing);
             EXPECT_FALSE(saved);
-            EXPECT_EQ(saved.reason, std::strerror(EIO)) << "the failing call's reason";
+            EXPECT_NE(saved.reason.find(std::strerror(EIO)), std::string::npos) << saved.reason;
             const std::string now = Which(ReadFile(path));
             const std::string backup = Which(ReadFile(bak));
             if (now == "new") {
