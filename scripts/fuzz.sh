@@ -23,6 +23,15 @@ seeds_of() {
     esac
 }
 
+# One line per target: its speed, its runs, what it covered and its memory.
+summary() {
+    awk '/stat::average_exec_per_sec/ { speed = $2 }
+         /stat::number_of_executed_units/ { runs = $2 }
+         /stat::peak_rss_mb/ { rss = $2 }
+         /\t(DONE|INITED) / { for (i = 1; i < NF; ++i) { if ($i == "cov:") cov = $(i + 1); if ($i == "ft:") ft = $(i + 1) } }
+         END { printf "   %s exec/s, %s runs, cov %s, ft %s, peak rss %s MB\n", speed, runs, cov, ft, rss }' "$1"
+}
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=0
@@ -35,7 +44,7 @@ for t in "${targets[@]}"; do
     echo "== $t: ${seconds}s from $(ls "$corpus" | wc -l) inputs"
     if build-fuzz/"$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t-" \
         "$corpus" >"build-fuzz/$t.log" 2>&1; then
-        grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "build-fuzz/$t.log" || true
+        summary "build-fuzz/$t.log"
     else
         failed=1
         echo "!! $t failed; see build-fuzz/$t.log and build-fuzz/findings/"

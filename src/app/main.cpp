@@ -6,10 +6,12 @@
 
 #include "editor/ui/yotarimu.h"
 #include "model/Document.h"
+#include "platform/qt/AccessibleScrollArea.h"
 #include "platform/qt/QtCanvas.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallAccessibleScrollArea();
     // Message boxes and dialogs are windows of their own, which do not take the main window's font.
     QApplication::setFont(UiFont());
     QTranslator qtJapanese; // はい/いいえ/キャンセル on the standard buttons

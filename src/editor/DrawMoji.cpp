@@ -26,7 +26,7 @@ void PositionFrame(Canvas& c, Point p1, Point p2, int r) {
 
 // The arrow points north: d degrees counter-clockwise from the top of the sheet, in a circle of one metre.
 void OrientationMark(Canvas& c, Point centre, std::u16string_view digits, double ppm) {
-    const int d = static_cast<int>(ParseInt(ToUtf8(digits)));
+    const int d = static_cast<int>(ParseTypedInt(ToUtf8(digits)));
     const double half = ppm / 2;
     double s[3], co[3];
     const int angles[3] = {d, d - 160, d + 160};

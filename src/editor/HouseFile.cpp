@@ -173,12 +173,16 @@ int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std
     port.SelectPlanRadio(doc.editor.curPlan); // the plan the house was saved on
     UpdateTitle(doc.editor, port);
     AfterLoad(doc);
+    RemoveStaleTemporaries(path); // what saves killed in this folder left behind
     return 1;
 }
 
 int SaveHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path) {
-    if (!SaveFileWithBackup(path, WriteDataFile(doc))) {
-        prompter.Ask(FormatTitle(SAVE_FAILED_TEXT, path), SAVE_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+    const SaveStatus saved = SaveFileWithBackup(path, WriteDataFile(doc));
+    if (!saved) {
+        // The system's reason tells the user what to change: a name too long, a full disk, no right to the folder.
+        prompter.Ask(FormatTitle(SAVE_FAILED_TEXT, path) + "\n\n" + saved.reason, SAVE_FAILED_CAPTION,
+                     PromptIcon::Error, PromptButtons::Ok);
         return 0;
     }
     doc.editor.filePath = path;

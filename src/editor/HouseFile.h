@@ -15,8 +15,9 @@ enum class OpenFormats { Any, CurrentOnly };
 // house that has been through the reset before a load, and the copy replaces the open house only when the whole
 // file has been read. A refused file shows its message through prompter and leaves doc, filePath included, exactly
 // as it was. Only a regular file is read: a pipe, a device or a folder is refused at once, as an unreadable file.
-// After a load: filePath is path, the caption shows it, and AfterLoad has run. Returns 1 done, 0 refused; on a
-// refusal, refusal (when given) receives the reason for whoever reports it beyond the message.
+// After a load: filePath is path, the caption shows it, AfterLoad has run, and the temporaries that killed saves
+// left in the file's folder are gone (RemoveStaleTemporaries). Returns 1 done, 0 refused; on a refusal, refusal
+// (when given) receives the reason for whoever reports it beyond the message.
 int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path,
               OpenFormats formats = OpenFormats::Any, std::string* refusal = nullptr);
 
@@ -32,5 +33,5 @@ void CalcGenkyouOnce(Document& doc);
 // it, an existing file of that name becomes its .BAK (stem + ".BAK", replacing an older one) and the new file takes
 // its place, so the name holds a whole house at every instant. On success filePath is path, modified is 0 and the
 // caption shows the path. Any failure, a failed sync of the folder included, shows "保存できませんでした。" with the
-// path and leaves filePath and modified as they were. Returns 1 done, 0 failed.
+// path and the system's reason, and leaves filePath and modified as they were. Returns 1 done, 0 failed.
 int SaveHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path);

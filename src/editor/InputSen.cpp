@@ -69,7 +69,7 @@ int SenItemOfKind(int kind) {
 void SetSenOffsetFromCombo(double (&offset)[4], int combo, std::string_view text) {
     if (combo < 0 || combo > 3)
         return;
-    const double v = ParseDouble(text);
+    const double v = ParseTypedDouble(text);
     offset[combo] = combo % 2 == 1 && v != 0.0 ? -v : v;
 }
 

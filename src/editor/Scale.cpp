@@ -5,7 +5,7 @@
 #include "platform/Number.h"
 
 bool SetScaleFromText(EditorState& e, std::string_view text) {
-    const long long n = ParseInt(text);
+    const long long n = ParseTypedInt(text);
     if (n < 30 || n > 200)
         return false;
     e.scaleDenom = static_cast<int>(n);

@@ -1,6 +1,7 @@
 // JSON members of the strength results.
 #include "engine/StrengthJson.h"
 
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -15,9 +16,14 @@ constexpr const char* SEPARATOR = ",";
 } // namespace
 
 void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
+    // Each member goes out on its own: the whole text is some 300 kB, mostly of 0s, and a text that large grows by
+    // copies of itself.
     std::string text;
     JsonMembers w(text, JsonLayout::Lines);
-#define KEY(name) PutJsonValue(w.Key(#name), r.name, SEPARATOR)
+#define KEY(name)                                                                                                      \
+    PutJsonValue(w.Key(#name), r.name, SEPARATOR);                                                                     \
+    out << text;                                                                                                       \
+    text.clear()
     // Region weights and areas.
     KEY(rectArea);
     KEY(triArea);
@@ -131,7 +137,6 @@ void WriteStrengthJson(const StrengthResults& r, std::ostream& out) {
     KEY(fs);
     KEY(fsSnow);
 #undef KEY
-    out << text;
 }
 
 namespace {
@@ -166,6 +171,13 @@ void PutRec(std::string& out, const KabeKeisanSnowRec& k) {
     out += '}';
 }
 
+// Whether a row of a node map holds no code. Most rows hold none, and one comparison a row keeps the printout's
+// time to the rows that do.
+template <class Row> bool Empty(const Row& row) {
+    static const Row zero{};
+    return std::memcmp(&row, &zero, sizeof row) == 0;
+}
+
 // [plan][floor][wall][case], walls below the count of the plan and floor only: the records beyond it are stale.
 template <class Rec>
 void PutWalls(std::string& out, const Rec (&recs)[PLAN_COUNT][MAX_FLOORS][MAX_KABE][LOAD_VARIANTS], const Model& m) {
@@ -196,24 +208,32 @@ void WriteKabeJson(const StrengthResults& r, const Model& m,
         JsonList entries(w.Key("kabeTanbu"), SEPARATOR);
         for (int p = 0; p < PLAN_COUNT; ++p)
             for (int f = 0; f < MAX_FLOORS; ++f)
-                for (int x = 0; x < NODE_MAP_SIZE; ++x)
+                for (int x = 0; x < NODE_MAP_SIZE; ++x) {
+                    const auto& row = r.kabeTanbu[p][f][x];
+                    if (Empty(row))
+                        continue;
                     for (int y = 0; y < NODE_MAP_SIZE; ++y)
                         for (int s = 0; s < 4; ++s)
-                            if (const int code = r.kabeTanbu[p][f][x][y][s]) {
+                            if (const int code = row[y][s]) {
                                 const int entry[] = {p, f, x, y, s, code};
                                 PutJsonValue(entries.Item(), entry, SEPARATOR);
                             }
+                }
     }
     {
         JsonList entries(w.Key("desumiMap"), SEPARATOR);
         for (int p = 0; p < PLAN_COUNT; ++p)
             for (int f = 0; f < MAX_FLOORS; ++f)
-                for (int x = 0; x < NODE_MAP_SIZE; ++x)
+                for (int x = 0; x < NODE_MAP_SIZE; ++x) {
+                    const auto& row = desumiMap[p][f][x];
+                    if (Empty(row))
+                        continue;
                     for (int y = 0; y < NODE_MAP_SIZE; ++y)
-                        if (const int code = desumiMap[p][f][x][y]) {
+                        if (const int code = row[y]) {
                             const int entry[] = {p, f, x, y, code};
                             PutJsonValue(entries.Item(), entry, SEPARATOR);
                         }
+                }
     }
     out << text;
 }

@@ -81,20 +81,20 @@ template <class Rec> void SetField(Rec& r, char field, const std::string& text) 
         CopyText(r.kigou, FromUtf8(text));
         break;
     case 't':
-        r.tairyoku = ParseDouble(text);
+        r.tairyoku = ParseTypedDouble(text);
         break;
     case 'g':
-        r.gousei = ParseDouble(text);
+        r.gousei = ParseTypedDouble(text);
         break;
     case 'b':
-        r.kabeBairitsu = ParseDouble(text);
+        r.kabeBairitsu = ParseTypedDouble(text);
         break;
     case 's':
-        r.shindanSenyou = static_cast<int>(ParseInt(text));
+        r.shindanSenyou = static_cast<int>(ParseTypedInt(text));
         break;
     default:
         if constexpr (std::is_same_v<Rec, MenzaiYousoRec>)
-            r.hyouji = static_cast<int>(ParseInt(text));
+            r.hyouji = static_cast<int>(ParseTypedInt(text));
     }
 }
 
@@ -195,7 +195,7 @@ void ApplyYousoEdit(Model& model, LibraryEditState& edit, const YousoBoxTexts& s
             if (const std::string* name = Changed(shown, now, YousoBoxName(f.page, 'n', row)))
                 CopyText(FloorName(model, f.page, row), FromUtf8(*name));
             if (const std::string* value = Changed(shown, now, YousoBoxName(f.page, 'b', row)))
-                FloorValue(model, f.page, row) = ParseDouble(*value);
+                FloorValue(model, f.page, row) = ParseTypedDouble(*value);
         }
 }
 

@@ -152,9 +152,11 @@ std::string YousoFileBytes(const LibraryEditState& edit, const Model& model) {
 }
 
 int WriteYousoFile(const std::string& path, const LibraryEditState& edit, const Model& model, Prompter& prompter) {
-    if (SaveFileWithBackup(path, YousoFileBytes(edit, model)))
+    const SaveStatus saved = SaveFileWithBackup(path, YousoFileBytes(edit, model));
+    if (saved)
         return 1;
-    prompter.Ask("保存できませんでした。\n\n" + path, "保存エラー", PromptIcon::Error, PromptButtons::Ok);
+    prompter.Ask("保存できませんでした。\n\n" + path + "\n\n" + saved.reason, "保存エラー", PromptIcon::Error,
+                 PromptButtons::Ok);
     return 0;
 }
 

@@ -13,8 +13,7 @@
 
 namespace {
 
-// How an answer counts for its item.
-enum class Answer { Unset, Absent, Sound, Deteriorated };
+using Answer = RekkaAnswer;
 
 // A pair of radios 無 / 有: the first for 0, the second for any other value.
 Answer Pair(int value) {
@@ -23,26 +22,6 @@ Answer Pair(int value) {
 
 Answer Balcony(const Overview& o, bool deteriorated) {
     return o.barukoni == 0 ? Answer::Absent : Pair(deteriorated ? 1 : 0);
-}
-
-std::array<Answer, REKKA_KOUMOKU_COUNT> AnswersOf(const Overview& o) {
-    const Answer roshutsu[] = {Answer::Absent, Answer::Sound, Answer::Deteriorated};
-    const Answer dodai[] = {Answer::Sound, Answer::Deteriorated, Answer::Sound}; // 床下目視不可 counts as sound
-    return {
-        Pair(o.yaneRekka),                                                         // 屋根 葺き材
-        Pair(o.toiRekka),                                                          // 樋・呼び樋
-        Pair(o.tatedoiRekka),                                                      // 竪樋
-        Pair(o.gaihekiRekka),                                                      // 外壁 仕上げ
-        o.roshutsu >= 0 && o.roshutsu <= 2 ? roshutsu[o.roshutsu] : Answer::Unset, // 露出した躯体
-        Balcony(o, (o.barukoniRekka & 1) != 0),                                    // バルコニー 手すり壁
-        Balcony(o, (o.barukoniRekka & 2) != 0),                                    // 外壁との接合部
-        Balcony(o, o.barukoniHaisui != 0),                                         // 床排水
-        Pair(o.naihekiRekka),                                                      // 内壁 一般室
-        o.yokushitsu == 0 ? Answer::Absent : Pair(o.yokushitsuRekka),              // 内壁 浴室
-        Pair(o.yukamenRekka),                                                      // 床面 一般室
-        Pair(o.roukaRekka),                                                        // 床面 廊下
-        o.dodai >= 0 && o.dodai <= 2 ? dodai[o.dodai] : Answer::Unset,             // 床下
-    };
 }
 
 template <std::size_t L, std::size_t C> void FillLines(char16_t (&lines)[L][C], std::u16string_view text, int widthPx) {
@@ -87,8 +66,27 @@ int KisoShuOf(int kisoKeishiki, int kiretsu, int ashigatame) {
     return KISO_3;
 }
 
-void SetTensuuFromAnswers(Overview& o) {
-    const std::array<Answer, REKKA_KOUMOKU_COUNT> answers = AnswersOf(o);
+RekkaAnswers RekkaAnswersOf(const Overview& o) {
+    const Answer roshutsu[] = {Answer::Absent, Answer::Sound, Answer::Deteriorated};
+    const Answer dodai[] = {Answer::Sound, Answer::Deteriorated, Answer::Sound}; // 床下目視不可 counts as sound
+    return {
+        Pair(o.yaneRekka),                                                         // 屋根 葺き材
+        Pair(o.toiRekka),                                                          // 樋・呼び樋
+        Pair(o.tatedoiRekka),                                                      // 竪樋
+        Pair(o.gaihekiRekka),                                                      // 外壁 仕上げ
+        o.roshutsu >= 0 && o.roshutsu <= 2 ? roshutsu[o.roshutsu] : Answer::Unset, // 露出した躯体
+        Balcony(o, (o.barukoniRekka & 1) != 0),                                    // バルコニー 手すり壁
+        Balcony(o, (o.barukoniRekka & 2) != 0),                                    // 外壁との接合部
+        Balcony(o, o.barukoniHaisui != 0),                                         // 床排水
+        Pair(o.naihekiRekka),                                                      // 内壁 一般室
+        o.yokushitsu == 0 ? Answer::Absent : Pair(o.yokushitsuRekka),              // 内壁 浴室
+        Pair(o.yukamenRekka),                                                      // 床面 一般室
+        Pair(o.roukaRekka),                                                        // 床面 廊下
+        o.dodai >= 0 && o.dodai <= 2 ? dodai[o.dodai] : Answer::Unset,             // 床下
+    };
+}
+
+void SetTensuuOfAnswers(Overview& o, const RekkaAnswers& answers) {
     for (int k = 0; k < REKKA_KOUMOKU_COUNT; ++k) {
         switch (answers[k]) {
         case Answer::Unset:
@@ -107,6 +105,10 @@ void SetTensuuFromAnswers(Overview& o) {
             break;
         }
     }
+}
+
+void SetTensuuFromAnswers(Overview& o) {
+    SetTensuuOfAnswers(o, RekkaAnswersOf(o));
 }
 
 void FillReportLines(Overview& o) {
@@ -138,6 +140,16 @@ void ForceOverviewSettings(Overview& o) {
     o.houhou = 0;
     o.qeHou = 0;
     o.yobiSettei = 0;
+}
+
+ForcedSettings ForcedSettingsOf(const Overview& o) {
+    return {o.z, o.snowDepth, o.shindanHouSub, o.shindanHou, o.hitsuyouHou, o.banHou, o.houhou, o.qeHou, o.yobiSettei};
+}
+
+void RestoreForcedSettings(Overview& o, const ForcedSettings& s) {
+    o.z = s.z, o.snowDepth = s.snowDepth, o.shindanHouSub = s.shindanHouSub, o.shindanHou = s.shindanHou;
+    o.hitsuyouHou = s.hitsuyouHou, o.banHou = s.banHou, o.houhou = s.houhou, o.qeHou = s.qeHou;
+    o.yobiSettei = s.yobiSettei;
 }
 
 OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port) {

@@ -19,8 +19,15 @@ constexpr int REKKA_HAITEN[REKKA_KOUMOKU_COUNT] = {2, 2, 2, 4, 2, 1, 1, 1, 2, 2,
 // everything else 基礎Ⅲ.
 int KisoShuOf(int kisoKeishiki, int kiretsu, int ashigatame);
 
-// Writes each item's working points (sonzaiTensuuEdit, rekkaTensuuEdit) from the record's answers, as the answers'
-// radios write them when the overview dialog shows them. An answer that matches no radio keeps the item's points.
+// How a deterioration item is answered: not at all, the part absent, present and sound, present and deteriorated.
+enum class RekkaAnswer : unsigned char { Unset, Absent, Sound, Deteriorated };
+using RekkaAnswers = std::array<RekkaAnswer, REKKA_KOUMOKU_COUNT>;
+
+// The answers the record holds; a code that matches no radio is Unset.
+RekkaAnswers RekkaAnswersOf(const Overview& o);
+// Writes each item's working points (sonzaiTensuuEdit, rekkaTensuuEdit) from its answer; an Unset item keeps them.
+void SetTensuuOfAnswers(Overview& o, const RekkaAnswers& answers);
+// The same for the record's answers, as the dialog's radios give them when it shows the record.
 void SetTensuuFromAnswers(Overview& o);
 
 // Rebuilds the report line arrays from the stored memo texts, each wrapped at its memo's width.
@@ -44,6 +51,14 @@ struct OverviewWindowPart {
 // The settings every commit forces, whatever the file held: Z 1.0, no snow case and the method of the general
 // diagnosis that the main window labels 一般診断法, 必要耐力表, 偏心率法 and 方法１.
 void ForceOverviewSettings(Overview& o);
+
+// Those settings as a file holds them, for a report printed from the stored settings rather than the forced ones.
+struct ForcedSettings {
+    double z, snowDepth;
+    int shindanHouSub, shindanHou, hitsuyouHou, banHou, houhou, qeHou, yobiSettei;
+};
+ForcedSettings ForcedSettingsOf(const Overview& o);
+void RestoreForcedSettings(Overview& o, const ForcedSettings& s);
 
 // The commit of the overview dialog's OK, after the dialog has stored its controls: jibanNanjaku from jiban
 // (unchanged outside 0..2), kisoShu, Z 1.0 and no snow, the report lines, the working points into the committed

@@ -39,3 +39,11 @@ std::u16string FormatChousaNen(int era, std::u16string_view year) {
 int MemoLineCount(std::u16string_view text, int widthPx) {
     return static_cast<int>(WrapMemoLines(text, widthPx).size());
 }
+
+PrintedLinesNote PrintedLinesNoteOf(int lines, int printed) {
+    std::string text = "現在 " + std::to_string(lines) + " 行";
+    const bool over = lines > printed;
+    if (over)
+        text += "：" + std::to_string(printed + 1) + " 行目から後は印刷されません";
+    return {text, over};
+}

@@ -22,3 +22,11 @@ constexpr int SHINDANSHI_MEMO_LINES = 14;
 
 // The lines a memo widthPx wide shows of text (WrapMemoLines): hard breaks and wrapped lines, not an empty last one.
 int MemoLineCount(std::u16string_view text, int widthPx);
+
+// What a findings memo shows under itself as it is filled: the lines it holds and, when the report prints fewer, the
+// line from which on nothing is printed, so that no end of a text is lost unseen.
+struct PrintedLinesNote {
+    std::string text; // UTF-8
+    bool over;        // more lines than the report prints
+};
+PrintedLinesNote PrintedLinesNoteOf(int lines, int printed);

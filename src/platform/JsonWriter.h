@@ -28,9 +28,17 @@ private:
     bool first_ = true;
 };
 
+// A list of count numbers, written as the lists and numbers above would write them, in one go: the results hold
+// some 150,000 numbers, nearly all of them 0, and a list and an append for each took most of a printout's time.
+void PutJsonNumbers(std::string& out, const double* values, std::size_t count, const char* separator);
+void PutJsonNumbers(std::string& out, const int* values, std::size_t count, const char* separator);
+
 // A number, or a whole array nested as it is indexed, every item separated by separator.
 template <class T> void PutJsonValue(std::string& out, const T& value, const char* separator) {
-    if constexpr (std::is_array_v<T>) {
+    using Item = std::remove_cv_t<std::remove_extent_t<T>>;
+    if constexpr (std::is_array_v<T> && (std::is_same_v<Item, double> || std::is_same_v<Item, int>)) {
+        PutJsonNumbers(out, value, std::extent_v<T>, separator);
+    } else if constexpr (std::is_array_v<T>) {
         JsonList list(out, separator);
         for (const auto& v : value)
             PutJsonValue(list.Item(), v, separator);
@@ -41,9 +49,7 @@ template <class T> void PutJsonValue(std::string& out, const T& value, const cha
 
 // The first count values of an array.
 template <class T> void PutJsonItems(std::string& out, const T* values, int count, const char* separator) {
-    JsonList list(out, separator);
-    for (int i = 0; i < count; ++i)
-        PutJsonNumber(list.Item(), values[i]);
+    PutJsonNumbers(out, values, count < 0 ? 0 : static_cast<std::size_t>(count), separator);
 }
 
 // The members of an object, without its braces. Lines: one member a line, each indented by two spaces, separated

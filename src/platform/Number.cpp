@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -47,9 +48,42 @@ std::size_t NumberLength(std::string_view s, bool allowFraction) {
     return i;
 }
 
-} // namespace
+// Whether a number (sign removed) that no double holds lies above the range rather than below it: the power of ten
+// of its first significant digit, with its exponent, is positive.
+bool AboveRange(std::string_view num) {
+    std::size_t i = 0;
+    long long place = 0; // 10^place is the first significant digit's order, plus one
+    bool significant = false;
+    for (; i < num.size() && IsDigit(num[i]); ++i)
+        if (significant || num[i] != '0') {
+            significant = true;
+            ++place;
+        }
+    if (i < num.size() && num[i] == '.')
+        for (++i; i < num.size() && IsDigit(num[i]); ++i)
+            if (!significant) {
+                if (num[i] != '0')
+                    significant = true;
+                else
+                    --place;
+            }
+    long long exponent = 0;
+    if (i < num.size() && (num[i] == 'e' || num[i] == 'E')) {
+        ++i;
+        const bool negative = i < num.size() && num[i] == '-';
+        if (i < num.size() && (num[i] == '+' || num[i] == '-'))
+            ++i;
+        // Any exponent past a billion is as far out as a billion.
+        for (; i < num.size() && IsDigit(num[i]); ++i)
+            exponent = std::min(exponent * 10 + (num[i] - '0'), 1000000000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    return significant && place + exponent > 0;
+}
 
-double ParseDouble(std::string_view text) {
+// ParseDouble, with a number out of range read as an infinity (above) or 0 (below) when outOfRangeAsInfinity.
+double ParseNumber(std::string_view text, bool outOfRangeAsInfinity) {
     std::string_view s = SkipBlanks(text);
     std::size_t n = NumberLength(s, true);
     if (n == 0)
@@ -60,10 +94,36 @@ double ParseDouble(std::string_view text) {
         num.remove_prefix(1);
     double value = 0.0;
     auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
-    if (ec != std::errc() || !std::isfinite(value))
-        return 0.0;
     (void)end;
+    if (ec == std::errc::result_out_of_range && outOfRangeAsInfinity)
+        value = AboveRange(num) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (ec != std::errc() || !std::isfinite(value))
+        return 0.0;
     return negative ? -value : value;
+}
+
+// The UTF-8 of U+FF01..U+FF5E (full-width ASCII), U+3000 (ideographic blank) and U+2212 (minus sign) at s[i], as
+// the ASCII character it stands for; 0 for anything else.
+char FullWidthAscii(std::string_view s, std::size_t i) {
+    if (i + 2 >= s.size())
+        return 0;
+    const auto b0 = static_cast<unsigned char>(s[i]), b1 = static_cast<unsigned char>(s[i + 1]),
+               b2 = static_cast<unsigned char>(s[i + 2]);
+    if (b0 == 0xEF && b1 == 0xBC && b2 >= 0x81 && b2 <= 0xBF)
+        return static_cast<char>(0x21 + (b2 - 0x81)); // U+FF01..U+FF3F
+    if (b0 == 0xEF && b1 == 0xBD && b2 >= 0x80 && b2 <= 0x9E)
+        return static_cast<char>(0x60 + (b2 - 0x80)); // U+FF40..U+FF5E
+    if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80)
+        return ' ';
+    if (b0 == 0xE2 && b1 == 0x88 && b2 == 0x92)
+        return '-';
+    return 0;
+}
+
+} // namespace
+
+double ParseDouble(std::string_view text) {
+    return ParseNumber(text, false);
 }
 
 long long ParseInt(std::string_view text) {
@@ -78,6 +138,32 @@ long long ParseInt(std::string_view text) {
     auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
     (void)end;
     return ec == std::errc() ? value : 0;
+}
+
+std::string AsciiNumberText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (const char c = FullWidthAscii(utf8, i)) {
+            out += c;
+            i += 2;
+        } else {
+            out += utf8[i];
+        }
+    }
+    return out;
+}
+
+double ReadTypedNumber(std::string_view utf8) {
+    return ParseNumber(AsciiNumberText(utf8), true);
+}
+
+double ParseTypedDouble(std::string_view utf8) {
+    return ParseDouble(AsciiNumberText(utf8));
+}
+
+long long ParseTypedInt(std::string_view utf8) {
+    return ParseInt(AsciiNumberText(utf8));
 }
 
 std::string FormatShortest(double value) {

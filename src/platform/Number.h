@@ -11,6 +11,16 @@ double ParseDouble(std::string_view text);
 // The same for a base-10 integer; a fraction is cut off ("12.7" reads 12).
 long long ParseInt(std::string_view text);
 
+// Typed numbers (UTF-8 from an edit box): a Japanese input method gives full-width digits, signs, points and
+// exponents and the ideographic blank, which read as their ASCII forms; the data files keep the ASCII readers above.
+std::string AsciiNumberText(std::string_view utf8);
+// A typed number by the rules of ParseDouble, except that a number beyond the range of a double reads as an
+// infinity of its sign, so that a range check can call it too large rather than 0.
+double ReadTypedNumber(std::string_view utf8);
+// A typed number read leniently, as ParseDouble and ParseInt read text (out of range reads 0).
+double ParseTypedDouble(std::string_view utf8);
+long long ParseTypedInt(std::string_view utf8);
+
 // The shortest text that reads back as the same double, always with '.'; NaN and the infinities as "nan", "inf"
 // and "-inf".
 std::string FormatShortest(double value);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The half-width cell of the memo lines, mm.
+constexpr double MEMO_CELL_MM = 1.7;
+
 struct ChecklistRow {
     std::u16string_view no;
     double y;
@@ -224,7 +227,9 @@ private:
         }
         Text(155, 46.5, fax);
 
-        Label();
+        // The memo wraps at 57 half-width cells; in cells of 1.7 mm the longest line ends before the divider of
+        // the office's memo at x 113, which the label font's 1.75 mm would cross.
+        UseFont(ReportFace::FONT_GOTHIC, 3.5, MEMO_CELL_MM);
         for (int i = 0; i < 14; ++i)
             Text(15, 218 + 5 * i, TextView(o_.shindanshiMemoLines[i]));
     }

@@ -22,6 +22,10 @@ constexpr std::u16string_view YUKA_LEGEND[7] = {u"(0):２階床",   u"(1):吹抜
                                                 u"(3):軽い屋根", u"(4):重い屋根", u"(5):小屋裏収納",
                                                 u"(6):最大矩形"};
 
+// A table's heading block and one row, mm: the block never stands at a sheet's foot without a row.
+constexpr double HEAD_MM = 5.0 + 3.5 + 1.0;
+constexpr double ROW_MM = 4.0;
+
 bool IsEaves(int kind) {
     return kind >= 10 && kind <= 13;
 }
@@ -54,9 +58,13 @@ bool RectTable(Keisan2Sheet& s, int f) {
     const int count = std::clamp(m.yukaRectCount[s.plan][f], 0, MAX_YUKA_RECT);
     if (count == 0)
         return true;
-    s.Line(5.0, u"矩形　　　                       重付     左下      左下      右上      右上        矩形     算定用");
-    s.Line(3.5, u"No.　     種類　　　             係数      (X)       (Y)       (X)       (Y)        面積      面積 ");
-    s.Step(1.0);
+    s.heading.clear();
+    if (!s.Room(HEAD_MM + ROW_MM))
+        return false;
+    s.Head(
+        {{5.0, u"矩形　　　                       重付     左下      左下      右上      右上        矩形     算定用"},
+         {3.5, u"No.　     種類　　　             係数      (X)       (Y)       (X)       (Y)        面積      面積 "},
+         {1.0, u""}});
     for (int i = 0; i < count; ++i) {
         const YukaRectRec& y = m.yukaRect[s.plan][f][i];
         if (!IsEaves(y.shiyou)) {
@@ -79,9 +87,13 @@ bool TriTable(Keisan2Sheet& s, int f) {
     const int count = std::clamp(m.yukaTriCount[s.plan][f], 0, MAX_YUKA_TRI);
     if (count == 0)
         return true;
-    s.Line(5.0, u"三角　　　                       重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用");
-    s.Line(3.5, u"No.      種類　　　              係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積 ");
-    s.Step(1.0);
+    s.heading.clear();
+    if (!s.Room(HEAD_MM + ROW_MM))
+        return false;
+    s.Head(
+        {{5.0, u"三角　　　                       重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用"},
+         {3.5, u"No.      種類　　　              係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積 "},
+         {1.0, u""}});
     for (int i = 0; i < count; ++i) {
         const YukaTriRec& t = m.yukaTri[s.plan][f][i];
         if (!IsEaves(t.shiyou)) {
@@ -98,13 +110,17 @@ bool TriTable(Keisan2Sheet& s, int f) {
     return true;
 }
 
-// The storey's sums and, under the quarter method, the areas of its four strips; written without a break check.
-void AreaTotals(Keisan2Sheet& s, int f) {
+// The storey's sums and, under the quarter method, the areas of its four strips, kept together on one sheet. False
+// when the renderer must stop.
+bool AreaTotals(Keisan2Sheet& s, int f) {
     const StrengthResults& r = s.doc.strength;
     const int p = s.plan;
+    const bool sums = s.doc.overview.hitsuyouHou == 1, strips = s.doc.overview.banHou == 1;
+    if (!s.Room(5.0 + (sums ? 15.0 : 0.0) + (strips ? 20.0 : 0.0)))
+        return false;
     s.Line(5.0, Fmt(u"　計　　　                                                                       %8.3f  %8.3f",
                     {r.floorArea[p][f], r.calcFloorArea[p][f]}));
-    if (s.doc.overview.hitsuyouHou == 1) {
+    if (sums) {
         s.Line(5.0, Fmt(u"　屋根計                                                                             %8.3f",
                         {r.roofAreaSum[p][f]}));
         s.Line(5.0, Fmt(u"　壁計  　                                                                           %8.3f",
@@ -112,34 +128,33 @@ void AreaTotals(Keisan2Sheet& s, int f) {
         s.Line(5.0, Fmt(u"　床計  　                                                                           %8.3f",
                         {r.floorAreaSum[p][f]}));
     }
-    if (s.doc.overview.banHou == 1) {
-        s.Step(4.0);
+    if (strips) {
+        s.Advance(4.0);
         s.Line(4.0, u"領域毎の床面積");
         s.Line(4.0, Fmt(u"%i 階", {f + 1}));
         s.Line(4.0, u"方向Ｘ　　領域ａ　　領域ｂ　　方向Ｙ　領域イ　　領域ロ");
         s.Line(4.0, Fmt(u"　　　　%8.3f  %8.3f  　　　　%8.3f  %8.3f",
                         {r.regionArea[0][p][f], r.regionArea[1][p][f], r.regionArea[2][p][f], r.regionArea[3][p][f]}));
     }
+    return true;
 }
 
 // One floor sheet with its continuation sheets; false when the renderer must stop.
 bool FloorSheet(Keisan2Sheet& s, int f, int page) {
     const int method = s.doc.overview.hitsuyouHou;
-    s.Begin();
+    s.c = &s.w.Begin();
+    s.heading.clear();
     DrawReportPlan(*s.c, s.doc, PLAN_MODE_KEISAN2, f, s.scale, page);
-    s.c->SetFont(ReportFont(*s.c, ReportFace::FONT_GOTHIC, 6.0, 3.0, 800, s.scale));
-    s.c->SetBrushStyle(BrushStyle::Clear);
     const std::u16string_view title =
         method >= 1 && method <= 3 ? u"%s必要耐力（%2i階床面積）" : u"%s必要耐力（%2i階重量）";
-    s.c->TextOut(MMToDevice(20, s.scale), MMToDevice(10, s.scale), Fmt(title, {PLAN_PREFIXES[s.plan], f + 1}));
-    s.BodyFont();
+    s.Title(Fmt(title, {PLAN_PREFIXES[s.plan], f + 1}), 6.0, 3.0);
+    s.TableFont();
     for (int i = 0; i < 7; ++i)
         s.c->TextOut(MMToDevice(150, s.scale), MMToDevice(40 + 5 * i, s.scale), Fmt(u"%s", {YUKA_LEGEND[i]}));
     s.y = MMToDevice(147, s.scale);
     if (method >= 1 && method <= 3) {
-        if (!RectTable(s, f) || !TriTable(s, f))
+        if (!RectTable(s, f) || !TriTable(s, f) || !AreaTotals(s, f))
             return false;
-        AreaTotals(s, f);
     } else if (method == 0 && !Keisan2WeightTables(s, f)) {
         return false;
     }
@@ -152,7 +167,8 @@ int DrawKeisan2(const Document& doc, ReportTarget& target, double scale, int pag
     const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     const int storeys = std::clamp(doc.model.kaisuu[plan] + 1, 1, MAX_FLOORS);
     SheetWriter w(doc, target, PAGE_KEISAN2, scale, page);
-    Keisan2Sheet s{doc, w, scale, plan};
+    Keisan2Sheet s{{doc, w, scale, 20.0, 1.5, PAGE_BREAK_MM}};
+    s.plan = plan;
     for (int f = 0; f < storeys; ++f)
         if (!FloorSheet(s, f, page))
             return 1;

@@ -20,6 +20,11 @@ namespace {
 constexpr double HASHIRA_REKKA_FACTOR[3] = {0.0, 0.5, 1.0};
 // Blank cells before a subtotal and before a direction total.
 constexpr int SUBTOTAL_INDENT = 146;
+// The steps of a subtotal and of a row, mm: a subtotal or total starts where one row more would still fit.
+constexpr double SUBTOTAL_MM = 4.0;
+constexpr double ROW_MM = 4.0;
+// The closing rule spans the rows, 158 cells (the widest row and the subtotals), and so ends inside the page area.
+constexpr int RULE_CHARS = 79;
 constexpr int TOTAL_INDENT = 139;
 // The class-name field of a wall row holds at least this many cells; its blanks print as wide spaces so that
 // the columns after it keep their places.
@@ -144,14 +149,21 @@ bool Table(TableSheets& s, int dir) {
         if (i < 0 || i >= walls)
             continue;
         const KabeRec& r = m.kabe[s.plan][s.floor][i];
-        if (st.kabeKeisan[s.plan][s.floor][i][KABE_CASE_BOTH].strength == 0.0)
+        const KabeKeisanRec& k = st.kabeKeisan[s.plan][s.floor][i][KABE_CASE_BOTH];
+        if (k.strength == 0.0)
             continue;
         // Under 方法２ walls with an opening count through the columns.
         if (o.houhou == 1 && r.shurui != KABE_MUKAIKOU)
             continue;
         const bool straight = dir == 0 ? r.y1 == r.y2 : r.x1 == r.x2;
+        // An oblique wall is listed in both directions; where it carries no strength in this one, a row of 0.000
+        // would read as a lost value, so it has none.
+        if (!straight && (dir == 0 ? k.strengthX : k.strengthY) == 0.0)
+            continue;
         const int key = straight ? (dir == 0 ? r.y1 : r.x1) : keys[n];
         if (open && key != openKey) {
+            if (s.Need(SUBTOTAL_MM + ROW_MM))
+                return true;
             s.Line(4.0, subtotalIndent + Fmt(u"小計- %6.3f", {subtotal}));
             subtotal = 0.0;
         }
@@ -167,13 +179,19 @@ bool Table(TableSheets& s, int dir) {
             s.Line(4.0, note);
         subtotal += strength;
     }
+    if (s.Need(SUBTOTAL_MM + ROW_MM))
+        return true;
     s.Line(4.0, subtotalIndent + Fmt(u"小計- %6.3f", {subtotal}));
     if (o.houhou == 1) {
+        if (s.Need(5.0 + ROW_MM))
+            return true;
         s.Line(5.0, u"柱の耐力");
         if (HashiraRows(s, dir))
             return true;
     }
     const double total = (s.snow ? st.qwSnow : st.qw)[dir][s.plan][s.floor][0];
+    if (s.Need(4.0 + 4.0 + ROW_MM))
+        return true;
     s.Advance(4.0);
     s.Line(4.0,
            std::u16string(TOTAL_INDENT, u' ') + Fmt(dir == 0 ? u"Ｘ方向　計= %7.3f" : u"Ｙ方向　計= %7.3f", {total}));
@@ -214,15 +232,19 @@ int DrawKeisan4(const Document& doc, ReportTarget& target, double scale, int pag
         s.Title(title);
         s.TableFont();
         s.y = MMToDevice(20.0, scale);
-        s.Line(4.0, HEADING1);
-        s.Line(3.5, HEADING2);
+        s.Head({{4.0, std::u16string(HEADING1)}, {3.5, std::u16string(HEADING2)}});
         if (Table(s, 0))
+            return true;
+        // The Y table has no heading of its own: it starts where its first two rows fit.
+        if (s.Need(6.0 + 2 * ROW_MM))
             return true;
         s.Advance(6.0);
         if (Table(s, 1))
             return true;
+        if (s.Need(4.0 + 6.0 + 4.0))
+            return true;
         s.Advance(4.0);
-        s.Line(6.0, std::u16string(83, u'\u2500'));
+        s.Line(6.0, std::u16string(RULE_CHARS, u'\u2500'));
         s.Line(4.0, Fmt(u"　  Ｘ方向耐力計＝ %8.3f      Ｙ方向耐力計＝ %8.3f　  Ｘ方向剛性計＝ %8.3f      "
                         u"Ｙ方向剛性計＝ %8.3f",
                         {st.qw[0][plan][floor][0], st.qw[1][plan][floor][0], st.sumL[0][plan][floor][0],

@@ -22,6 +22,9 @@ constexpr std::u16string_view HEADING_X =
 constexpr std::u16string_view HEADING_Y =
     u"                  Ly   　    X        LyX                                          X'      LyX'X'";
 constexpr std::u16string_view RULE = u"─────────────────────────────────────────────────";
+constexpr double ROW_MM = 3.5;
+// The result lines after the gap below the tables, mm.
+constexpr double RESULTS_MM = 4.0 + 3.5 + 3.5;
 
 // The row of one grid line: its stiffness, moment and torsion sums and the distances of its walls.
 struct RowSums {
@@ -108,12 +111,17 @@ bool Walk(TableSheets& s, int dir) {
 
 // The table of direction dir (0 X, 1 Y) with the storey's sums, which the engine gives: the stiffness along dir,
 // the moment, centre of rigidity, eccentricity and torsion across it. True when the page function is to return.
-bool DirectionTable(TableSheets& s, int dir) {
+bool DirectionTable(TableSheets& s, int dir, double after) {
     const StrengthResults& st = s.doc.strength;
     const int p = s.plan, f = s.floor, across = 1 - dir;
-    s.Line(3.5, HEADING);
-    s.Line(3.5, dir == 0 ? HEADING_X : HEADING_Y);
+    s.heading.clear();
+    if (s.Need(3.5 + 3.5 + ROW_MM))
+        return true;
+    s.Head({{3.5, std::u16string(HEADING)}, {3.5, std::u16string(dir == 0 ? HEADING_X : HEADING_Y)}});
     if (Walk(s, dir))
+        return true;
+    // The sums stay with what follows them: the next table's heading and first row, or the result lines.
+    if (s.Need(2.0 + 2.0 + after))
         return true;
     s.Line(2.0, RULE);
     s.Line(2.0, Fmt(dir == 0 ? u"    計  ΣLx=%10.3f     ΣLxY=%10.3f      Ys=%7.3f    ey=%7.3f          Iy=%11.3f"
@@ -151,7 +159,7 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
     s.plan = plan;
     return ForEachFloorSheet(s, withSnow, storeys, [&] {
         const int floor = s.floor;
-        DrawReportPlan(*s.c, doc, PLAN_MODE_KEISAN5, floor, scale, page);
+        DrawReportPlan(*s.c, doc, PLAN_MODE_KEISAN5, floor, scale, page, s.snow);
         std::u16string title = Fmt(u"%s剛心･偏心率（%2i階）", {PLAN_PREFIXES[plan], floor + 1});
         if (withSnow)
             title += s.snow ? u"  積雪時" : u"  雪なし時";
@@ -159,10 +167,10 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
         s.TableFont();
         s.y = MMToDevice(142.0, scale);
         if (doc.model.kabeCount[plan][floor] != 0) {
-            if (DirectionTable(s, 0))
+            if (DirectionTable(s, 0, 3.5 + 3.5 + 3.5 + ROW_MM))
                 return true;
             s.Advance(3.5);
-            if (DirectionTable(s, 1))
+            if (DirectionTable(s, 1, RESULTS_MM))
                 return true;
             s.Advance(4.0);
         }

@@ -95,6 +95,12 @@ void Centred(Canvas& c, double scale, double cx, double y, std::u16string_view t
 
 } // namespace
 
+std::u16string ProgrammeNumberText(std::u16string_view number) {
+    const bool opens = !number.empty() && number.front() == u'第';
+    const bool closes = number.size() > (opens ? 1u : 0u) && number.back() == u'号';
+    return std::u16string(opens ? u"" : u"第") + std::u16string(number) + (closes ? u"" : u"号");
+}
+
 int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_HOUKOKU1, scale, page);
     Canvas& c = w.Begin();
@@ -121,7 +127,7 @@ int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int pa
         DrawTextMM(c, scale, 167, 6.5, TextView(o.shindanBangou));
     } else {
         c.SetFont(ReportFont(c, G, 5, 2.5, 400, scale));
-        DrawTextMM(c, scale, 165, 7, Fmt(u"第%s号", {TextView(o.shindanBangou)}));
+        DrawTextMM(c, scale, 165, 7, ProgrammeNumberText(TextView(o.shindanBangou)));
     }
 
     c.SetFont(ReportFont(c, G, 3.5, 1.75, 400, scale));
@@ -148,7 +154,8 @@ int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int pa
     DrawTextMM(c, scale, 86 + e, 20.5, u"（複数棟ある場合）");
 
     c.SetFont(ReportFont(c, M, 3.5, 1.7, 400, scale));
-    DrawTextMM(c, scale, 18, 49,
+    // Flush with the line below it: indented, its end would lie past the page area.
+    DrawTextMM(c, scale, 16, 49,
                u"耐震診断の結果は次のとおりです。なお、耐震診断は「木造住宅の耐震診断と補強方法（一般財団法人日本建築防"
                u"災協会）」");
     DrawTextMM(c, scale, 16, 53, u"の一般診断法の基準に従って行っています。");

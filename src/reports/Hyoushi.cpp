@@ -144,10 +144,11 @@ constexpr PlacedText LABELS[] = {
     {163, 177, u"(kＮ)"},
 };
 
-// The heads of the required-strength table by method: the weight methods' and the area methods'.
+// The heads of the required-strength table by method: the weight methods' and the area methods'. 層せん断力 starts
+// far enough left to end before the rule at x 84.
 constexpr PlacedText WEIGHT_HEAD[] = {
-    {35, 171, u"支持重量"}, {39, 177, u"(kＮ)"},      {54, 165, u"振動"},     {52, 171, u"特性係数"},
-    {56, 177, u"(Ｒt)"},    {67, 165, u"層せん断力"}, {68, 171, u"分布係数"}, {72, 177, u"(Ａi)"},
+    {35, 171, u"支持重量"}, {39, 177, u"(kＮ)"},        {54, 165, u"振動"},     {52, 171, u"特性係数"},
+    {56, 177, u"(Ｒt)"},    {65.5, 165, u"層せん断力"}, {68, 171, u"分布係数"}, {72, 177, u"(Ａi)"},
 };
 constexpr PlacedText AREA_HEAD[] = {
     {37, 165, u"算定用"},         {37, 171, u"床面積"},   {37, 177, u"Ａ(㎡)"},
@@ -388,9 +389,11 @@ private:
             Text(104, y, FactorText(u"%7.3f", nanjaku));
             Text(121, y, Fmt(u"%7.3f", {s_.shapeFactor[p_][f]}));
             Text(138, y, FactorText(u"%7.3f", kongou));
-            Text(155, y, Fmt(u"%8.3f kN", {s_.qr[p_][f]}));
+            // The two required strengths share the last cell: each a little left of its place, so that the snow
+            // one ends before the frame.
+            Text(154.5, y, Fmt(u"%8.3f kN", {s_.qr[p_][f]}));
             if (snow)
-                Text(175, y, Fmt(u"(%7.3f kN)", {s_.qrSnow[p_][f]}));
+                Text(174.25, y, Fmt(u"(%7.3f kN)", {s_.qrSnow[p_][f]}));
         }
     }
 

@@ -12,8 +12,10 @@ namespace {
 constexpr std::u16string_view JUURYOU_KUBUN_NAMES[3] = {u"軽い", u"重い", u"非常に重い"};
 constexpr std::u16string_view KAISUU_NAMES[3] = {u"平屋建", u"２階建", u"３階建"};
 
-// Snow load per metre of snow depth, kN/㎡: the engine's own factor.
+// Snow load per unit of the snow setting, kN/㎡: the engine's own factor; a metre of snow is 0.26 of the setting,
+// so the load is 1.3 kN/㎡ a metre.
 constexpr double SNOW_LOAD_PER_M = 5.0;
+constexpr double SNOW_SETTING_PER_M = 0.26;
 
 double Unit(const Model& m, int plan, int part, int column) {
     const int cls = m.tanijuuryouKubun[plan][part];
@@ -26,11 +28,12 @@ void ClassLine(Keisan2Sheet& s) {
                     {JuuryouKubunName(m.juuryouKubun[s.plan]), KaisuuName(m.kaisuu[s.plan])}));
 }
 
-// The label reads as if the depth were multiplied by 1.3; it prints what the engine adds, the depth and the load it
-// gives, so the numbers agree with the roof rows below.
+// The snow depth in metres that the setting stands for (every 0.26 of it a metre, as the cover prints it) times
+// 1.3 kN/㎡ a metre: the load the engine adds, which the roof rows below carry.
 void SnowLine(Keisan2Sheet& s) {
-    const double depth = s.doc.overview.snowDepth;
-    s.Line(6.0, Fmt(u"（積雪深さによる加算）　 %5.2f ｍ × 1.3 ＝%5.2f kＮ／㎡", {depth, depth * SNOW_LOAD_PER_M}));
+    const double setting = s.doc.overview.snowDepth;
+    s.Line(6.0, Fmt(u"（積雪深さによる加算）　 %5.2f ｍ × 1.3 ＝%5.2f kＮ／㎡",
+                    {setting / SNOW_SETTING_PER_M, setting * SNOW_LOAD_PER_M}));
 }
 
 // The simple weight table: roofs, walls (half of each storey to the storey above and below) and floors.

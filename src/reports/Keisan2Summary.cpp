@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "editor/KabeFrame.h"
 #include "engine/RequiredStrengthTable.h"
 #include "model/Document.h"
 #include "reports/Keisan2Shear.h"
@@ -25,9 +24,7 @@ void Title(Keisan2Sheet& s, bool snowPass) {
     std::u16string title = Fmt(u"%s必要耐力", {PLAN_PREFIXES[s.plan]});
     if (s.doc.overview.snowDepth != 0.0)
         title += snowPass ? u"　積雪時" : u"　雪なし時";
-    s.c->SetFont(ReportFont(*s.c, ReportFace::FONT_GOTHIC, 5.0, 2.5, 800, s.scale));
-    s.c->SetBrushStyle(BrushStyle::Clear);
-    s.c->TextOut(MMToDevice(20, s.scale), MMToDevice(10, s.scale), title);
+    s.Title(title);
 }
 
 // The soft-ground, shape, snow, mixed-structure and zone lines.
@@ -47,7 +44,7 @@ void FactorLines(Keisan2Sheet& s, bool snowPass) {
                                       {r.shortSide[p][0], r.shapeFactor[p][0]});
             s.Line(6.0, r.maxRectGiven[p][0] == 0 ? line + std::u16string(missing) : line);
         } else {
-            s.Step(6.0);
+            s.Advance(6.0);
         }
     }
     if ((method == 2 || method == 3) && snowPass)
@@ -209,12 +206,15 @@ void Strips(Keisan2Sheet& s, bool snowPass, int storeys) {
 bool Keisan2Summary(Keisan2Sheet& s, bool snowPass, bool more) {
     const Overview& o = s.doc.overview;
     const int storeys = std::clamp(s.doc.model.kaisuu[s.plan] + 1, 1, MAX_FLOORS);
-    s.Begin();
+    if (s.done)
+        return false;
+    s.c = &s.w.Begin();
+    s.heading.clear();
     Title(s, snowPass);
-    s.BodyFont();
+    s.TableFont();
     s.y = MMToDevice(20, s.scale);
     // A fixed 30 units above the position in the preview; scaled here so that every device shows the same.
-    s.c->TextOut(MMToDevice(20, s.scale), TruncPx(s.y + 3.0 * s.scale), u"［必要耐力の算出］");
+    s.c->TextOut(MMToDevice(20, s.scale), static_cast<int>(s.y + 3.0 * s.scale), u"［必要耐力の算出］");
     FactorLines(s, snowPass);
     if (o.hitsuyouHou == 2 || o.hitsuyouHou == 3) {
         UnitLines(s, snowPass);

@@ -3,6 +3,7 @@
 // face and drawn in raw millimetres, without the sheet shift.
 #include "reports/Keisan3.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr ReportFace G = ReportFace::FONT_GOTHIC;
+constexpr std::u16string_view TITLE = u"［低減係数の算出］";
+// From the score table's heading to the foot of its last row with one storey, mm; each storey more adds 10.
+constexpr int SCORE_TABLE_MM = 25;
 
 // The floor classes Ⅰ..Ⅲ, short in the eccentricity table, long in the quarter-method heading.
 constexpr std::u16string_view YUKA_SHIYOU_SHORT[3] = {u" Ⅰ ", u" Ⅱ ", u" Ⅲ "};
@@ -24,6 +28,9 @@ constexpr std::u16string_view YUKA_SHIYOU_LONG[3] = {u" Ⅰ：合板 ", u" Ⅱ�
 std::u16string_view YukaShiyouName(const std::u16string_view (&names)[3], int shiyou) {
     return shiyou >= 0 && shiyou < 3 ? names[shiyou] : std::u16string_view();
 }
+
+// The half-width cell of the body size, mm.
+constexpr double BODY_CELL_MM = 1.3;
 
 void Line(Canvas& c, double scale, double y, std::u16string_view text, double x = 20) {
     c.TextOut(MMToDevice(x, scale), MMToDevice(y, scale), text);
@@ -44,7 +51,8 @@ constexpr int QUARTER_ROW_Y[4] = {3, 8, 14, 19};
 constexpr int QUARTER_EKFL_Y[2] = {5, 16};
 
 // 四分割法: per storey the required and the wall strength of each side strip, Pe = Qr / 4 of the other elements,
-// P = Pe + Pw, the sufficiency ratio the factor came from, and eKfl per direction. Returns the cursor after it.
+// P = Pe + Pw, the sufficiency ratio Pw / Qr the factor came from (headed so), and eKfl per direction. Returns the
+// cursor after it.
 int QuarterTable(Canvas& c, double scale, const Document& doc, int p, int top) {
     const StrengthResults& s = doc.strength;
     const EvalResults& ev = doc.eval;
@@ -55,7 +63,7 @@ int QuarterTable(Canvas& c, double scale, const Document& doc, int p, int top) {
          u"　 方  領  領域の必要耐力　領域内の壁の耐力の合計　その他の耐震要素の耐力　領域の保有する強さ　　 "
          u"充足率　　耐力要素の配置等による");
     Line(c, scale, 33,
-         u"階 向  域  　　Ｑｒ　　　　　　　　Ｐｗ　　　　　　　　Ｐｅ＝Ｑｒ／４　　　　　　　Ｐ　　　　　　Ｐ／Ｑｒ　"
+         u"階 向  域  　　Ｑｒ　　　　　　　　Ｐｗ　　　　　　　　Ｐｅ＝Ｑｒ／４　　　　　　　Ｐ　　　　　Ｐｗ／Ｑｒ　"
          u"　　 低減係数Ｅ");
     int r = 36;
     for (int f = top; f >= 0; --f) {
@@ -143,7 +151,8 @@ void RekkaTable(Canvas& c, double scale, const Overview& o, int d) {
     DrawLineAbsMM(c, scale, 18, d + 7.5, 180, d + 7.5);
     for (const Vertical& v : REKKA_VERTICALS)
         DrawLineAbsMM(c, scale, v.x, d + v.from, v.x, d + v.to);
-    Line(c, scale, d + 9, u" 部位 　　材料、部材等　　　　劣化事象");
+    // One cell in from the rows' margin, as the rows' own columns, so that no rule runs through its words.
+    Line(c, scale, d + 9, u" 部位 　　材料、部材等　　　　劣化事象", 20 + BODY_CELL_MM);
     Line(c, scale, d + 9, u"存在点数  劣化点数", 153);
 
     int sonzai = 0, rekka = 0;
@@ -198,11 +207,9 @@ int DrawKeisan3(const Document& doc, ReportTarget& target, double scale, int pag
     const int top = ReportTopFloor(doc, p);
 
     UseFont(c, scale, 3.5, 1.75);
-    Line(c, scale, 10, u"［低減係数の算出］");
-    UseFont(c, scale, 3, 1.3);
+    Line(c, scale, 10, TITLE);
+    UseFont(c, scale, 3, BODY_CELL_MM);
     Line(c, scale, 19, u"耐力要素の配置等による低減係数");
-    // With three storeys the quarter method's rows push the score table past the foot of the sheet, where it is
-    // cut off; the program's settings never choose that method.
     const int r =
         doc.overview.banHou == 1 ? QuarterTable(c, scale, doc, p, top) : EccentricityTable(c, scale, doc, p, top);
 
@@ -210,7 +217,20 @@ int DrawKeisan3(const Document& doc, ReportTarget& target, double scale, int pag
     c.SetBrushStyle(BrushStyle::Clear);
     const int d = r + 15;
     RekkaTable(c, scale, doc.overview, d);
-    ScoreTable(c, scale, doc, p, top, d + 163);
+    // The score table, the decisive figures, stands 13.5 mm below the deterioration table, or closer so that its
+    // last row stays on the page; where even 4.5 mm below it does not reach (the quarter method on three storeys),
+    // it goes on a continuation sheet.
+    const int height = SCORE_TABLE_MM + 10 * top;
+    int e = std::min(d + 163, static_cast<int>(PAGE_AREA_HEIGHT_MM) - height);
+    if (e < d + 154) {
+        if (w.End(true))
+            return 1;
+        w.Begin();
+        UseFont(c, scale, 3.5, 1.75);
+        Line(c, scale, 10, std::u16string(TITLE) + u"（続き）");
+        e = 19;
+    }
+    ScoreTable(c, scale, doc, p, top, e);
     w.End(false);
     return 0;
 }

@@ -31,7 +31,7 @@ PreviewSheetSize PreviewSheetSizeOf(double bairitsu) {
 }
 
 double ZoomFromText(std::string_view text, double current) {
-    return Usable(ParseDouble(text) / BAIRITSU_PERCENT, current);
+    return Usable(ParseTypedDouble(text) / BAIRITSU_PERCENT, current);
 }
 
 double PageWidthZoom(int clientWidth, double current) {

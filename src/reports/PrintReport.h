@@ -2,14 +2,11 @@
 #pragma once
 
 #include "reports/PageKind.h"
+#include "reports/ReportDraw.h"
 
 struct Document;
 class PrintJob;
 class Prompter;
-
-// The reference printable area the sheets are fitted to, in 1/360 inch (204.05 × 291.04 mm).
-constexpr double FIT_REF_WIDTH = 2892.0;
-constexpr double FIT_REF_HEIGHT = 4125.0;
 
 // The fit of the reference area into a printable area of the given dots at dpi dots per inch (the horizontal dpi
 // serves both directions): the tighter of the two ratios, the width's on a tie.

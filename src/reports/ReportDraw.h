@@ -16,6 +16,13 @@ constexpr double PAGE_BREAK_MM = 270.0;
 constexpr double KABE_PAGE_BREAK_MM = 260.0;
 constexpr double CONT_TOP_MM = 20.0;
 
+// The reference printable area the print fit scales onto a printer's printable area, in 1/360 inch, and the same in
+// millimetres from the sheet's top left corner (204.05 × 291.04 mm): what a page draws outside it is lost on paper.
+constexpr double FIT_REF_WIDTH = 2892.0;
+constexpr double FIT_REF_HEIGHT = 4125.0;
+constexpr double PAGE_AREA_WIDTH_MM = FIT_REF_WIDTH / 360.0 * 25.4;
+constexpr double PAGE_AREA_HEIGHT_MM = FIT_REF_HEIGHT / 360.0 * 25.4;
+
 // The title prefix of the plan on screen, by curPlan.
 inline constexpr std::u16string_view PLAN_PREFIXES[3] = {u"現況 ", u"補強計画 ", u"補強計画案２ "};
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Canvas.h"
 #include "platform/Number.h"
 
 namespace {
@@ -148,4 +149,10 @@ std::u16string Fmt(std::u16string_view format, std::initializer_list<FmtArg> arg
         }
     }
     return out;
+}
+
+std::u16string PadCells(std::u16string_view text, int cells) {
+    std::u16string padded(text);
+    padded.append(std::max(0, cells - TextCells(text)), u' ');
+    return padded;
 }

@@ -26,3 +26,8 @@ struct FmtArg {
 // Numbers are always written with '.', whatever the locale. An integer given to %f is taken as a real number and a
 // real number given to %d is cut toward zero; a missing argument writes nothing.
 std::u16string Fmt(std::u16string_view format, std::initializer_list<FmtArg> args);
+
+// text followed by blanks up to the given display cells (one for a character the Japanese code page writes in one
+// byte, two for any other), so that the column after it starts in the same place whatever the text's characters;
+// a longer text is kept whole.
+std::u16string PadCells(std::u16string_view text, int cells);

@@ -27,22 +27,20 @@ using ReportPlanLayer = void (*)(Canvas& c, ReportPlan& p);
 
 struct ReportPlanLayerRow {
     unsigned modes;
-    ReportPlanLayer draw; // none yet: the layer draws nothing
+    ReportPlanLayer draw;
 };
 
-// Over the grid, bottom to top. The roof/floor regions are a row still to fill.
+// Over the grid, bottom to top. The wall labels come after everything they must not be hidden by, on white cells
+// that break the lines beneath them; the centres stay on top.
 constexpr ReportPlanLayerRow REPORT_PLAN_LAYERS[] = {
     {In(PLAN_MODE_KEISAN2), DrawReportYuka},                         // roof/floor regions, quarter-method lines
     {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportKabe}, // walls
     {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportHashira},
     {In(PLAN_MODE_KEISAN1), DrawReportMoji},
     {In(PLAN_MODE_KEISAN1), DrawReportSen},
+    {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportKabeLabels},
     {In(PLAN_MODE_KEISAN1) | In(PLAN_MODE_KEISAN5), DrawReportCentres},
 };
-
-int RangeIndex(int i) {
-    return std::clamp(i, 0, GRID_LINES - 1);
-}
 
 void PlainPen(Canvas& c, Colour colour) {
     c.SetPen(Pen{colour, 1, PenStyle::Solid, PenMode::Copy});
@@ -59,26 +57,8 @@ void DrawScaleLabel(Canvas& c, const ReportPlan& p, double printFit) {
 
 } // namespace
 
-ReportPlanFit FitReportPlan(const Document& doc, ReportPlanMode mode, double scale) {
-    const Model& m = doc.model;
-    const int* range = doc.editor.dataRange;
-    const int minX = RangeIndex(range[0]), maxX = RangeIndex(range[1]);
-    const int minY = RangeIndex(range[2]), maxY = RangeIndex(range[3]);
-    ReportPlanFit f{};
-    f.scale = scale;
-    f.width = (mode == PLAN_MODE_KEISAN1 ? PLAN_WIDTH_MM : PLAN_WIDTH_SMALL_MM) * scale;
-    f.pu = f.width / PLAN_WIDTH_MM;
-    f.margin = PLAN_MARGIN_MM * scale;
-    // An empty range (minimum 199, maximum 0) gives negative extents, one line a zero extent and an infinite
-    // ratio: both end at the cap.
-    const double extent = MaxDouble(GridX(m, maxX) - GridX(m, minX), GridY(m, maxY) - GridY(m, minY));
-    f.k = f.width / extent;
-    const double cap = PLAN_MAX_MM_PER_M * scale;
-    if (cap < f.k || f.k < 0.0 || !(f.k == f.k))
-        f.k = cap;
-    f.x0 = GridX(m, minX) - (f.margin + 25.0 * f.pu) / f.k;
-    f.y0 = GridY(m, maxY) - (f.margin + 155.0 * f.pu) / f.k;
-    return f;
+double PlanLabelHeight(const ReportPlanFit& f) {
+    return std::max(2.0 * f.pu, 2.0 * f.scale);
 }
 
 void SetPlanFont(Canvas& c, ReportPlan& p, ReportFace face, double height, double width, int escapement) {
@@ -98,10 +78,12 @@ bool MapGridPoint(const ReportPlan& p, int i, int j, double& x, double& y) {
     return true;
 }
 
-void DrawReportPlan(Canvas& c, const Document& doc, ReportPlanMode mode, int floor, double scale, int page) {
+void DrawReportPlan(Canvas& c, const Document& doc, ReportPlanMode mode, int floor, double scale, int page, bool snow) {
     PlainPen(c, SILVER);
     const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
-    ReportPlan p{doc, mode, plan, floor, page, FitReportPlan(doc, mode, scale), Font{}};
+    ReportPlan p{doc, mode, plan, floor, page, FitReportPlan(doc, mode, scale), Font{}, snow};
+    // Labels stand half a label's height apart.
+    p.labels = PlanLabelPlacer(PlanDrawingArea(p.fit), PlanLabelHeight(p.fit) / 2.0);
 
     // The plan's own font record: Gothic 3 × 1.5 mm, upright, not italic, black.
     p.font = Font{};
@@ -118,11 +100,15 @@ void DrawReportPlan(Canvas& c, const Document& doc, ReportPlanMode mode, int flo
         c.BeginImageArea(TruncPx(f.margin), TruncPx(f.margin), frameEnd + 1, frameEnd + 1);
     c.Rectangle(TruncPx(f.margin), TruncPx(f.margin), frameEnd, frameEnd);
 
+    // Whatever the fit could not bring inside (a text wider than the frame) is cut at the frame, never drawn across
+    // the legend or off the sheet.
+    c.SetClip(TruncPx(f.margin) + 1, TruncPx(f.margin) + 1, frameEnd, frameEnd);
     DrawReportGrid(c, p);
     if (floor >= 0 && floor < MAX_FLOORS)
         for (const ReportPlanLayerRow& layer : REPORT_PLAN_LAYERS)
             if (layer.draw && (layer.modes & In(mode)))
                 layer.draw(c, p);
+    c.ClearClip();
     if (masked)
         c.EndImageArea();
 

@@ -29,7 +29,8 @@ SheetWriter::SheetWriter(const Document& doc, ReportTarget& target, int kind, do
     : doc_(doc), target_(target), kind_(kind), scale_(scale), page_(page), countdown_(page) {}
 
 Canvas& SheetWriter::Begin() {
-    Canvas& c = target_.BeginSheet();
+    sheet_.Attach(target_.BeginSheet(), MMToDevice(PAGE_AREA_WIDTH_MM, scale_));
+    Canvas& c = sheet_;
     Font sheetFont;
     sheetFont.italic = true;
     c.SetFont(sheetFont);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Metafile.h"
+#include "reports/PageAreaCanvas.h"
 #include "reports/ReportDraw.h"
 
 struct Document;
@@ -73,7 +74,8 @@ public:
     bool Printing() const { return page_ == 0; }
     // A new sheet filled white: the one-sheet kinds then draw with a clear brush, the multi-sheet kinds and the
     // blank kind with a solid white one until the header or the page clears it; the sheet font is italic until the
-    // page sets its own; a printed sheet gets the page header.
+    // page sets its own; a printed sheet gets the page header. What is drawn on it goes to the target's canvas,
+    // every text kept inside the page area.
     Canvas& Begin();
     // Ends the sheet; more says that another sheet of the kind follows. Printing starts a new page before that
     // sheet. True when the preview has just reached the sheet it asked for and more follow: the page function
@@ -87,4 +89,5 @@ private:
     double scale_;
     int page_;
     int countdown_;
+    PageAreaCanvas sheet_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TestFiles.h"
@@ -21,6 +23,7 @@
 #include "model/DataFile.h"
 #include "model/RichHouse.h"
 #include "platform/Prompter.h"
+#include "platform/SaveFile.h"
 
 namespace {
 
@@ -236,19 +239,22 @@ TEST_F(HouseFileTest, FailedSaveSaysSoAndChangesNothing) {
     const fs::path blockedDir = dir / "blocked";
     fs::create_directories(blockedDir / "house.BAK" / "inside"); // a .BAK that cannot be replaced
     WriteFile(blockedDir / "house.kzm", "old house");
-    const fs::path cases[] = {
-        dir / "plain.txt" / "house.kzm", // the folder is a file: nothing can be created
-        dir / "no-such-folder" / "house.kzm",
-        blockedDir / "house.kzm",
+    const struct {
+        fs::path path;
+        std::string reason;
+    } cases[] = {
+        {dir / "plain.txt" / "house.kzm", std::strerror(ENOTDIR)}, // the folder is a file: nothing can be created
+        {dir / "no-such-folder" / "house.kzm", std::strerror(ENOENT)},
+        {blockedDir / "house.kzm", std::string("house.BAK: ") + std::strerror(EISDIR)},
     };
-    for (const fs::path& path : cases) {
+    for (const auto& [path, reason] : cases) {
         auto doc = StartedDocument(port);
         doc->editor.modified = 1;
         doc->editor.filePath = "/home/u/old.kzm";
         ScriptedPrompter asked;
         EXPECT_EQ(SaveHouse(*doc, port, asked, path.string()), 0) << path;
         ASSERT_EQ(asked.asked().size(), 1u);
-        EXPECT_EQ(asked.asked()[0].text, "保存できませんでした。\n\n" + path.string());
+        EXPECT_EQ(asked.asked()[0].text, "保存できませんでした。\n\n" + path.string() + "\n\n" + reason);
         EXPECT_EQ(asked.asked()[0].caption, "保存エラー");
         EXPECT_EQ(asked.asked()[0].icon, PromptIcon::Error);
         EXPECT_EQ(doc->editor.modified, 1);
@@ -256,6 +262,23 @@ TEST_F(HouseFileTest, FailedSaveSaysSoAndChangesNothing) {
     }
     EXPECT_EQ(ReadFile(blockedDir / "house.kzm"), "old house");
     EXPECT_EQ(Names(blockedDir), (std::set<std::string>{"house.kzm", "house.BAK"})) << "no temporary file left";
+}
+
+// A killed save leaves its temporary beside the house; opening a house in that folder clears it, unless its
+// process still runs.
+TEST_F(HouseFileTest, OpenClearsTheTemporariesOfKilledSaves) {
+    pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const fs::path house = dir / "house.kzm";
+    WriteFile(house, WriteDataFile(*StartedDocument(port)));
+    WriteFile(dir / TemporaryName(ended, 0), "half a house");
+    WriteFile(dir / TemporaryName(::getppid(), 0), "a save in progress");
+
+    auto doc = StartedDocument(port);
+    ASSERT_EQ(OpenHouse(*doc, port, prompter, house.string()), 1);
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"house.kzm", TemporaryName(::getppid(), 0)}));
 }
 
 TEST_F(HouseFileTest, SaveIntoAnUnwritableFolderFails) {

@@ -1,6 +1,8 @@
 #include "model/YousoFile.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -297,7 +299,7 @@ TEST_F(YousoFileTest, AFailedSaveSaysSoAndKeepsTheFile) {
     EXPECT_TRUE(fs::is_directory(dir / "lib.zd1"));
     EXPECT_FALSE(fs::exists(dir / "lib.BAK"));
     ASSERT_EQ(prompter.asked().size(), 2u);
-    EXPECT_EQ(prompter.asked()[0].text, "保存できませんでした。\n\n" + missing);
+    EXPECT_EQ(prompter.asked()[0].text, "保存できませんでした。\n\n" + missing + "\n\n" + std::strerror(ENOENT));
     EXPECT_EQ(prompter.asked()[0].caption, "保存エラー");
     EXPECT_EQ(prompter.asked()[0].icon, PromptIcon::Error);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);

@@ -73,4 +73,33 @@ TEST(JsonWriterTest, ListsAndMembersInBothLayouts) {
                     "  \"records\": [{\"i\":0,\"v\":0.5},{\"i\":1,\"v\":null}]");
 }
 
+// A long list of numbers is written in one go, through a buffer: the same text as a list of single numbers,
+// whatever the length of each number's text and wherever the buffer fills.
+TEST(JsonWriterTest, ALongListIsTheTextOfItsNumbers) {
+    double doubles[700];
+    int ints[700];
+    for (int i = 0; i < 700; ++i) {
+        const double pattern[] = {0.0, -2.2250738585072014e-308, NAN, 1.0 / 3.0, -0.0, 1e21, 7.0};
+        doubles[i] = pattern[i % 7];
+        ints[i] = i % 3 == 0 ? -2147483647 - 1 : i;
+    }
+    auto oneByOne = [](const auto& values, const char* separator) {
+        std::string text;
+        {
+            JsonList list(text, separator);
+            for (const auto& v : values)
+                PutJsonNumber(list.Item(), v);
+        }
+        return text;
+    };
+    for (const char* separator : {",", ", "}) {
+        std::string text;
+        PutJsonValue(text, doubles, separator);
+        EXPECT_EQ(text, oneByOne(doubles, separator)) << separator;
+        text.clear();
+        PutJsonValue(text, ints, separator);
+        EXPECT_EQ(text, oneByOne(ints, separator)) << separator;
+    }
+}
+
 } // namespace

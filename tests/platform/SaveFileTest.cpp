@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,7 +129,9 @@ TEST_F(SaveFileTest, EachFailingStepLeavesAWholeHouseAndSaysSo) {
             FailingFileSystem failing;
             failing.refuseLinks = refuseLinks;
             failing.failAt = k;
-            EXPECT_FALSE(SaveFileWithBackup(path.string(), NEW, failing));
+            const SaveStatus saved = SaveFileWithBackup(path.string(), NEW, failing);
+            EXPECT_FALSE(saved);
+            EXPECT_NE(saved.reason.find(std::strerror(EIO)), std::string::npos) << saved.reason;
             const std::string now = Which(ReadFile(path));
             const std::string backup = Which(ReadFile(bak));
             if (now == "new") {
@@ -179,14 +183,129 @@ TEST_F(SaveFileTest, ThroughALinkTheTargetIsSaved) {
     EXPECT_EQ(Names(dir), (std::set<std::string>{"real", "link.kzm", "second.kzm"}));
 }
 
+// A loop of links stands for no file: the save says so and every link stays as it was.
+TEST_F(SaveFileTest, ALinkLoopIsRefusedAndNothingReplaced) {
+    fs::create_symlink("b.kzm", dir / "a.kzm");
+    fs::create_symlink("a.kzm", dir / "b.kzm");
+    fs::create_symlink("self.kzm", dir / "self.kzm");
+    for (const char* name : {"a.kzm", "b.kzm", "self.kzm"}) {
+        SCOPED_TRACE(name);
+        const SaveStatus saved = SaveFileWithBackup((dir / name).string(), NEW);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.reason, std::strerror(ELOOP));
+    }
+    for (const char* name : {"a.kzm", "b.kzm", "self.kzm"})
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"a.kzm", "b.kzm", "self.kzm"}));
+}
+
 TEST_F(SaveFileTest, AFolderOrAPipeUnderTheNameIsNeverReplaced) {
     fs::create_directory(dir / "folder.kzm");
     ASSERT_EQ(::mkfifo((dir / "pipe.kzm").c_str(), 0600), 0);
-    EXPECT_FALSE(SaveFileWithBackup((dir / "folder.kzm").string(), NEW));
+    EXPECT_EQ(SaveFileWithBackup((dir / "folder.kzm").string(), NEW).reason, std::strerror(EISDIR));
     EXPECT_FALSE(SaveFileWithBackup((dir / "pipe.kzm").string(), NEW));
     EXPECT_TRUE(fs::is_directory(dir / "folder.kzm"));
     EXPECT_TRUE(fs::is_fifo(dir / "pipe.kzm"));
     EXPECT_EQ(Names(dir), (std::set<std::string>{"folder.kzm", "pipe.kzm"}));
+}
+
+// The temporaries' names do not grow with the house's: every name the file system takes saves, with its backup,
+// and a name it does not take is refused with the system's reason.
+TEST_F(SaveFileTest, ANameOfAnyLengthTheSystemTakesSaves) {
+    const std::string longest = std::string(246, 'h') + ".kzm"; // 250 bytes; NAME_MAX is 255
+    for (const std::string& house : {OLD, NEW})
+        ASSERT_TRUE(SaveFileWithBackup((dir / longest).string(), house)) << house.size();
+    EXPECT_EQ(Which(ReadFile(dir / longest)), "new");
+    EXPECT_EQ(Which(ReadFile(dir / (std::string(246, 'h') + ".BAK"))), "old");
+    EXPECT_EQ(Names(dir).size(), 2u) << "no temporary file left";
+
+    const SaveStatus tooLong = SaveFileWithBackup((dir / (std::string(252, 'h') + ".kzm")).string(), NEW);
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(tooLong.reason, std::strerror(ENAMETOOLONG));
+    EXPECT_EQ(Names(dir).size(), 2u);
+}
+
+struct Rights {
+    mode_t mode;
+    uid_t uid;
+    gid_t gid;
+};
+
+Rights RightsOf(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return {st.st_mode & 07777, st.st_uid, st.st_gid};
+}
+
+// Sets the umask for one test and puts the old one back.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+// A save replaces the file by another: the new one takes the old one's rights, the umask notwithstanding, and
+// where the process may (the superuser here) its owner and group, also when the backup is a copy. A first save
+// makes a file with the usual rights.
+TEST_F(SaveFileTest, ASaveKeepsTheFilesRightsOwnerAndGroup) {
+    Umask mask(022);
+    const bool root = ::geteuid() == 0;
+    const fs::path path = dir / "house.kzm";
+    for (bool refuseLinks : {false, true}) {
+        for (mode_t mode : {0600, 0640, 0664}) {
+            SCOPED_TRACE(::testing::Message() << (refuseLinks ? "copies " : "links ") << std::oct << mode);
+            Prepare(path, dir / "house.BAK");
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            if (root) {
+                ASSERT_EQ(::chown(path.c_str(), 65534, 65533), 0);
+            }
+            const Rights old = RightsOf(path);
+            FailingFileSystem system;
+            system.refuseLinks = refuseLinks;
+            ASSERT_TRUE(SaveFileWithBackup(path.string(), NEW, system));
+            for (const fs::path& p : {path, dir / "house.BAK"}) {
+                const Rights now = RightsOf(p);
+                EXPECT_EQ(now.mode, mode) << p;
+                EXPECT_EQ(now.uid, old.uid) << p;
+                EXPECT_EQ(now.gid, old.gid) << p;
+            }
+        }
+    }
+    fs::remove(path);
+    ASSERT_TRUE(SaveFileWithBackup((dir / "first.kzm").string(), NEW));
+    EXPECT_EQ(RightsOf(dir / "first.kzm").mode, 0644u);
+    EXPECT_EQ(RightsOf(dir / "first.kzm").uid, ::geteuid());
+}
+
+// A process that may not give the file its group: the group the new file gets instead may read and write no more
+// than everyone could.
+TEST_F(SaveFileTest, AGroupThatCannotBeKeptGetsNoMoreThanEveryone) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser to save as another user";
+    Umask mask(0);
+    const fs::path path = dir / "house.kzm";
+    WriteFile(path, OLD);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                        SaveFileWithBackup(path.string(), NEW);
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const Rights now = RightsOf(path);
+    EXPECT_EQ(now.mode, 0644u) << std::oct << now.mode;
+    EXPECT_EQ(now.uid, 65534u);
+    EXPECT_EQ(now.gid, 65534u);
+    EXPECT_EQ(ReadFile(path), NEW);
 }
 
 // The pid of a process that has ended.
@@ -198,23 +317,49 @@ pid_t EndedProcess() {
     return pid;
 }
 
-TEST_F(SaveFileTest, LeftoversOfEndedSavesOfTheNameAreRemoved) {
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string running = std::to_string(::getppid());
+// What killed saves left: ours of an ended process go on every save in the folder and on every open of a house in
+// it; a temporary of a running process, of another machine (its own tag), an earlier version's of another name, or
+// not ours stays.
+TEST_F(SaveFileTest, LeftoversOfEndedSavesAreRemoved) {
+    const pid_t endedPid = EndedProcess();
+    const std::string ended = std::to_string(endedPid);
+    std::string elsewhere = TemporaryName(endedPid, 0); // the same name with another machine's tag
+    const std::size_t tag = elsewhere.find('-') + 1;
+    elsewhere.replace(tag, 8, elsewhere.compare(tag, 8, "00000000") == 0 ? "11111111" : "00000000");
     const std::set<std::string> kept = {
-        ".house.kzm." + running + "-0.tmp", // a save that may still be running
-        ".other.kzm." + ended + "-0.tmp",   // another name's
-        ".house.kzm.notes.tmp",             // not one of ours
+        TemporaryName(::getppid(), 0),    // a save that may still be running
+        elsewhere,                        // a save on another machine sharing the folder
+        ".other.kzm." + ended + "-0.tmp", // an earlier version's, of another name
+        ".house.kzm.notes.tmp",           // not one of ours
+        ".yota-notes.tmp",
         "house.kzm",
         "house.BAK",
+        "other.kzm",
     };
-    for (const std::string& name : {".house.kzm." + ended + "-0.tmp", ".house.kzm." + ended + "-17.tmp"})
-        WriteFile(dir / name, "half a house");
-    for (const std::string& name : kept)
-        WriteFile(dir / name, OLD);
+    const std::string leftovers[] = {TemporaryName(endedPid, 0), TemporaryName(endedPid, 17),
+                                     ".house.kzm." + ended + "-3.tmp"};
+    auto leave = [&] {
+        for (const std::string& name : leftovers)
+            WriteFile(dir / name, "half a house");
+        for (const std::string& name : kept)
+            WriteFile(dir / name, OLD);
+    };
 
+    leave();
     ASSERT_TRUE(SaveFileWithBackup((dir / "house.kzm").string(), NEW));
     EXPECT_EQ(Names(dir), kept);
+
+    leave(); // through a link to the house, as a save or an open meets it
+    fs::create_symlink("house.kzm", dir / "link.kzm");
+    RemoveStaleTemporaries((dir / "link.kzm").string());
+    std::set<std::string> expected = kept;
+    expected.insert("link.kzm");
+    EXPECT_EQ(Names(dir), expected);
+
+    leave(); // a save of another house: an earlier version's temporaries of house.kzm are not its own
+    ASSERT_TRUE(SaveFileWithBackup((dir / "second.kzm").string(), NEW));
+    expected.insert({"second.kzm", ".house.kzm." + ended + "-3.tmp"});
+    EXPECT_EQ(Names(dir), expected);
 }
 
 // 200 alternating saves, made by child processes that are killed at random moments as a crash or a power cut would

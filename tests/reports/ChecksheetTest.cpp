@@ -124,6 +124,22 @@ TEST(ChecksheetTest, FourteenMemoLinesAndTheSameSheetForAnyPreviewPage) {
     EXPECT_EQ(sheet.Dump(), Preview(*doc, 1).Dump());
 }
 
+// The memo wraps at 57 half-width cells (its 343 px): printed, the longest line ends before the divider of the
+// office's memo at x 113, at the printer's scale as in the preview.
+TEST(ChecksheetTest, TheLongestMemoLineEndsBeforeTheOfficesMemo) {
+    auto doc = StartedDocument();
+    const std::u16string line(57, u'M');
+    CopyText(doc->overview.shindanshiMemoLines[0], line);
+    for (double scale : {10.0, 600 / 25.4, 1200 / 25.4}) {
+        PreviewTarget preview;
+        DrawChecksheet(*doc, preview, scale, 1);
+        const Metafile::Record* r = TextRecord(preview.sheet(), line);
+        ASSERT_TRUE(r);
+        EXPECT_LT(r->points[0].x + 57 * r->font.width, ShiftedMMToDevice(113, scale) - MMToDevice(0.4, scale) / 2)
+            << scale;
+    }
+}
+
 TEST(ChecksheetTest, ReportFixtureSheet) {
     auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);

@@ -6,6 +6,7 @@
 
 #include "Golden.h"
 #include "ReportTestJob.h"
+#include "SheetTexts.h"
 #include "TestHouse.h"
 #include "editor/HouseFile.h"
 #include "editor/Recalculate.h"
@@ -179,6 +180,36 @@ TEST(DrawKeisan1Test, AnEmptyGridDrawsAtOneToFifty) {
     ASSERT_FALSE(ellipses.empty());
     const auto& mass = ellipses.back();
     EXPECT_EQ(mass.points, (std::vector<Point>{{1470 - 20, 2070 - 20}, {1470 + 21, 2070 + 21}}));
+}
+
+TEST(DrawKeisan1Test, TextsMarksAndLinesOutsideTheWallsStayInTheFrameWithTheBoxesOff) {
+    NullMainWindowPort port;
+    ScriptedPrompter prompter;
+    auto doc = StartedDocument(port);
+    ASSERT_EQ(OpenHouse(*doc, port, prompter, std::string(YOTA_TEST_DATA) + "/house-report.kzm"), 1);
+    CommitOverviewAtLoad(*doc, port);
+    // 室名等 and 自由線 as the program starts: the grid range leaves out the north mark two modules right of the
+    // walls and the free line two modules below them, which used to land 225 mm from the left edge and on the
+    // legend's 剛心 and 重心 at 205 mm.
+    ASSERT_EQ(doc->editor.cshitsumeiChecked, 0);
+    ASSERT_EQ(doc->editor.cjiyuuChecked, 0);
+    Recalculate(*doc);
+    PreviewTarget preview;
+    DrawKeisan1(*doc, preview, 10.0, 1);
+    const Metafile& sheet = preview.sheet();
+    const auto* north = TextRecord(sheet, u"北");
+    ASSERT_TRUE(north);
+    EXPECT_GT(north->points[0].x, 200);
+    EXPECT_LT(north->points[0].x + north->font.height, 2000); // the frame runs from 20 to 200 mm
+    bool red = false;
+    for (const auto& line : sheet.Of(Op::Line))
+        if (line.pen.colour == MakeColour(255, 0, 0) && line.pen.style == PenStyle::DashDot) {
+            red = true;
+            EXPECT_LT(line.points[0].y, 2000); // above the frame's foot and the legend below it
+            EXPECT_LT(line.points[0].x, 2000);
+            EXPECT_LT(line.points[1].x, 2000);
+        }
+    EXPECT_TRUE(red);
 }
 
 TEST(DrawKeisan1Test, ReportFixtureSheets) {

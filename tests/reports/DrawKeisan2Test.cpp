@@ -110,20 +110,22 @@ TEST(DrawKeisan2Test, FortyRectanglesRunOntoAContinuationSheet) {
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(newPages, 2);
     EXPECT_EQ(YOf(sheets[0], u" 1 "), 1605);
-    // Row 29 is the first past 270 mm and is still drawn; row 30 opens the next sheet at 20 + 4 mm, without title,
-    // plan or headings.
+    // Row 29 is the first past 270 mm and is still drawn; row 30 opens the next sheet below its title, marked
+    // （続き）, and the table's headings from 20 mm (25, 28.5 and a blank millimetre), without plan or legend.
     EXPECT_EQ(YOf(sheets[0], u"29 "), 2725);
     EXPECT_EQ(YOf(sheets[0], u"30 "), -1);
-    EXPECT_EQ(YOf(sheets[1], u"30 "), 240);
-    EXPECT_EQ(YOf(sheets[1], u"40 "), 640);
-    EXPECT_EQ(YOf(sheets[1], u"矩形"), -1);
+    EXPECT_TRUE(HasText(sheets[1], u"現況 必要耐力（ 1階床面積）（続き）"));
+    EXPECT_EQ(YOf(sheets[1], u"矩形"), 250);
+    EXPECT_EQ(YOf(sheets[1], u"No."), 285);
+    EXPECT_EQ(YOf(sheets[1], u"30 "), 335);
+    EXPECT_EQ(YOf(sheets[1], u"40 "), 735);
     EXPECT_EQ(YOf(sheets[1], u"(0):"), -1);
-    EXPECT_EQ(YOf(sheets[1], u"　計"), 690);
+    EXPECT_EQ(YOf(sheets[1], u"　計"), 785);
     EXPECT_TRUE(HasText(sheets[2], u"現況 必要耐力"));
     // The preview's second sheet is the continuation, with more to follow.
     PreviewTarget preview;
     EXPECT_EQ(DrawKeisan2(*doc, preview, 10.0, 2), 1);
-    EXPECT_EQ(YOf(preview.sheet(), u"30 "), 240);
+    EXPECT_EQ(YOf(preview.sheet(), u"30 "), 335);
 }
 
 TEST(DrawKeisan2Test, SummaryOfTheFloorAreaMethod) {
@@ -161,6 +163,20 @@ TEST(DrawKeisan2Test, SummaryOfTheFloorAreaMethod) {
         EXPECT_TRUE(HasText(sum, Fmt(u" 1   12.000　×%8.3f　×   1.000　×   1.000　×%8.3f　×   1.000　＝　%8.3f",
                                      {r.unitQr[0][0], r.shapeFactor[0][0], r.qr[0][0]})));
         EXPECT_GT(YOf(sum, u"床面積当り必要耐力　１階"), YOf(sum, u"床面積当り必要耐力　２階"));
+    }
+}
+
+// The weight methods' snow line prints the depth in metres the setting stands for, as the cover does (0.52 is
+// 2 m), and the load it adds at 1.3 kN/㎡ a metre, which the engine adds as 5 × the setting.
+TEST(DrawKeisan2Test, TheWeightMethodsSnowLineMultipliesOut) {
+    for (int method : {0, 1}) {
+        auto doc = Calculated(1, method);
+        doc->overview.snowDepth = 0.52;
+        Add(*doc, 0, 0, Rect(0, 0, 4, 3, 3));
+        Recalculate(*doc);
+        const auto sheets = Sheets(*doc);
+        ASSERT_EQ(sheets.size(), 3u) << method;
+        EXPECT_TRUE(HasText(sheets[2], u"（積雪深さによる加算）　  2.00 ｍ × 1.3 ＝ 2.60 kＮ／㎡")) << method;
     }
 }
 
@@ -277,20 +293,20 @@ TEST(DrawKeisan2Test, TakeOffRowsOfRegionsAndGables) {
     const Metafile sheet = Sheets(*doc)[0];
     const auto r1 = Starting(sheet, u" 1     ");
     ASSERT_EQ(r1.size(), 2u); // the roof, then the first gable
-    EXPECT_TRUE(r1[0].ends_with(Fmt(u"%8.3f   (%8.3f)", {w, w + 50.0}))) << ToUtf8(r1[0]);
+    EXPECT_TRUE(r1[0].ends_with(Fmt(u"%8.3f (%8.3f)", {w, w + 50.0}))) << ToUtf8(r1[0]);
     const auto r2 = Starting(sheet, u" 2     ");
     ASSERT_EQ(r2.size(), 2u);
     const double floor = m.yukaUnitWeight[YUKA_WEIGHT_FLOOR][0] * 10.0 / 1000.0;
-    EXPECT_TRUE(r2[0].ends_with(Fmt(u"%8.3f   (%8.3f)", {floor, floor}))) << ToUtf8(r2[0]);
+    EXPECT_TRUE(r2[0].ends_with(Fmt(u"%8.3f (%8.3f)", {floor, floor}))) << ToUtf8(r2[0]);
     // An individual weight is weighed and listed in whole N/㎡; a roof of 1 ㎡ under 1 m of snow adds 5 kN.
     const auto r3 = Starting(sheet, u" 3     ");
     ASSERT_EQ(r3.size(), 1u);
-    EXPECT_TRUE(r3[0].ends_with(Fmt(u"    123       0       0　   0.123   (   5.123)", {}))) << ToUtf8(r3[0]);
+    EXPECT_TRUE(r3[0].ends_with(Fmt(u"    123       0       0　   0.123 (   5.123)", {}))) << ToUtf8(r3[0]);
     // A 600 N/㎡ individual gable weighs like a light one (the light exterior wall's 600).
     ASSERT_EQ(m.gaihekiUnitWeight[0], 600.0);
     EXPECT_EQ(r1[1].substr(2), r2[1].substr(2));
     EXPECT_TRUE(HasText(sheet, Fmt(u"　                                                                                "
-                                   u" %2i階屋根床等計  ＝  %8.3f   (%8.3f)",
+                                   u" %2i階屋根床等計  ＝  %8.3f (%8.3f)",
                                    {1, w + floor + 0.123, w + 50.0 + floor + 0.123 + 5.0})));
 }
 
@@ -308,6 +324,28 @@ TEST(DrawKeisan2Test, WallsOnlyStoreyOpensWithTheWallTable) {
     };
     EXPECT_FALSE(has(u"屋根床等計"));
     EXPECT_TRUE(has(u" 1階壁計  ＝  "));
+}
+
+// A total or a heading block starts only where it and a row after it fit above the break line. Twenty-five walls
+// end at 266 mm: the wall total (10 mm) with a row more would pass 270 mm, so it opens the next sheet under the
+// title and the wall table's headings (from 20 + 10 mm), and the gable table follows it there with its first row.
+TEST(DrawKeisan2Test, ATotalNearTheFootOpensTheNextSheetWithTheTableAfterIt) {
+    auto doc = Calculated(1, 0);
+    for (int i = 0; i < 25; ++i)
+        Add(*doc, 0, 0, Wall(0, i, 4, i));
+    Add(*doc, 0, 0, Gable(0, 0, 4, 0, 0.5));
+    Recalculate(*doc);
+    const auto sheets = Sheets(*doc);
+    ASSERT_EQ(sheets.size(), 3u); // two floor sheets and the summary
+    EXPECT_EQ(YOf(sheets[0], u"25     "), 2660);
+    EXPECT_EQ(YOf(sheets[0], u"　   "), -1);
+    EXPECT_EQ(YOf(sheets[0], u"矢切等"), -1);
+    EXPECT_TRUE(HasText(sheets[1], u"現況 必要耐力（ 1階重量）（続き）"));
+    EXPECT_EQ(YOf(sheets[1], u"壁　"), 300);
+    EXPECT_EQ(YOf(sheets[1], u"　   "), 490);
+    EXPECT_EQ(YOf(sheets[1], u"矢切等"), 590);
+    EXPECT_EQ(YOf(sheets[1], u" 1     "), 720);
+    EXPECT_EQ(Starting(sheets[0], u" 1     ").size() + Starting(sheets[1], u" 1     ").size(), 2u);
 }
 
 TEST(DrawKeisan2Test, SimpleWeightsOfOneStorey) {

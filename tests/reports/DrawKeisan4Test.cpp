@@ -86,6 +86,41 @@ TEST(DrawKeisan4Test, AnObliqueWallShowsInBothGroupsAtHalfStrength) {
     EXPECT_EQ(rows[4], Subtotal(1.5));
 }
 
+// An oblique wall is listed in both directions. Where it carries no strength across, a row of 0.000 under a group of
+// 0.000 would read as a lost value: it has no row there; where it does, it shows under both its lines there too.
+TEST(DrawKeisan4Test, AnObliqueWallHasNoRowWhereItCarriesNothing) {
+    for (double strengthY : {0.0, 4.0}) {
+        Table t;
+        const int i = t.XWall(Wall(0, 3, 2, 1), 3.0, {3, 1});
+        t.Keisan(i).strengthY = strengthY;
+        StrengthResults& s = t.doc->strength;
+        for (int key : {0, 2}) {
+            const int n = s.kabeListYCount[0][0]++;
+            s.kabeListY[0][0][n] = i;
+            s.kabeListYKey[0][0][n] = key;
+        }
+        PreviewTarget preview;
+        DrawKeisan4(*t.doc, preview, 10.0, 1);
+        std::vector<std::u16string> yRows, subtotals;
+        for (const auto& text : preview.sheet().Texts()) {
+            if (text.rfind(u" Ｙ", 0) == 0)
+                yRows.push_back(text);
+            if (text.find(u"小計") != std::u16string::npos)
+                subtotals.push_back(text);
+        }
+        SCOPED_TRACE(strengthY);
+        if (strengthY == 0.0) {
+            EXPECT_TRUE(yRows.empty());
+            // The X table's two groups, then the Y table's closing subtotal of an empty table.
+            EXPECT_EQ(subtotals, (std::vector<std::u16string>{Subtotal(1.5), Subtotal(1.5), Subtotal(0.0)}));
+        } else {
+            ASSERT_EQ(yRows.size(), 2u);
+            EXPECT_EQ(yRows[0].substr(yRows[0].size() - 6), u" 2.000");
+            EXPECT_EQ(subtotals.size(), 4u);
+        }
+    }
+}
+
 TEST(DrawKeisan4Test, MethodTwoPrintsColumnsInPlaceOfWallsWithOpenings) {
     Table t;
     t.doc->overview.houhou = 1;
@@ -141,7 +176,7 @@ TEST(DrawKeisan4Test, SnowRepeatsEveryStoreyAndKeepsTheNoSnowSums) {
     }
 }
 
-TEST(DrawKeisan4Test, ALongTableContinuesWithoutTitleFromTwentyFourMillimetres) {
+TEST(DrawKeisan4Test, ALongTableContinuesUnderItsTitleAndHeadings) {
     Table t;
     for (int i = 0; i < 60; ++i)
         t.XWall(Wall(0, 1, 2, 1), 1.0, {1});
@@ -150,13 +185,15 @@ TEST(DrawKeisan4Test, ALongTableContinuesWithoutTitleFromTwentyFourMillimetres) 
     DrawKeisan4(*t.doc, second, 10.0, 2);
     const Metafile& m = second.sheet();
     const auto records = m.Of(Metafile::Op::Text);
-    ASSERT_FALSE(records.empty());
-    const auto& row = records.front();
-    EXPECT_EQ(row.points[0], (Point{100, 240}));
-    EXPECT_EQ(row.text.substr(0, 3), u" Ｘ ");
-    const auto texts = m.Texts();
-    EXPECT_FALSE(std::any_of(texts.begin(), texts.end(),
-                             [](const auto& s) { return s.find(u"壁耐力剛性") != std::u16string::npos; }));
+    ASSERT_GE(records.size(), 4u);
+    // The title marked （続き）, the two heading lines from 20 mm, then the rows as on the first sheet.
+    EXPECT_EQ(records[0].text, u"現況 壁耐力剛性（ 1階）（続き）");
+    EXPECT_EQ(records[0].points[0], (Point{200, 100}));
+    EXPECT_EQ(records[1].points[0], (Point{100, 240}));
+    EXPECT_EQ(records[1].text.substr(0, 7), u" 方 補強 通");
+    EXPECT_EQ(records[2].points[0], (Point{100, 275}));
+    EXPECT_EQ(records[3].points[0], (Point{100, 315}));
+    EXPECT_EQ(records[3].text.substr(0, 3), u" Ｘ ");
     // The rows of the first sheet: from 31.5 mm at 4 mm; the first row below 260 mm is still drawn.
     int rows = 0;
     for (const auto& s : first.sheet().Texts())

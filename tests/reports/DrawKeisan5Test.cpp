@@ -96,11 +96,34 @@ TEST(DrawKeisan5Test, SheetsByStoreyAndContinuations) {
         const auto rows = t.Rows(1);
         ASSERT_EQ(rows.size(), 35u);
         DrawKeisan5(*t.doc, second, 10.0, 2);
+        // The next sheet: the title marked （続き）, the table's two heading lines from 20 mm, then its rows.
         const auto records = second.sheet().Of(Metafile::Op::Text);
-        ASSERT_FALSE(records.empty());
-        EXPECT_EQ(records.front().points[0], (Point{200, 235}));
-        EXPECT_EQ(records.front().text, XRow(u"Y25", 1.0, 0.0, 0.0, 0.0, 0.0));
+        ASSERT_GE(records.size(), 4u);
+        EXPECT_EQ(records[0].text, u"現況 剛心･偏心率（ 1階）（続き）");
+        EXPECT_EQ(records[1].points[0], (Point{200, 235}));
+        EXPECT_EQ(records[1].text.substr(0, 4), u"方向  ");
+        EXPECT_EQ(records[2].points[0], (Point{200, 270}));
+        EXPECT_EQ(records[3].points[0], (Point{200, 305}));
+        EXPECT_EQ(records[3].text, XRow(u"Y25", 1.0, 0.0, 0.0, 0.0, 0.0));
     }
+}
+
+TEST(DrawKeisan5Test, TheSnowSheetsPlanDrawsTheSnowCentres) {
+    Table t; // two storeys: sheets 3 and 4 are those of the snow case
+    t.doc->overview.snowDepth = 1.0;
+    StrengthResults& s = t.doc->strength;
+    s.rigidityCentre[0][0][0][0] = 1.0, s.rigidityCentreSnow[0][0][0][0] = 2.0;
+    auto rigidityMark = [&](int page) {
+        PreviewTarget preview;
+        DrawKeisan5(*t.doc, preview, 10.0, page);
+        for (const auto& e : preview.sheet().Of(Metafile::Op::Ellipse))
+            if (e.pen.colour == MakeColour(0, 0, 255))
+                return e.points[0];
+        return Point{-1, -1};
+    };
+    const Point plain = rigidityMark(1), snow = rigidityMark(3);
+    EXPECT_EQ(snow.y, plain.y);
+    EXPECT_GT(snow.x, plain.x); // one metre further right
 }
 
 TEST(DrawKeisan5Test, ReportFixtureResultsAndGolden) {

@@ -149,6 +149,26 @@ TEST(Houkoku1Test, TheCategoryChoosesTheNumberTitleAndAddressee) {
     }
 }
 
+// The programme's number stands between 第 and 号, which a number typed with them keeps once each.
+TEST(Houkoku1Test, AProgrammeNumberTypedWithItsWordsKeepsThemOnce) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"R6-0123", u"第R6-0123号"},
+        {u"第R6-0123号", u"第R6-0123号"},
+        {u"第R6-0123", u"第R6-0123号"},
+        {u"R6-0123号", u"第R6-0123号"},
+        {u"", u"第号"},
+        {u"第", u"第号"},
+        {u"号", u"第号"},
+        {u"第号", u"第号"},
+    };
+    for (const auto& [typed, printed] : cases)
+        EXPECT_EQ(ProgrammeNumberText(typed), printed) << ToUtf8(typed);
+    auto doc = Scored(1.0);
+    doc->overview.shindanKubun = 2;
+    CopyText(doc->overview.shindanBangou, u"第R6-0123号");
+    EXPECT_EQ(Drawn(Sheet1(*doc), u"第R6-0123号").size(), 1u);
+}
+
 TEST(Houkoku1Test, FindingsLinesPrintWholeAndEmptyOnesNothing) {
     auto doc = Scored(1.0);
     // A full line of 96 characters has no terminator: it ends at its 96th character.

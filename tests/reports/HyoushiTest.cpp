@@ -66,7 +66,7 @@ TEST(HyoushiTest, SnowDepthPrintsItsDepthAndItsColumnOnEveryStorey) {
     EXPECT_EQ(TextAt(sheet, 70, 171), u"積雪用");
     EXPECT_EQ(TextAt(sheet, 69, 195), u"  0.520");
     EXPECT_EQ(TextAt(sheet, 69, 189), u"  0.520");
-    EXPECT_EQ(TextAt(sheet, 175, 195), u"( 12.500 kN)");
+    EXPECT_EQ(TextAt(sheet, 174.25, 195), u"( 12.500 kN)");
     EXPECT_EQ(TextAt(sheet, 43, 203), u"（上段：雪なし時、下段：積雪時）");
 }
 
@@ -361,7 +361,7 @@ TEST(HyoushiTest, TheRequiredStrengthTableByMethod) {
     EXPECT_EQ(TextAt(sheet, 86, 195), u"  0.900");
     EXPECT_EQ(TextAt(sheet, 104, 195), u"  1.500");
     EXPECT_EQ(TextAt(sheet, 138, 195), u"  1.200");
-    EXPECT_EQ(TextAt(sheet, 155, 195), u"  35.655 kN");
+    EXPECT_EQ(TextAt(sheet, 154.5, 195), u"  35.655 kN");
     EXPECT_EQ(TextAt(sheet, 135, 72), u"軟弱地盤(係数＝   1.50)");
     EXPECT_EQ(TextAt(sheet, 54, 92), u"   1.20");
 
@@ -379,7 +379,7 @@ TEST(HyoushiTest, TheRequiredStrengthTableByMethod) {
     EXPECT_EQ(TextAt(sheet, 37, 171), u"床面積");
     EXPECT_EQ(TextAt(sheet, 33, 195), u"");
     EXPECT_EQ(TextAt(sheet, 36, 195), u"");
-    EXPECT_EQ(TextAt(sheet, 155, 195), u"  35.655 kN");
+    EXPECT_EQ(TextAt(sheet, 154.5, 195), u"  35.655 kN");
 }
 
 } // namespace

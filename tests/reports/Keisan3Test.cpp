@@ -89,10 +89,38 @@ TEST(Keisan3Test, TheQuarterRowsOfOneStorey) {
     EXPECT_NE(b.find(u" 6.000"), std::u16string::npos);
     EXPECT_NE(b.find(u" 3.000"), std::u16string::npos);
     EXPECT_TRUE(b.ends_with(u" 0.250")) << std::string(b.begin(), b.end());
+    // …under a heading that says so.
+    const std::u16string head = TextAtPoint(sheet, Raw(20), Raw(33));
+    EXPECT_NE(head.find(u"　Ｐｗ／Ｑｒ　"), std::u16string::npos);
+    EXPECT_EQ(head.find(u"　Ｐ／Ｑｒ"), std::u16string::npos);
     // The floor class of the first storey, right-aligned in 24 places, on the line of the title.
     EXPECT_EQ(RowsStartingWith(sheet, u"　　　　"), std::vector<int>({19}));
     const std::u16string shiyou = u"床仕様　" + std::u16string(14, u' ') + u" Ⅱ：火打ち＋荒床 ";
     EXPECT_TRUE(DrawnTexts(sheet)[RowIndex(sheet, 19, 1)].text.ends_with(shiyou));
+}
+
+// Under the quarter method the score table moves up to keep its last row on the page, and where even that does not
+// reach it goes on a continuation sheet of its own.
+TEST(Keisan3Test, TheScoreTableStaysOnThePage) {
+    {
+        // Two storeys: the deterioration table from 95 mm; the heading 2 mm higher than its usual 258 mm, so that
+        // the last row, at 288 mm, ends by 291 mm.
+        const Metafile sheet = Keisan3(*Storeys(1, 1));
+        EXPECT_EQ(RowsStartingWith(sheet, u"［上部構造評点］"), std::vector<int>({256}));
+        EXPECT_EQ(RowsStartingWith(sheet, u" 1 Ｙ   "), std::vector<int>({288}));
+    }
+    {
+        auto doc = Storeys(2, 1);
+        PreviewTarget first, second;
+        EXPECT_EQ(DrawKeisan3(*doc, first, 10.0, 1), 1);
+        EXPECT_EQ(DrawKeisan3(*doc, second, 10.0, 2), 0);
+        EXPECT_TRUE(RowsStartingWith(first.sheet(), u"［上部構造評点］").empty());
+        EXPECT_EQ(RowsStartingWith(first.sheet(), u"劣化度による低減係数"), std::vector<int>({117, 260}));
+        EXPECT_EQ(RowsStartingWith(second.sheet(), u"［低減係数の算出］（続き）"), std::vector<int>({10}));
+        EXPECT_EQ(RowsStartingWith(second.sheet(), u"［上部構造評点］"), std::vector<int>({19}));
+        EXPECT_EQ(RowsStartingWith(second.sheet(), u" 3 Ｘ   "), std::vector<int>({37}));
+        EXPECT_EQ(RowsStartingWith(second.sheet(), u" 1 Ｙ   "), std::vector<int>({61}));
+    }
 }
 
 TEST(Keisan3Test, TheDeteriorationTablePrintsThePointsTheirSumsAndTheStoredFactor) {

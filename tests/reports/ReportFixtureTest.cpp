@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FixtureFile.h"
+#include "OverviewTexts.h"
 #include "TestHouse.h"
 #include "model/SettingsRows.h"
 #include "model/SlotCopy.h"
@@ -83,22 +84,14 @@ void UpperFloor(Model& m) {
 // Every overview text in Japanese: the fields a header and the sheets name, then a note of its own in each other
 // text; the date fields hold numbers as the dialog stores them.
 void OverviewTexts(Document& doc) {
-    for (const SettingRow& row : SETTINGS_ROWS)
-        for (int k = 0; k < row.repeat; ++k)
-            for (const SettingField& field : row.fields) {
-                if (field.format == SettingFormat::End)
-                    break;
-                const std::string name = field.name ? field.name : "";
-                if (field.format != SettingFormat::Text || name.rfind("overview.", 0) != 0 ||
-                    name.find("Nen") != std::string::npos || name.find("Tsuki") != std::string::npos ||
-                    name.find("chousaHi") != std::string::npos)
-                    continue;
-                FieldRef ref = field.access(doc, k);
-                std::u16string text = u"調査記録" + FromUtf8(std::to_string(row.row)) + u"　記入あり";
-                text.resize(std::min(text.size(), ref.size - 1));
-                std::copy(text.begin(), text.end(), ref.text);
-                ref.text[text.size()] = u'\0';
-            }
+    ForEachOverviewText(doc, [](const std::string& name, int row, FieldRef ref) {
+        if (DateText(name))
+            return;
+        std::u16string text = u"調査記録" + FromUtf8(std::to_string(row)) + u"　記入あり";
+        text.resize(std::min(text.size(), ref.size - 1));
+        std::copy(text.begin(), text.end(), ref.text);
+        ref.text[text.size()] = u'\0';
+    });
     Overview& o = doc.overview;
     CopyText(o.shozaichi, u"東京都ミナセ市本町一丁目２番３号");
     CopyText(o.shinseisha, u"山田 太郎");

@@ -147,9 +147,10 @@ std::unique_ptr<Document> SixteenPerMetre() {
     return doc;
 }
 
-Metafile Centres(const Document& doc, ReportPlanMode mode) {
+Metafile Centres(const Document& doc, ReportPlanMode mode, bool snow = false) {
     Metafile mf;
     ReportPlan p = PlanOf(doc, mode, 10.0);
+    p.snow = snow;
     DrawReportCentres(mf, p);
     return mf;
 }
@@ -173,6 +174,35 @@ TEST(ReportPlanHashiraTest, TheRangeBoxIsPointThreeReyWideAndPointThreeRexHigh) 
     EXPECT_EQ(lines[0].points, (std::vector<Point>{{595, 1575}, {624, 1604}})); // ±1.41 pu
     EXPECT_EQ(lines[2].points, (std::vector<Point>{{690 - 20, 1670}, {690 + 20, 1670}}));
     EXPECT_EQ(lines[2].pen.colour, MakeColour(0, 0, 255));
+}
+
+TEST(ReportPlanHashiraTest, TheSnowSheetDrawsTheSnowCasesCentresAndBox) {
+    auto doc = SixteenPerMetre();
+    StrengthResults& s = doc->strength;
+    s.centreOfMass[0][0][0] = 1.0, s.centreOfMass[1][0][0] = 1.0;
+    s.rigidityCentre[0][0][0][0] = 1.5, s.rigidityCentre[1][0][0][0] = 0.5;
+    s.elasticRadius[0][0][0][0] = 2.0, s.elasticRadius[1][0][0][0] = 3.0;
+    // With snow the roof weighs more and the walls are reduced otherwise: other centres, other radii.
+    s.centreOfMassSnow[0][0][0] = 1.25, s.centreOfMassSnow[1][0][0] = 0.75;
+    s.rigidityCentreSnow[0][0][0][0] = 1.75, s.rigidityCentreSnow[1][0][0][0] = 0.25;
+    s.elasticRadiusSnow[0][0][0][0] = 2.5, s.elasticRadiusSnow[1][0][0][0] = 2.0;
+    const Metafile mf = Centres(*doc, PLAN_MODE_KEISAN5, true);
+    // Centres are measured from the first main lines, X 0 and Y 3, x rightward and y upward.
+    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN5, 10.0);
+    const int gx = int(f.MapX(1.25)), gy = int(f.MapY(3.0 - 0.75));
+    const int rx = int(f.MapX(1.75)), ry = int(f.MapY(3.0 - 0.25));
+    const auto ellipses = mf.Of(Op::Ellipse);
+    ASSERT_EQ(ellipses.size(), 2u);
+    const int r = int(1.5 * f.pu);
+    EXPECT_EQ(ellipses[0].points, (std::vector<Point>{{gx - r, gy - r}, {gx + r, gy + r}}));
+    EXPECT_EQ(ellipses[1].points, (std::vector<Point>{{rx - r, ry - r}, {rx + r, ry + r}}));
+    const auto boxes = mf.Of(Op::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    const int hx = int(0.15 * 2.0 * f.k), hy = int(0.15 * 2.5 * f.k); // rey across, rex down
+    EXPECT_NEAR(boxes[0].points[0].x, gx - hx, 1);
+    EXPECT_NEAR(boxes[0].points[0].y, gy - hy, 1);
+    EXPECT_NEAR(boxes[0].points[1].x, gx + hx, 1);
+    EXPECT_NEAR(boxes[0].points[1].y, gy + hy, 1);
 }
 
 TEST(ReportPlanHashiraTest, AStoreyWithoutWeightOrStiffnessByMode) {

@@ -4,6 +4,7 @@
 #include "ReportPlanTestPlan.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
+#include "reports/ReportPlanHashira.h"
 #include "reports/ReportPlanKabe.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct OneWall {
         Metafile mf;
         ReportPlan p = PlanOf(*doc, mode, 10.0);
         DrawReportKabe(mf, p);
+        DrawReportKabeLabels(mf, p);
         return mf;
     }
     ReportKabeLabels Labels(ReportPlanMode mode = PLAN_MODE_KEISAN1) {
@@ -177,6 +179,93 @@ TEST(ReportPlanKabeTest, AVerticalWallsLabelsRunUpwardWithTheValueOnTheRight) {
     EXPECT_GT(texts[2].points[0].x, 650 + 12);
     EXPECT_EQ(texts[0].font.height, 20);
     EXPECT_EQ(texts[0].font.width, 10);
+}
+
+TEST(ReportPlanKabeTest, LabelsStandOnWhiteTwoMillimetresHighOnTheSmallerPlan) {
+    OneWall t;
+    t.r.suji = 4;
+    t.k.hokyouNo = 3;
+    t.k.effectiveLength = 2.0;
+    t.k.reducedStiffness = 1.795;
+    for (const ReportPlanMode mode : {PLAN_MODE_KEISAN1, PLAN_MODE_KEISAN5}) {
+        const auto texts = t.Drawn(mode).Of(Op::Text);
+        ASSERT_EQ(texts.size(), 3u) << mode;
+        for (const auto& rec : texts) {
+            // 2 mm at 10 units a millimetre on both plans: 2 pu of the 150 mm plan, 3 pu of the 100 mm one.
+            EXPECT_EQ(rec.font.height, 20) << mode;
+            EXPECT_EQ(rec.font.width, 10) << mode;
+            // A solid white cell: no grid line runs through "3.59" or "[ 3]".
+            EXPECT_EQ(rec.brush, (Brush{WHITE, BrushStyle::Solid})) << mode;
+        }
+    }
+    EXPECT_EQ(t.Drawn(PLAN_MODE_KEISAN5).Texts().back(), u" 3.59");
+}
+
+TEST(ReportPlanKabeTest, TheEccentricityPlanShowsWhatTheTablesCount) {
+    // An oblique wall of slope 1:2 with 4.61 of stiffness over its length counts 4.61 × cos² = 3.69 along X, of
+    // which the X table shows half under each end's line; counted both ways it adds 0.92 along Y.
+    struct Case {
+        const char* what;
+        double lx, ly;
+        bool snow;
+        std::u16string_view want;
+    };
+    const Case cases[] = {
+        {"along X only", 3.688, 0.0, false, u"Lx 3.69"},
+        {"both ways", 3.688, 0.922, false, u"Lx 3.69 Ly 0.92"},
+        {"along Y only", 0.0, 0.922, false, u"Ly 0.92"},
+        {"the snow sheet shows the snow case's stiffness", 3.688, 0.0, true, u"Lx 3.20"},
+    };
+    for (const Case& c : cases) {
+        OneWall t(Wall(0, 1, 2, 0));
+        t.k.effectiveLength = 2.0;
+        t.k.reducedStiffness = 2.305;
+        t.k.stiffnessX = c.lx, t.k.stiffnessY = c.ly;
+        KabeKeisanSnowRec& snow = t.doc->strength.kabeKeisanSnow[0][0][0][KABE_CASE_BOTH];
+        snow.stiffnessX = c.lx == 0.0 ? 0.0 : 3.2, snow.stiffnessY = c.ly;
+        ReportPlan p = PlanOf(*t.doc, PLAN_MODE_KEISAN5, 10.0);
+        p.snow = c.snow;
+        EXPECT_EQ(ReportKabeLabelsOf(p, 0).value, c.want) << c.what;
+    }
+    // A straight wall on the snow sheet: the snow case's stiffness over its length.
+    OneWall t;
+    t.k.effectiveLength = 2.0;
+    t.k.reducedStiffness = 1.5;
+    t.doc->strength.kabeKeisanSnow[0][0][0][KABE_CASE_BOTH].reducedStiffness = 1.25;
+    ReportPlan p = PlanOf(*t.doc, PLAN_MODE_KEISAN5, 10.0);
+    EXPECT_EQ(ReportKabeLabelsOf(p, 0).value, u" 3.00");
+    p.snow = true;
+    EXPECT_EQ(ReportKabeLabelsOf(p, 0).value, u" 2.50");
+}
+
+TEST(ReportPlanKabeTest, LabelsOfNeighbouringWallsNeitherMeetNorCoverAColumn) {
+    // Two walls 0.3 m apart at 1:50 (60 units): the usual spots of the lower wall's number and symbols lie on the
+    // upper wall's value, which lies on the column at the middle of its wall.
+    auto doc = PlanHouse(0.3, 4, 3);
+    for (int y : {1, 2}) {
+        const int i = Add(*doc, 0, 0, Wall(0, y, 4, y));
+        KabeRec& r = doc->model.kabe[0][0][i];
+        r.suji = 4, r.menzai1 = 3, r.tsuchi = 3, r.menzai2 = 5, r.rekka = REKKA_NASHI;
+        KabeKeisanRec& k = doc->strength.kabeKeisan[0][0][i][KABE_CASE_BOTH];
+        k.effectiveLength = 1.2, k.reducedStrength = 12.345, k.hokyouNo = i + 1;
+    }
+    Add(*doc, 0, 0, Column(2, 1));
+    Metafile mf;
+    ReportPlan p = PlanOf(*doc, PLAN_MODE_KEISAN1, 10.0);
+    DrawReportKabe(mf, p);
+    DrawReportHashira(mf, p);
+    DrawReportKabeLabels(mf, p);
+    std::vector<TurnedBox> texts;
+    for (const auto& rec : mf.Of(Op::Text))
+        texts.push_back(TextCellBox(rec.font, rec.points[0], rec.text));
+    ASSERT_EQ(texts.size(), 6u);
+    const auto column = mf.Of(Op::Rectangle).front().points;
+    const TurnedBox square = UprightBox(column[0].x, column[0].y, column[1].x, column[1].y);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(Overlap(texts[i], texts[j])) << i << " " << j;
+        EXPECT_FALSE(Overlap(texts[i], square)) << i;
+    }
 }
 
 TEST(ReportPlanKabeTest, TheRequiredStrengthPlanDrawsNoWalls) {

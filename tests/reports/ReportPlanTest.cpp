@@ -62,6 +62,45 @@ TEST(ReportPlanTest, FitsTheLargerExtentAndCapsAtOneToFifty) {
     }));
 }
 
+TEST(ReportPlanTest, WhatLiesOutsideTheGridRangeIsFittedInOnThePlanningSheetOnly) {
+    // A 9.1 m × 7.28 m house whose grid range leaves out a north mark 1.82 m right of it, a text 2 m to its left and
+    // a free line 1.82 m below it reaching 4 m to the left, as it does while the display boxes are off.
+    auto doc = PlanHouse(0.91, 10, 8);
+    Add(*doc, 0, 0, Moji(13, 0, 13, 0, u"*30"));
+    Add(*doc, 0, 0, Moji(0, 4, 0, 4, u"隣地境界線"));
+    SenRec line{};
+    line.x1 = 0, line.y1 = 10, line.x2 = 10, line.y2 = 10, line.ox1 = -2.0;
+    Add(*doc, 0, 0, line);
+    for (int i = 0; i < GRID_LINES; ++i) // the range starts two metres right of the text's node
+        doc->model.toorishinX[i] = i == 0 ? 0.0 : 2.0 + (i - 1) * 0.91;
+    doc->editor.dataRange[0] = 1, doc->editor.dataRange[1] = 11;
+    const double rangeK = 1500.0 / 9.1;
+
+    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0);
+    EXPECT_LT(f.k, rangeK);
+    const Metafile mf = Drawn(*doc, PLAN_MODE_KEISAN1, 10.0);
+    const BoxBounds area = PlanDrawingArea(f);
+    bool inside = true, north = false;
+    for (const auto& r : mf.records()) {
+        if (r.op != Op::Text && r.op != Op::Ellipse && r.op != Op::Line)
+            continue;
+        const BoxBounds b = r.op == Op::Text
+                                ? BoundsOf(TextCellBox(r.font, r.points[0], r.text))
+                                : BoundsOf(UprightBox(r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y));
+        north = north || r.text == u"北";
+        // The grid's lines and names lie beside the drawing area by design; the rest stays within the frame.
+        inside = inside && b.left >= 200 && b.right <= 2000 && b.top >= 200 && b.bottom <= 2000;
+    }
+    EXPECT_TRUE(inside);
+    EXPECT_TRUE(north);
+    const auto* text = TextRecord(mf, u"隣地境界線");
+    ASSERT_TRUE(text);
+    EXPECT_GE(text->points[0].x, area.left);
+    // The eccentricity and required-strength plans draw no texts or free lines: their fit is the range's.
+    EXPECT_NEAR(FitReportPlan(*doc, PLAN_MODE_KEISAN5, 10.0).k, 1000.0 / 9.1, 1e-9);
+    EXPECT_NEAR(FitReportPlan(*doc, PLAN_MODE_KEISAN2, 10.0).k, 1000.0 / 9.1, 1e-9);
+}
+
 TEST(ReportPlanTest, FrameAndChainsByMode) {
     auto doc = PlanHouse(0.91, 10, 8);
     for (ReportPlanMode mode : {PLAN_MODE_KEISAN1, PLAN_MODE_KEISAN2, PLAN_MODE_KEISAN5}) {

@@ -4,6 +4,7 @@
 #include "ReportPlanTestPlan.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
+#include "platform/Text.h"
 #include "reports/ReportPlanYuka.h"
 
 namespace {
@@ -69,6 +70,42 @@ TEST(ReportPlanYukaTest, AdditionalLoadUnderTheNumberOnlyWhenPositive) {
     const auto texts = mf.Of(Op::Text);
     EXPECT_EQ(texts[1].font.height * 2, texts[0].font.height);
     EXPECT_EQ(texts[2].font.height, texts[0].font.height); // back to the number's font
+}
+
+TEST(ReportPlanYukaTest, NoLabelHidesAnotherTheRegionsKeepingTheirPlaces) {
+    // The largest rectangle coincides with the first region. Below them, regions of 1 m × 1/3 m (30 × 10 pu) side
+    // by side have no room for a label of 6 pu with its load 2 pu under it (11 pu) and take smaller ones.
+    auto doc = PlanHouse(1.0 / 3.0, 12, 9);
+    Add(*doc, 0, 0, Rect(0, 0, 12, 6, 0));
+    Add(*doc, 0, 0, Rect(0, 0, 12, 6, 6));
+    for (int x = 0; x < 12; x += 3)
+        Add(*doc, 0, 0, Rect(x, 6, x + 3, 7, 3, 0.0, 600.0));
+    const Metafile mf = Regions(*doc);
+    const auto texts = mf.Of(Op::Text);
+    ASSERT_EQ(texts.size(), 10u);
+    std::vector<TurnedBox> boxes;
+    for (const auto& rec : texts)
+        boxes.push_back(TextCellBox(rec.font, rec.points[0], rec.text));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << ToUtf8(texts[i].text) << " over " << ToUtf8(texts[j].text);
+    // The first region keeps its centred label; the largest rectangle's moves aside within it.
+    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN2, 10.0);
+    const int left = int(f.MapX(0.0)) + 1, right = int(f.MapX(4.0)), top = int(f.MapY(0.0)) + 1;
+    const int bottom = int(f.MapY(2.0)), below = int(f.MapY(7.0 / 3.0));
+    EXPECT_EQ(texts[0].text, u"1(0)");
+    EXPECT_EQ(texts[0].points[0].y, int((top + bottom) / 2 - 3.0 * f.pu));
+    EXPECT_EQ(texts.back().text, u"2(6)");
+    const BoxBounds moved = BoundsOf(boxes.back());
+    EXPECT_TRUE(moved.left >= left && moved.right <= right && moved.top >= top && moved.bottom <= bottom);
+    // Each small region's number and load lie inside it, the number in a smaller face than the usual 6 pu.
+    for (std::size_t i = 1; i + 1 < texts.size(); ++i) {
+        const BoxBounds b = BoundsOf(boxes[i]);
+        EXPECT_GE(b.top, bottom) << i;
+        EXPECT_LE(b.bottom, below) << i;
+        if (i % 2 == 1)
+            EXPECT_EQ(texts[i].font.height, int(4.5 * f.pu)) << i;
+    }
 }
 
 TEST(ReportPlanYukaTest, EavesLeftOutBesideTheLoadTakeOffKeepingTheirNumbers) {

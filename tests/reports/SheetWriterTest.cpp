@@ -83,6 +83,28 @@ TEST(SheetWriterTest, SheetsStartWhiteWithTheBrushOfTheirKind) {
     }
 }
 
+// What a page writes is kept on the paper: a text that would run past the page area's right edge is written in
+// cells narrow enough to end there, at its height; a text that ends inside, or only its blanks outside, is left
+// as it is.
+TEST(SheetWriterTest, ATextRunningPastThePageAreaIsNarrowedToEndAtItsEdge) {
+    auto doc = StartedDocument();
+    PreviewTarget preview;
+    SheetWriter w(*doc, preview, PAGE_HYOUSHI, 10.0, 1);
+    Canvas& c = w.Begin();
+    c.SetFont(Font{FontFace::Gothic, 35, 17});
+    c.TextOut(1800, 100, u"山田山田山田山田");   // 16 cells of 17: ends at 2072
+    c.TextOut(1800, 200, u"山田山田山田");       // ends at 2004
+    c.TextOut(1800, 300, u"山田山田山田      "); // its blanks pass the edge
+    w.End(false);
+    const auto texts = preview.sheet().Of(Metafile::Op::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].font.width, (2040 - 1800) / 16); // the area ends at 204.05 mm
+    EXPECT_EQ(texts[0].font.height, 35);
+    EXPECT_LE(1800 + 16 * texts[0].font.width, MMToDevice(PAGE_AREA_WIDTH_MM, 10.0));
+    EXPECT_EQ(texts[1].font.width, 17);
+    EXPECT_EQ(texts[2].font.width, 17);
+}
+
 TEST(SheetWriterTest, TheBlankKindLeavesOneWhiteSheetPerCallAndNoHeader) {
     auto doc = StartedDocument();
     doc->model.kaisuu[0] = 2;

@@ -1,6 +1,6 @@
 // housetool render of report pages: the house opened as File Open does, the overview committed as its confirmation
-// after a load does, the plan calculated, then the print run into a PDF whose printable area is the reference area
-// the sheets are fitted to.
+// after a load does (keeping the file's diagnosis settings with --stored-settings), the plan calculated, then the
+// print run into a PDF whose printable area is the reference area the sheets are fitted to.
 #include "ReportRender.h"
 
 #include <QPageLayout>
@@ -12,6 +12,7 @@
 #include "editor/Recalculate.h"
 #include "model/Document.h"
 #include "model/Reset.h"
+#include "overview/gaiyou2.h"
 #include "platform/qt/QtCanvas.h"
 #include "reports/PageKind.h"
 #include "reports/PrintReport.h"
@@ -115,8 +116,11 @@ int RenderReport(const std::vector<std::string>& args) {
     auto doc = StartedDocument();
     if (!OpenHouseFile(*doc, args[0]))
         return 1;
-    if (!stored)
-        CommitLoadedOverview(*doc);
+    // The commit builds the report lines and dK; --stored-settings then puts back the diagnosis settings it forces.
+    const ForcedSettings kept = ForcedSettingsOf(doc->overview);
+    CommitLoadedOverview(*doc);
+    if (stored)
+        RestoreForcedSettings(doc->overview, kept);
     StderrPrompter notices;
     if (plan >= 0 && plan != doc->editor.curPlan) {
         doc->editor.curPlan = plan;

@@ -46,7 +46,7 @@ std::vector<ControlRow> Rows() {
 }
 
 double Parsed(const QString& text) {
-    return ParseDouble(text.toStdString());
+    return ParseTypedDouble(text.toStdString());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TDmoduleDlg::TDmoduleDlg(Document& doc, Prompter& prompter, QWidget* parent)
 void TDmoduleDlg::OKBtnClick() {
     QRadioButton* const radios[] = {Rchokusetsu, Rhirei, Rnone};
     const int spacing = CheckedRadio(radios);
-    ChangeModule(doc_, prompter_, ParseDouble(Cmodule->currentText().toStdString()),
+    ChangeModule(doc_, prompter_, ReadTypedNumber(Cmodule->currentText().toStdString()),
                  spacing < 0 ? MODULE_HIREI : spacing);
     accept();
 }

@@ -34,7 +34,7 @@ void SetText(QObject* form, const char* name, double v) {
     Control<QLineEdit>(form, name)->setText(QString::fromStdString(FormatFixed(v, 5, 2)));
 }
 double Value(const QObject* form, const char* name) {
-    return ParseDouble(Control<QLineEdit>(form, name)->text().toStdString());
+    return ParseTypedDouble(Control<QLineEdit>(form, name)->text().toStdString());
 }
 void SetIndex(QObject* form, const char* name, int index) {
     auto* c = Control<QComboBox>(form, name);

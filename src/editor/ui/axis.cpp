@@ -74,7 +74,7 @@ void TaxisDlg::Run(AxisRec& a, double module) {
 
 void TaxisDlg::OKBtnClick() {
     if (axis_) {
-        axis_->value = ParseDouble(newnum->currentText().toStdString());
+        axis_->value = ParseTypedDouble(newnum->currentText().toStdString());
         axis_->result = AxisResultOf(tourishinset->isChecked(), tosize->isChecked());
     }
     accept();

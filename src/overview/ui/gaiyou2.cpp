@@ -1,22 +1,15 @@
-// The overview dialog's form: built from its control table, loaded by every showing, stored by OK.
+// The overview dialog's showing and OK: every showing loads the controls from the record, OK stores them back.
 #include "overview/ui/gaiyou2.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QScrollArea>
-#include <QTabWidget>
-#include <QVBoxLayout>
-#include <map>
+#include <QScreen>
+#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "engine/CalcDK.h"
 #include "model/Document.h"
 #include "overview/gaiyou2Form.h"
 #include "platform/Number.h"
@@ -25,12 +18,8 @@
 
 namespace {
 
-QString Q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-constexpr int DIALOG_W = 698, DIALOG_H = 648, SHORT_MAIN_H = 676, SHORT_DIALOG_W = 721;
-const QColor REKKA_TINT(182, 234, 179), KEISAN_TINT(173, 231, 239), LEGEND_GREY(221, 221, 221);
+// A main window lower than the form gets the dialog at its height, this wide at least.
+constexpr int SHORT_MAIN_H = 676, SHORT_DIALOG_W = 721;
 
 QString TextOf(const FieldRef& f) {
     const std::u16string_view whole(f.t, f.capacity);
@@ -69,130 +58,6 @@ void SetRadio(QAbstractButton* b, bool on) {
 
 } // namespace
 
-Tgaiyou2Dlg::Tgaiyou2Dlg(Document& doc, MainWindowPort& port, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), doc_(doc), port_(port), prompter_(prompter) {
-    setObjectName(QStringLiteral("gaiyou2Dlg"));
-    setWindowTitle(Q("調査概要"));
-    Build();
-    ConnectHandlers();
-    resize(DIALOG_W, DIALOG_H);
-}
-
-void Tgaiyou2Dlg::Build() {
-    const std::span<const GaiyouRow> rows = GaiyouRows();
-    auto* tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("PageControl1"));
-    std::map<std::string, int> tabOf;
-    std::map<std::string, std::pair<int, int>> cursor;
-    std::vector<std::vector<ControlRow>> perTab(GaiyouTabs().size());
-    for (const GaiyouRow& r : rows) {
-        const std::string group = r.group;
-        int tab = 0;
-        bool top = group.rfind("tab", 0) == 0;
-        tab = top ? std::stoi(group.substr(3)) : tabOf.at(group);
-        if (*r.name)
-            tabOf[r.name] = tab;
-        auto [it, first] = cursor.try_emplace(top ? group : group, 0, 0);
-        if (!first) {
-            if (top || (r.state & NEW_LINE))
-                it->second = {it->second.first + 1, 0};
-            else
-                ++it->second.second;
-        }
-        // Groups, panels and memos take the whole width of their group; the other controls a cell each.
-        const bool wide = r.kind == ControlKind::Memo || r.kind == ControlKind::Group || r.kind == ControlKind::Panel;
-        ControlCell cell{it->second.first, it->second.second, 1, wide ? 8 : 1};
-        perTab[tab].push_back({r.name, r.kind, r.caption, top ? "" : r.group, r.state & ~NEW_LINE, cell, "", r.hint});
-    }
-    for (std::size_t t = 0; t < perTab.size(); ++t) {
-        auto* page = new QWidget;
-        BuildControls(page, perTab[t]);
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(page);
-        scroll->setWidgetResizable(true);
-        tabs->addTab(scroll, Q(GaiyouTabs()[t]));
-    }
-    // Controls keep to the left of their groups; what room is left stays at the right.
-    for (QGridLayout* grid : tabs->findChildren<QGridLayout*>())
-        grid->setColumnStretch(grid->columnCount(), 1);
-
-    auto* legend = new QWidget;
-    legend->setAutoFillBackground(true);
-    SetControlColour(legend, QPalette::Window, LEGEND_GREY);
-    legend->setFixedHeight(34);
-    auto* line = new QHBoxLayout(legend);
-    line->setContentsMargins(4, 2, 4, 2);
-    const std::pair<const char*, const QColor*> texts[] = {{"注） ", nullptr},
-                                                           {"緑の項目", &REKKA_TINT},
-                                                           {"の入力は劣化度入力にも連動します。", nullptr},
-                                                           {"水色の項目", &KEISAN_TINT},
-                                                           {"の入力は計算条件設定に必要です。", nullptr}};
-    for (const auto& [text, colour] : texts) {
-        auto* label = new QLabel(Q(text));
-        if (colour) {
-            label->setAutoFillBackground(true);
-            SetControlColour(label, QPalette::Window, *colour);
-        }
-        line->addWidget(label);
-    }
-    line->addStretch(1);
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = new QPushButton(Q("キャンセル"));
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    line->addWidget(OKBtn);
-    line->addWidget(CancelBtn);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    // The tabs scroll: the dialog may be as low as the main window.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    tabs->setMinimumSize(0, 0);
-    layout->addWidget(tabs, 1);
-    layout->addWidget(legend);
-
-    // What the table adds to the built controls: colours, typed lengths, memo widths.
-    for (const GaiyouRow& r : rows) {
-        if (!*r.name)
-            continue;
-        auto* w = Control<QWidget>(this, r.name);
-        if (*r.hint)
-            w->setToolTip(Q(r.hint));
-        if (r.tint != Tint::None) {
-            w->setAutoFillBackground(true);
-            // Buttons paint their background in the Button role.
-            SetControlColour(w, w->backgroundRole(), r.tint == Tint::Rekka ? REKKA_TINT : KEISAN_TINT);
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && r.field) {
-            const int max = r.maxLength > 0 ? r.maxLength : static_cast<int>(r.field(doc_).capacity) - 1;
-            if (max > 0)
-                edit->setValidator(
-                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^.{0,%1}$").arg(max)), edit));
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable() && r.maxLength > 0)
-            combo->lineEdit()->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("^.{0,%1}$").arg(r.maxLength)), combo));
-        if (r.kind == ControlKind::Edit || r.kind == ControlKind::Combo)
-            w->setMinimumWidth(r.maxLength > 0 && r.maxLength <= 4 ? 50 : 120);
-        if (r.memoWidth > 0) {
-            // The fixed-pitch face at 12 px: a half-width cell of 6 px, as the report lines are wrapped.
-            QFont memoFont = w->font();
-            memoFont.setPixelSize(12);
-            w->setFont(memoFont);
-            w->setFixedWidth(r.memoWidth + 8);
-            w->setMinimumHeight(r.memoWidth <= 80 ? 60 : 90);
-        }
-    }
-    Lkisoshu = Control<QLabel>(this, "Lkisoshu");
-    SetControlColour(Lkisoshu, QPalette::WindowText, QColor(0, 0, 128));
-    QFont f = Lkisoshu->font();
-    f.setPixelSize(16);
-    Lkisoshu->setFont(f);
-    connect(OKBtn, &QPushButton::clicked, this, &Tgaiyou2Dlg::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &Tgaiyou2Dlg::reject);
-}
-
 QAbstractButton* Tgaiyou2Dlg::Button(const char* name) const {
     return Control<QAbstractButton>(this, name);
 }
@@ -212,9 +77,11 @@ void Tgaiyou2Dlg::Enable(std::initializer_list<const char*> names, bool on) {
 }
 
 void Tgaiyou2Dlg::showEvent(QShowEvent* event) {
+    if (const QScreen* s = screen())
+        FitScreen(s->availableGeometry());
     // A main window too low for the dialog gets it at its full height, at the top.
     if (QWidget* main = parentWidget(); main && main->height() < SHORT_MAIN_H) {
-        resize(SHORT_DIALOG_W, main->height());
+        resize(std::max(SHORT_DIALOG_W, width()), main->height());
         move(x(), 0);
     }
     Load();
@@ -223,8 +90,6 @@ void Tgaiyou2Dlg::showEvent(QShowEvent* event) {
 
 void Tgaiyou2Dlg::Load() {
     Overview& o = doc_.overview;
-    std::copy(std::begin(o.sonzaiTensuu), std::end(o.sonzaiTensuu), std::begin(o.sonzaiTensuuEdit));
-    std::copy(std::begin(o.rekkaTensuu), std::end(o.rekkaTensuu), std::begin(o.rekkaTensuuEdit));
     // The foundation radios write their fields as they become checked: load all three groups from the values the
     // showing found, not from what an earlier radio of the load wrote.
     foundAt_[0] = o.kisoKeishiki;
@@ -242,6 +107,7 @@ void Tgaiyou2Dlg::Load() {
         LoadRow(r);
     replacing_ = false;
     LoadStates();
+    ShownPoints();
     CalcKisoShu();
     CancelBtn->setEnabled(doc_.editor.gaiyouConfirmPending != 1);
 }
@@ -276,16 +142,23 @@ void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
     };
     switch (r.coding) {
     case Coding::Text:
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        // A text longer than its box shows from its start.
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setText(TextOf(f));
-        else if (auto* c = qobject_cast<QComboBox*>(w))
+            e->setCursorPosition(0);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->setEditText(TextOf(f));
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            c->lineEdit()->setCursorPosition(0);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
             m->setPlainText(MemoShown(TextOf(f)));
         break;
     case Coding::Code:
+        // A value that no radio of the group takes shows no answer: the dialog lives for the whole run, and an answer
+        // left from another house or a cancelled showing must not stand for this one.
         if (v == r.code)
             Check(r.name, true);
+        else if (!taken())
+            Check(r.name, false);
         break;
     case Coding::Others:
     case Coding::ShowOnly:
@@ -410,10 +283,10 @@ void Tgaiyou2Dlg::Store() {
                 *f.i = index;
             break;
         case Coding::Int:
-            *f.i = static_cast<int>(ParseInt(qobject_cast<QLineEdit*>(w)->text().toStdString()));
+            *f.i = static_cast<int>(ParseTypedInt(qobject_cast<QLineEdit*>(w)->text().toStdString()));
             break;
         case Coding::Real:
-            *f.d = ParseDouble(qobject_cast<QLineEdit*>(w)->text().toStdString());
+            *f.d = ParseTypedDouble(qobject_cast<QLineEdit*>(w)->text().toStdString());
             break;
         case Coding::Year: {
             const int era = Control<QComboBox>(this, "Echoyearn")->currentIndex();
@@ -430,6 +303,8 @@ void Tgaiyou2Dlg::Store() {
 }
 
 void Tgaiyou2Dlg::OKBtnClick() {
+    // The points of the answers shown, as every other commit derives them from the record.
+    ShownPoints();
     Store();
     part_ = CommitOverview(doc_, port_);
     closingByOk_ = true;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <span>
+#include <string>
 
 #include "overview/Shoken.h"
 #include "overview/gaiyou2.h"
@@ -65,12 +66,20 @@ struct GaiyouRow {
     int code = 0;
     int preset = NO_PRESET; // stored into the field before its radio group is read
     Tint tint = Tint::None;
-    int maxLength = 0;      // typed characters an edit accepts; 0 for the field's capacity
-    int memoWidth = 0;      // px, for memos
-    FieldOf gate = nullptr; // when this field is 0 the control is unchecked at show instead of loaded
-    int memoLines = 0;      // the lines a memo may hold; 0 for no limit
-    const char* hint = "";  // the tool tip
+    int maxLength = 0;           // typed characters an edit accepts; 0 for the field's capacity
+    const char* typed = nullptr; // the pattern of what an edit accepts as typed, in place of a length
+    int shownChars = 0;          // full-width characters an edit shows whole; 0 for the default width
+    int memoWidth = 0;           // px, for memos
+    FieldOf gate = nullptr;      // when this field is 0 the control is unchecked at show instead of loaded
+    int memoLines = 0;           // the lines a memo may hold; 0 for no limit
+    int printLines = 0;          // lines the report prints of a memo, counted under it; 0: no count
+    const char* hint = "";       // the tool tip
 };
+
+// The label under a memo that counts its lines against those the report prints.
+inline std::string PrintedLinesLabel(const char* memo) {
+    return std::string("L") + memo + "Lines";
+}
 
 // The dialog's rows in the order of the record's tables; the tabs' captions.
 std::span<const GaiyouRow> GaiyouRows();
@@ -86,6 +95,8 @@ public:
 
     void OKBtnClick();
     void CalcKisoShu();
+    // As wide as the widest tab's content (at least the width of the form), within the screen's available area.
+    void FitScreen(const QRect& available);
 
     QPushButton *OKBtn, *CancelBtn;
     QLabel* Lkisoshu;
@@ -108,7 +119,8 @@ private:
     bool Checked(const char* name) const;
     void Check(const char* name, bool on);
     void Enable(std::initializer_list<const char*> names, bool on);
-    void Points(int item, int sonzai, int rekka);
+    RekkaAnswers ShownRekkaAnswers() const;
+    void ShownPoints();
     void KisoType(int type);
     void Kiretsu(int answer);
     void Balcony(bool ownBoxChecked);

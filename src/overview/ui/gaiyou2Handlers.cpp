@@ -1,15 +1,18 @@
-// The overview dialog's answer handlers: the deterioration items write the working points, the foundation radios
-// write the foundation answers and class, and the rules between controls check, clear, enable, show and empty the
-// answers that another answer decides. Each runs when its radio becomes checked or its box changes, whether the
+// The overview dialog's answer handlers: the working points follow the deterioration answers shown, the foundation
+// radios write the foundation answers and class, and the rules between controls check, clear, enable, show and empty
+// the answers that another answer decides. Each runs when its radio becomes checked or its box changes, whether the
 // user or the showing changed it; a combo's rule runs only for the user's pick or typing.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "engine/CalcDK.h"
 #include "model/Document.h"
+#include "overview/gaiyou2Form.h"
 #include "overview/ui/gaiyou2.h"
+#include "platform/qt/FormBuilder.h"
 
 namespace {
 
@@ -23,6 +26,26 @@ const char* const SUJIKAI_ANSWERS[] = {"Rsujikaizumen0", "Rsujikaizumen1", "Esuj
                                        "Rsujisecchi0",   "Rsujisecchi1",   "Rsujisecchi2", "Rsujisecchi3",
                                        "Rsujisecchi4",   "Esujikei0",      "Esujikei1",    "Esujikei2"};
 
+// Every control of a deterioration answer.
+const char* const REKKA_CONTROLS[] = {
+    "Eyanerekka0",  "Eyanerekka1", "Etoirekka0", "Etoirekka1",  "Etatedoirekka0", "Etatedoirekka1", "Egairekka0",
+    "Egairekka1",   "Eroshutsu0",  "Eroshutsu1", "Eroshutsu10", "Eroshutsu11",    "Ebaruko0",       "Ebaruko1",
+    "Ebaruko2",     "Ebaltes0",    "Ebaltes1",   "Ebalgai0",    "Ebalgai1",       "Ebalhai0",       "Ebalhai1",
+    "Enairekka0",   "Enairekka1",  "Eyokutaix",  "Eyokutai0",   "Eyokurek0",      "Eyokurek1",      "Eyukamenrek0",
+    "Eyukamenrek1", "Eroukarek0",  "Eroukarek1", "Edodai10",    "Edodai11",       "Edodai12"};
+
+// The note under a findings memo, kept up to date with every change of its text, by its load too.
+void CountPrintedLines(QPlainTextEdit* memo, QLabel* note, int widthPx, int printed) {
+    const auto update = [memo, note, widthPx, printed] {
+        const PrintedLinesNote n =
+            PrintedLinesNoteOf(MemoLineCount(memo->toPlainText().toStdU16String(), widthPx), printed);
+        note->setText(QString::fromStdString(n.text));
+        SetControlColour(note, QPalette::WindowText, n.over ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    };
+    QObject::connect(memo, &QPlainTextEdit::textChanged, note, update);
+    update();
+}
+
 void ShowGroups(QWidget* form, std::initializer_list<const char*> names, bool on) {
     for (const char* n : names)
         Control<QWidget>(form, n)->setVisible(on);
@@ -30,9 +53,49 @@ void ShowGroups(QWidget* form, std::initializer_list<const char*> names, bool on
 
 } // namespace
 
-void Tgaiyou2Dlg::Points(int item, int sonzai, int rekka) {
-    doc_.overview.sonzaiTensuuEdit[item] = sonzai;
-    doc_.overview.rekkaTensuuEdit[item] = rekka;
+// The deterioration answers as the dialog shows them: a pair with neither radio checked is no answer.
+RekkaAnswers Tgaiyou2Dlg::ShownRekkaAnswers() const {
+    using A = RekkaAnswer;
+    auto pair = [this](const char* sound, const char* deteriorated) {
+        return Checked(deteriorated) ? A::Deteriorated : Checked(sound) ? A::Sound : A::Unset;
+    };
+    // No balcony box checked is no balcony, as OK stores it.
+    const bool balcony = !Checked("Ebaruko0") && (Checked("Ebaruko1") || Checked("Ebaruko2"));
+    auto onBalcony = [&](const char* sound, const char* deteriorated) {
+        return balcony ? pair(sound, deteriorated) : A::Absent;
+    };
+    const A roshutsu = Checked("Eroshutsu0") ? A::Absent : pair("Eroshutsu10", "Eroshutsu11");
+    // A bathroom whose deterioration is not answered yet counts as deteriorated until 無 is chosen.
+    const A bath = Checked("Eyokutaix")    ? A::Absent
+                   : !Checked("Eyokutai0") ? A::Unset
+                   : Checked("Eyokurek0")  ? A::Sound
+                                           : A::Deteriorated;
+    // 床下目視不可 counts as sound.
+    const A dodai = Checked("Edodai11")                          ? A::Deteriorated
+                    : Checked("Edodai10") || Checked("Edodai12") ? A::Sound
+                                                                 : A::Unset;
+    return {pair("Eyanerekka0", "Eyanerekka1"),
+            pair("Etoirekka0", "Etoirekka1"),
+            pair("Etatedoirekka0", "Etatedoirekka1"),
+            pair("Egairekka0", "Egairekka1"),
+            roshutsu,
+            onBalcony("Ebaltes0", "Ebaltes1"),
+            onBalcony("Ebalgai0", "Ebalgai1"),
+            onBalcony("Ebalhai0", "Ebalhai1"),
+            pair("Enairekka0", "Enairekka1"),
+            bath,
+            pair("Eyukamenrek0", "Eyukamenrek1"),
+            pair("Eroukarek0", "Eroukarek1"),
+            dodai};
+}
+
+void Tgaiyou2Dlg::ShownPoints() {
+    // From the committed points, so that an item without an answer keeps what the record holds, whatever the
+    // widgets showed before.
+    Overview& o = doc_.overview;
+    std::copy(std::begin(o.sonzaiTensuu), std::end(o.sonzaiTensuu), std::begin(o.sonzaiTensuuEdit));
+    std::copy(std::begin(o.rekkaTensuu), std::end(o.rekkaTensuu), std::begin(o.rekkaTensuuEdit));
+    SetTensuuOfAnswers(o, ShownRekkaAnswers());
 }
 
 void Tgaiyou2Dlg::CalcKisoShu() {
@@ -81,8 +144,6 @@ void Tgaiyou2Dlg::Kiretsu(int answer) {
 void Tgaiyou2Dlg::BalconyOff() {
     Check("Ebaruko1", false);
     Check("Ebaruko2", false);
-    for (int item = 5; item <= 7; ++item)
-        Points(item, 0, 0);
     for (const char* n : BALCONY_RADIOS) {
         Check(n, false);
         Enable({n}, false);
@@ -90,11 +151,8 @@ void Tgaiyou2Dlg::BalconyOff() {
 }
 
 void Tgaiyou2Dlg::Balcony(bool ownBoxChecked) {
-    Overview& o = doc_.overview;
     if (ownBoxChecked) {
         Check("Ebaruko0", false);
-        for (int item = 5; item <= 7; ++item)
-            o.sonzaiTensuuEdit[item] = 1;
         for (const char* n : BALCONY_RADIOS)
             Enable({n}, true);
         for (const char* n : {"Ebaltes0", "Ebalgai0", "Ebalhai0"})
@@ -113,8 +171,7 @@ void Tgaiyou2Dlg::ConnectHandlers() {
         const char* name;
         Handler run;
     };
-    static constexpr auto roof = [](Tgaiyou2Dlg& d, bool on, const char* const(&names)[4], int item, int points) {
-        d.Points(item, points, on ? points : 0);
+    static constexpr auto roof = [](Tgaiyou2Dlg& d, bool on, const char* const(&names)[4]) {
         d.Enable({names[0], names[1], names[2], names[3]}, on);
         if (!on)
             for (const char* combo : {names[0], names[2]})
@@ -123,17 +180,12 @@ void Tgaiyou2Dlg::ConnectHandlers() {
     static const char* const YANE[4] = {"Eyanerekkab", "Label88", "Eyanerekkaj", "Label89"};
     static const char* const GAI[4] = {"Egairekkab", "Label75", "Egairekkaj", "Label76"};
     const RadioHandler radios[] = {
-        {"Eyanerekka0", [](Tgaiyou2Dlg& d) { roof(d, false, YANE, 0, 2); }},
-        {"Eyanerekka1", [](Tgaiyou2Dlg& d) { roof(d, true, YANE, 0, 2); }},
-        {"Etoirekka0", [](Tgaiyou2Dlg& d) { d.Points(1, 2, 0); }},
-        {"Etoirekka1", [](Tgaiyou2Dlg& d) { d.Points(1, 2, 2); }},
-        {"Etatedoirekka0", [](Tgaiyou2Dlg& d) { d.Points(2, 2, 0); }},
-        {"Etatedoirekka1", [](Tgaiyou2Dlg& d) { d.Points(2, 2, 2); }},
-        {"Egairekka0", [](Tgaiyou2Dlg& d) { roof(d, false, GAI, 3, 4); }},
-        {"Egairekka1", [](Tgaiyou2Dlg& d) { roof(d, true, GAI, 3, 4); }},
+        {"Eyanerekka0", [](Tgaiyou2Dlg& d) { roof(d, false, YANE); }},
+        {"Eyanerekka1", [](Tgaiyou2Dlg& d) { roof(d, true, YANE); }},
+        {"Egairekka0", [](Tgaiyou2Dlg& d) { roof(d, false, GAI); }},
+        {"Egairekka1", [](Tgaiyou2Dlg& d) { roof(d, true, GAI); }},
         {"Eroshutsu0",
          [](Tgaiyou2Dlg& d) {
-             d.Points(4, 0, 0);
              CalcDK(d.doc_.overview);
              for (const char* n : {"Eroshutsu10", "Eroshutsu11"}) {
                  d.Check(n, false);
@@ -145,22 +197,6 @@ void Tgaiyou2Dlg::ConnectHandlers() {
              d.Enable({"Eroshutsu10", "Eroshutsu11"}, true);
              d.Check("Eroshutsu10", true);
          }},
-        {"Eroshutsu10", [](Tgaiyou2Dlg& d) { d.Points(4, 2, 0); }},
-        {"Eroshutsu11", [](Tgaiyou2Dlg& d) { d.Points(4, 2, 2); }},
-        {"Ebaltes0", [](Tgaiyou2Dlg& d) { d.Points(5, d.Checked("Ebaruko0") ? 0 : 1, 0); }},
-        {"Ebalgai0", [](Tgaiyou2Dlg& d) { d.Points(6, d.Checked("Ebaruko0") ? 0 : 1, 0); }},
-        {"Ebalhai0", [](Tgaiyou2Dlg& d) { d.Points(7, d.Checked("Ebaruko0") ? 0 : 1, 0); }},
-        {"Ebaltes1", [](Tgaiyou2Dlg& d) { d.Points(5, d.Checked("Ebaruko0") ? 0 : 1, d.Checked("Ebaruko0") ? 0 : 1); }},
-        {"Ebalgai1", [](Tgaiyou2Dlg& d) { d.Points(6, d.Checked("Ebaruko0") ? 0 : 1, d.Checked("Ebaruko0") ? 0 : 1); }},
-        {"Ebalhai1", [](Tgaiyou2Dlg& d) { d.Points(7, d.Checked("Ebaruko0") ? 0 : 1, d.Checked("Ebaruko0") ? 0 : 1); }},
-        {"Enairekka0", [](Tgaiyou2Dlg& d) { d.Points(8, 2, 0); }},
-        {"Enairekka1", [](Tgaiyou2Dlg& d) { d.Points(8, 2, 2); }},
-        {"Eyokurek0", [](Tgaiyou2Dlg& d) { d.Points(9, d.Checked("Eyokutaix") ? 0 : 2, 0); }},
-        {"Eyokurek1",
-         [](Tgaiyou2Dlg& d) {
-             const int p = d.Checked("Eyokutaix") ? 0 : 2;
-             d.Points(9, p, p);
-         }},
         {"Eyokutaix",
          [](Tgaiyou2Dlg& d) {
              for (const char* n : {"Cyokushitaji1", "Cyokushiage1", "Cyokushitaji2", "Cyokushiage2"})
@@ -170,7 +206,6 @@ void Tgaiyou2Dlg::ConnectHandlers() {
              Control<QWidget>(&d, "Label96")->setVisible(true);
              for (const char* g : {"G_yoku1", "G_yoku2", "G_yokurek"})
                  Control<QWidget>(&d, g)->setVisible(false);
-             d.Points(9, 0, 0);
              d.Check("Eyokurek0", false);
              d.Check("Eyokurek1", false);
          }},
@@ -180,15 +215,7 @@ void Tgaiyou2Dlg::ConnectHandlers() {
              for (const char* g : {"G_yoku1", "G_yoku2", "G_yokurek"})
                  Control<QWidget>(&d, g)->setVisible(true);
              d.Check("Cyokufumei1", Control<QComboBox>(&d, "Cyokushitaji1")->currentText().isEmpty());
-             d.Points(9, 2, d.Checked("Eyokurek0") ? 0 : 2);
          }},
-        {"Eyukamenrek0", [](Tgaiyou2Dlg& d) { d.Points(10, 2, 0); }},
-        {"Eyukamenrek1", [](Tgaiyou2Dlg& d) { d.Points(10, 2, 2); }},
-        {"Eroukarek0", [](Tgaiyou2Dlg& d) { d.Points(11, 1, 0); }},
-        {"Eroukarek1", [](Tgaiyou2Dlg& d) { d.Points(11, 1, 1); }},
-        {"Edodai10", [](Tgaiyou2Dlg& d) { d.Points(12, 2, 0); }},
-        {"Edodai11", [](Tgaiyou2Dlg& d) { d.Points(12, 2, 2); }},
-        {"Edodai12", [](Tgaiyou2Dlg& d) { d.Points(12, 2, 0); }},
         {"Ekisok0", [](Tgaiyou2Dlg& d) { d.KisoType(0); }},
         {"Ekisok1", [](Tgaiyou2Dlg& d) { d.KisoType(1); }},
         {"Ekisok2", [](Tgaiyou2Dlg& d) { d.KisoType(2); }},
@@ -245,6 +272,9 @@ void Tgaiyou2Dlg::ConnectHandlers() {
     for (const char* n : {"Ebaruko1", "Ebaruko2"})
         connect(Button(n), &QAbstractButton::toggled, this, [this](bool on) { Balcony(on); });
     ConnectRules();
+    // The working points follow the deterioration answers shown, after the rules above have run for a change.
+    for (const char* n : REKKA_CONTROLS)
+        connect(Button(n), &QAbstractButton::toggled, this, [this] { ShownPoints(); });
 }
 
 void Tgaiyou2Dlg::ClearSujikai() {
@@ -301,8 +331,12 @@ void Tgaiyou2Dlg::ConnectRules() {
             [this, shitaji] { Check("Cyokufumei1", shitaji->currentText().isEmpty()); });
     connect(shitaji->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { Check("Cyokufumei1", text.isEmpty()); });
-    for (const GaiyouRow& r : GaiyouRows())
+    for (const GaiyouRow& r : GaiyouRows()) {
         if (r.memoLines > 0)
             LimitLines(Control<QPlainTextEdit>(this, r.name), r.memoWidth, r.memoLines);
+        if (r.printLines > 0)
+            CountPrintedLines(Control<QPlainTextEdit>(this, r.name),
+                              Control<QLabel>(this, PrintedLinesLabel(r.name).c_str()), r.memoWidth, r.printLines);
+    }
     ConnectShoken();
 }

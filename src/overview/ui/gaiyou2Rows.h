@@ -136,6 +136,12 @@ inline constexpr const char* YOKU_SHIAGE = "|なし（工法のまま）|タイ�
 inline constexpr const char* SHOKEN_PROMPT = "左の所見記入ボタンを押して下さい。";
 inline constexpr const char* HANKAKU = "←半角数字";
 
+// What the number and date edits accept as typed; full-width digits and point too, as an input method gives them.
+inline constexpr const char* KOSU_TYPED = "[0-9０-９]{0,5}";                        // the house file keeps five digits
+inline constexpr const char* AREA_TYPED = "[0-9０-９]{0,6}([.．][0-9０-９]{0,2})?"; // shown with two decimals
+inline constexpr const char* MONTH_TYPED = "([0０]?[1-9１-９]|[1１][0-2０-２])?";
+inline constexpr const char* DAY_TYPED = "([0０]?[1-9１-９]|[12１２][0-9０-９]|[3３][01０１])?";
+
 // The rows of tab No.2-1, of tabs No.2-2 to No.3-1 and of tabs No.3-2 to 所見(2).
 void Tab2(Rows& t);
 void Tabs3To5(Rows& t);

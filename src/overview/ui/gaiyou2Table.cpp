@@ -9,11 +9,11 @@ namespace {
 void Tab0(Rows& t) {
     t.Group("G_taishou", "対象建物物・対象者", "tab0");
     t.Label("所在地", "G_taishou");
-    t.Edit("Eshiaddr", "G_taishou", O(shozaichi), 80);
+    t.Edit("Eshiaddr", "G_taishou", O(shozaichi), 80).shownChars = 80;
     t.Label("申請者(所有者)", "G_taishou", NEW_LINE);
-    t.Edit("Eshiname", "G_taishou", O(shinseisha), 15);
+    t.Edit("Eshiname", "G_taishou", O(shinseisha), 15).shownChars = 15;
     t.Label("連絡先", "G_taishou", NEW_LINE);
-    t.Edit("Eshitel", "G_taishou", O(shinseishaTel), 16);
+    t.Edit("Eshitel", "G_taishou", O(shinseishaTel), 16).shownChars = 16;
 
     t.Group("G_shindanshi", "診断番号・診断士", "tab0");
     t.Panel("P_kubun", "G_shindanshi");
@@ -54,7 +54,7 @@ void Tab0(Rows& t) {
     t.Radios({{"Ckeitai0", "1戸建ての住宅"}, {"Ckeitai1", "長屋"}, {"Ckeitai2", "共同住宅"}}, "P_keitai",
              O(tatemonoKeitai));
     t.Label("住宅部分の戸数", "P_keitai");
-    t.Edit("Ekosu", "P_keitai", O(kosu), 0, Coding::Int);
+    t.Edit("Ekosu", "P_keitai", O(kosu), 0, Coding::Int).typed = KOSU_TYPED;
     t.Label("← 半角数字", "P_keitai");
     t.Label("多世帯住宅は1戸", "P_keitai");
     t.Panel("P_youto", "G_gaiyou");
@@ -73,13 +73,13 @@ void Tab0(Rows& t) {
     t.Label("（対象外）", "P_kaisu");
     t.Panel("P_menseki", "G_gaiyou");
     t.Label("建築面積", "P_menseki");
-    t.Edit("Ekenmen", "P_menseki", P(kenchikuMenseki), 0, Coding::Real);
+    t.Edit("Ekenmen", "P_menseki", P(kenchikuMenseki), 0, Coding::Real).typed = AREA_TYPED;
     t.Label("㎡　１階床面積", "P_menseki");
-    t.Edit("Eyuka1", "P_menseki", P(yukaMenseki1), 0, Coding::Real);
+    t.Edit("Eyuka1", "P_menseki", P(yukaMenseki1), 0, Coding::Real).typed = AREA_TYPED;
     t.Label("㎡　２階床面積", "P_menseki");
-    t.Edit("Eyuka2", "P_menseki", P(yukaMenseki2), 0, Coding::Real);
+    t.Edit("Eyuka2", "P_menseki", P(yukaMenseki2), 0, Coding::Real).typed = AREA_TYPED;
     t.Label("㎡　延べ床面積", "P_menseki");
-    t.Edit("Enobe", "P_menseki", P(nobeMenseki), 0, Coding::Real);
+    t.Edit("Enobe", "P_menseki", P(nobeMenseki), 0, Coding::Real).typed = AREA_TYPED;
     t.Label("㎡", "P_menseki");
     t.Panel("P_zouchiku", "G_gaiyou");
     t.Label("増築", "P_zouchiku");
@@ -101,13 +101,13 @@ void Tab0(Rows& t) {
         t.Index(Name("Ekouyearn" + n), ERAS, g, kenNengou[k]);
         t.Edit(Name("Ekouyear" + n), g, kenNen[k], 4);
         t.Index(Name("Cnendai" + n), "年|年代", g, nendai[k]);
-        t.Edit(Name("Ekoumon" + n), g, tsuki[k], 4);
+        t.Edit(Name("Ekoumon" + n), g, tsuki[k], 4).typed = MONTH_TYPED;
         t.Label("月", g, PLAIN, Name("L" + n));
         t.Label("建築確認", g, NEW_LINE);
         t.Index(Name("Ekakyearn" + n), ERAS, g, kakNengou[k]);
         t.Edit(Name("Ekakyear" + n), g, kakNen[k], 4);
         t.Label("年", g);
-        t.Edit(Name("Ekakmon" + n), g, kakTsuki[k], 4);
+        t.Edit(Name("Ekakmon" + n), g, kakTsuki[k], 4).typed = MONTH_TYPED;
         t.Label("月　第", g);
         t.Edit(Name("Ekaknum" + n), g, bangou[k], 22);
         t.Label("号", g);
@@ -142,9 +142,9 @@ void Tab1(Rows& t) {
     t.Index("Echoyearn", ERAS, "G_chousa", O(chousaNen), Coding::Era);
     t.Edit("Echoyear", "G_chousa", O(chousaNen), 4, Coding::Year);
     t.Label("年", "G_chousa");
-    t.Edit("Echomon", "G_chousa", O(chousaTsuki), 4);
+    t.Edit("Echomon", "G_chousa", O(chousaTsuki), 4).typed = MONTH_TYPED;
     t.Label("月", "G_chousa");
-    t.Edit("Echoday", "G_chousa", O(chousaHi), 4);
+    t.Edit("Echoday", "G_chousa", O(chousaHi), 4).typed = DAY_TYPED;
     t.Label("日", "G_chousa");
     t.Label("図面照合調査", "G_chousa", NEW_LINE);
     t.Check("Echozumen0", "建築確認図面", "G_chousa", O(zumenShougou), Coding::Bit, 1);

@@ -248,6 +248,9 @@ void Tabs3To5(Rows& t) {
               {"Rtsuchisuji3", "土塗り壁あり・筋かい目視調査不可・筋かい図面記載なし"},
               {"Rtsuchisuji4", "土塗り壁あり・筋かいなし（設置不良・厚み15mm未満を含む）"}},
              "P_tsuchisuji", O(tsuchiSujiChousa));
+    // Long answers: one a line, so that the group keeps within the dialog.
+    for (std::size_t i = t.rows.size() - 4; i < t.rows.size(); ++i)
+        t.rows[i].state |= NEW_LINE;
     t.Panel("P_sujikaizumen", "G_tsuchisuji");
     t.Label("筋かいの位置の記載がある図面", "P_sujikaizumen");
     t.Radios({{"Rsujikaizumen0", "無"}, {"Rsujikaizumen1", "有"}}, "P_sujikaizumen", O(sujikaiZumenUmu), Coding::Code,
@@ -417,18 +420,19 @@ void Tabs6To8(Rows& t) {
     t.Label("ダブって表示された場合は、必ず見苦しくないように編集して下さい。", "tab7", NEW_LINE);
     struct Shoken {
         const char *group, *caption, *button, *memo, *lines;
+        int printLines; // the lines report sheet 1 prints
         FieldOf f;
         const char* tab;
         void (*choices)(Rows&, const char* group);
     };
     const Shoken shoken[] = {
-        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", O(shokenJiban), "tab7", nullptr},
-        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", O(shokenChikei), "tab7", ChikeiChoices},
-        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", O(shokenKiso), "tab7", KisoChoices},
-        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", O(shokenTsuyosa), "tab8", TsuyosaChoices},
-        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", O(shokenHaichi), "tab8", nullptr},
-        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", O(shokenRekka), "tab8", nullptr},
-        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", O(shokenSonota), "tab8", SonotaChoices},
+        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", 3, O(shokenJiban), "tab7", nullptr},
+        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", 3, O(shokenChikei), "tab7", ChikeiChoices},
+        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", 5, O(shokenKiso), "tab7", KisoChoices},
+        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", 5, O(shokenTsuyosa), "tab8", TsuyosaChoices},
+        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", 3, O(shokenHaichi), "tab8", nullptr},
+        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", 7, O(shokenRekka), "tab8", nullptr},
+        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", 7, O(shokenSonota), "tab8", SonotaChoices},
     };
     for (const Shoken& s : shoken) {
         if (s.memo == std::string("Mrekka"))
@@ -440,7 +444,8 @@ void Tabs6To8(Rows& t) {
             s.choices(t, s.group);
         // The button stands left of its memo.
         t.Button(s.button, "所見記入", s.group, NEW_LINE);
-        t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN);
+        t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN).printLines = s.printLines;
+        t.Label("", s.group, NEW_LINE, Name(PrintedLinesLabel(s.memo)));
     }
 }
 

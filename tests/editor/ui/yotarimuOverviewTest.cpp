@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <numeric>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "editor/HouseFile.h"
@@ -11,6 +14,7 @@
 #include "editor/ui/yotarimu.h"
 #include "model/Reset.h"
 #include "overview/ui/Drekkado.h"
+#include "overview/ui/gaiyou2.h"
 #include "platform/Text.h"
 
 namespace {
@@ -142,6 +146,121 @@ TEST(MainWindowOverviewStartUp, ACommandLineFileShowsTheOverviewOnce) {
     EXPECT_EQ(dialogs.overviewShowings(), 1);
     EXPECT_EQ(doc->editor.startupPending, 0);
     EXPECT_EQ(doc->editor.gaiyouConfirmPending, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window's own overview dialog, closed with OK as soon as it is open.
+class OverviewOkDialogs : public ScriptedDialogPort {
+public:
+    using ScriptedDialogPort::ScriptedDialogPort;
+    TyotarimuForm* form = nullptr;
+    int oks = 0;
+    int ShowOverview() override {
+        auto* poll = new QTimer(form);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, form, [this, poll] {
+            if (auto* d = qobject_cast<Tgaiyou2Dlg*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                ++oks;
+                d->OKBtn->click();
+            }
+        });
+        poll->start();
+        return form->TyotarimuForm::ShowOverview();
+    }
+};
+
+// What a window committed for the house it opened, and what it shows of it.
+struct Committed {
+    std::vector<int> sonzai, rekka;
+    std::vector<QString> labels;
+    int oks = 0; // the dialog's OKs that committed
+};
+
+// The house whose points disagree with its answers: 浴室 無 with the bathroom's existence 2 of a reset, and the roof
+// deteriorated, so that the sum of existence points shows in the scores (S 17 by the answers, 19 as stored).
+std::string DisagreeingHouse(const QTemporaryDir& dir) {
+    NullMainWindowPort port;
+    ScriptedPrompter quiet;
+    auto house = StartedDocument();
+    EXPECT_EQ(OpenHouse(*house, port, quiet, YOTA_TEST_DATA "/house-walls.kzm"), 1);
+    Overview& o = house->overview;
+    o.yokushitsu = 0;
+    o.yaneRekka = 1;
+    o.sonzaiTensuu[9] = 2;
+    o.rekkaTensuu[0] = 2;
+    const std::string path = dir.filePath(QStringLiteral("disagreeing.kzm")).toStdString();
+    EXPECT_EQ(SaveHouse(*house, port, quiet, path), 1);
+    return path;
+}
+
+// One way of opening the house: a window started with arguments, then opens (開く) of paths.
+Committed OpenedBy(const QStringList& arguments, const std::vector<std::string>& opens, bool paint = true) {
+    auto doc = NewDocument();
+    ScriptedPrompter prompter;
+    for (int i = 0; i < 4; ++i)
+        prompter.Answer(PromptAnswer::No); // leave the data where they lie
+    OverviewOkDialogs dialogs{prompter};
+    TyotarimuForm form{*doc, &dialogs};
+    dialogs.form = &form;
+    form.showAbout = [] {};
+    EXPECT_TRUE(form.FormCreate(arguments));
+    auto settle = [] {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    };
+    if (paint) {
+        form.show();
+        settle(); // the start-up block with its overview
+    }
+    for (const std::string& path : opens) {
+        dialogs.Choose(path);
+        form.FileOpen1Execute();
+        form.show();
+        settle();
+    }
+    const Overview& o = doc->overview;
+    Committed c{{std::begin(o.sonzaiTensuu), std::end(o.sonzaiTensuu)},
+                {std::begin(o.rekkaTensuu), std::end(o.rekkaTensuu)},
+                {},
+                dialogs.oks};
+    for (QLabel* l : {form.L1hyox, form.L1hyoy, form.L2hyox, form.L2hyoy, form.L1henx, form.L2henx})
+        c.labels.push_back(l->text());
+    return c;
+}
+
+// Every way of opening the house commits the points of its answers and shows the same scores, whatever the overview
+// dialog showed before: from the command line, by 開く after an empty start or after this house, and by 開く in a
+// window whose dialog was never shown.
+TEST(MainWindowOverviewPaths, EveryWayOfOpeningCommitsThePointsOfTheAnswers) {
+    QTemporaryDir dir;
+    const std::string house = DisagreeingHouse(dir);
+    const QString arg = QString::fromStdString(house);
+    const Committed byArgument = OpenedBy({QStringLiteral("yotarimu2012"), arg}, {});
+    EXPECT_EQ(byArgument.sonzai[9], 0);
+    EXPECT_EQ(std::accumulate(byArgument.sonzai.begin(), byArgument.sonzai.end(), 0), 17);
+    EXPECT_EQ(byArgument.rekka[0], 2);
+    EXPECT_NE(byArgument.labels[0], QStringLiteral("99.99"));
+    EXPECT_EQ(byArgument.oks, 1);
+    const struct {
+        const char* name;
+        Committed seen;
+        int oks;
+    } paths[] = {
+        {"開く after an empty start", OpenedBy({QStringLiteral("yotarimu2012")}, {house}), 2},
+        {"開く after this house", OpenedBy({QStringLiteral("yotarimu2012"), arg}, {house}), 2},
+        {"開く with no dialog before", OpenedBy({QStringLiteral("yotarimu2012")}, {house}, false), 1},
+    };
+    for (const auto& p : paths) {
+        EXPECT_EQ(p.seen.oks, p.oks) << p.name;
+        EXPECT_EQ(p.seen.sonzai, byArgument.sonzai) << p.name;
+        EXPECT_EQ(p.seen.rekka, byArgument.rekka) << p.name;
+        EXPECT_EQ(p.seen.labels, byArgument.labels) << p.name;
+    }
 }
 
 } // namespace

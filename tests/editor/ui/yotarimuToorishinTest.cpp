@@ -108,6 +108,40 @@ TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
 }
 
+// What the module box holds as typed: full-width digits and point read as their ASCII forms, and a number too long
+// for any double is too large (or too small with a minus), not 0.
+TEST_F(ToorishinWindowTest, ModuleDialogReadsTypedNumbers) {
+    const std::string huge = "1" + std::string(4000, '0');
+    const struct {
+        std::string typed;
+        double module;       // in force afterwards
+        const char* message; // "" for none
+    } cases[] = {
+        {"１．０", 1.0, ""},
+        {"１．８２１", 1.0, "モジュール値は'1.820'以下にして下さい。"},
+        {huge, 1.0, "モジュール値は'1.820'以下にして下さい。"},
+        {"－" + huge, 1.0, "モジュール値は'0.600'以上にして下さい。"},
+        {"abc", 1.0, "モジュール値は'0.600'以上にして下さい。"},
+        {"0.955", 0.955, ""},
+    };
+    for (const auto& c : cases) {
+        const std::size_t asked = prompter.asked().size();
+        WhenModal<TDmoduleDlg>([&c](TDmoduleDlg* d) {
+            d->Cmodule->setEditText(QString::fromStdString(c.typed));
+            d->OKBtn->click();
+        });
+        tool->Bikkatsu->click();
+        const std::string label = c.typed.substr(0, 12);
+        EXPECT_DOUBLE_EQ(doc->model.module, c.module) << label;
+        if (*c.message) {
+            ASSERT_EQ(prompter.asked().size(), asked + 1) << label;
+            EXPECT_EQ(prompter.asked().back().text, c.message) << label;
+        } else {
+            EXPECT_EQ(prompter.asked().size(), asked) << label;
+        }
+    }
+}
+
 // 実行 turns the building at once, without a question.
 TEST_F(ToorishinWindowTest, TurnButtonRotatesTheBuilding) {
     Add(*doc, 0, 0, Column(10, 40));

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,32 @@ TEST(Gaiyou2MemoTest, ALineBeyondTheLimitIsUndone) {
     // 筋かい想定内容 has no limit.
     Memo(s, "Msujikai")->setPlainText(Lines(20));
     EXPECT_EQ(Memo(s, "Msujikai")->toPlainText(), Lines(20));
+}
+
+// Under each findings memo, as it is filled, the lines it holds against those report sheet 1 prints: a 強さ
+// paragraph of 246 full-width characters wraps to six lines of 41 where the sheet prints five, and says so.
+TEST(Gaiyou2MemoTest, AFindingsMemoCountsItsLinesAgainstThePrintedOnes) {
+    Shown s;
+    s.Show();
+    struct Case {
+        const char* memo;
+        int printed;
+    };
+    for (const Case& c : {Case{"Mjiban", 3}, Case{"Mtsuyosa", 5}, Case{"Msonota", 7}}) {
+        SCOPED_TRACE(c.memo);
+        QPlainTextEdit* memo = Memo(s, c.memo);
+        QLabel* note = Control<QLabel>(s.dlg.get(), PrintedLinesLabel(c.memo).c_str());
+        memo->setPlainText(QString(41 * c.printed, QChar(u'あ')));
+        EXPECT_EQ(note->text(), QString::fromUtf8("現在 ") + QString::number(c.printed) + QString::fromUtf8(" 行"));
+        CursorToEnd(memo);
+        TypeText(memo, QStringLiteral("い"));
+        EXPECT_EQ(note->text(), QString::fromUtf8("現在 ") + QString::number(c.printed + 1) +
+                                    QString::fromUtf8(" 行：") + QString::number(c.printed + 1) +
+                                    QString::fromUtf8(" 行目から後は印刷されません"));
+        EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
 }
 
 // The program's texts are never cut; edits to such a memo stay only when they bring it back within the limit.

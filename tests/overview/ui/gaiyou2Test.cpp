@@ -151,6 +151,50 @@ TEST(Gaiyou2DlgTest, OkStoresTypedAnswers) {
     EXPECT_EQ(o.zumenKouko, 2);
 }
 
+// An edit takes only what its field holds, so that OK stores what the box shows: numbers and dates by their form
+// (full-width digits as an input method types them too), texts up to their length. What the program puts into a
+// box is not cut.
+TEST(Gaiyou2DlgTest, TypedTextIsWhatTheFieldHolds) {
+    Shown s;
+    Overview& o = s.doc->overview;
+    CopyText(o.chousaHouhou, std::u16string(100, u'字'));
+    s.Show();
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Ekosu", "12a3", "123"},
+        {"Ekenmen", "12.5x", "12.5"},
+        {"Eyuka1", "１．０", "１．０"},
+        {"Eyuka2", "1.234", "1.23"},
+        {"Echomon", "13", "1"},
+        {"Echoday", "99", "9"},
+        {"Ekoumon0", "１２", "１２"},
+        {"Ekakmon1", "0", "0"},
+        {"Ctoumei", "ＡＢＣＤＥＦＧＨ", "ＡＢＣＤＥ"},
+        {"Egyotel", "0123-456-789-0123", "0123-456-789-01"},
+    };
+    for (const auto& c : cases) {
+        QWidget* w = Control<QWidget>(s.dlg.get(), c.name);
+        auto* combo = qobject_cast<QComboBox*>(w);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
+        edit->clear();
+        TypeText(edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown)) << c.name;
+    }
+    EXPECT_EQ(Control<QLineEdit>(s.dlg.get(), "Echousa")->text().size(), 100);
+    s.dlg->OKBtnClick();
+    EXPECT_EQ(o.kosu, 123);
+    EXPECT_DOUBLE_EQ(s.doc->model.kenchikuMenseki[0], 12.5);
+    EXPECT_DOUBLE_EQ(s.doc->model.yukaMenseki1[0], 1.0);
+    EXPECT_DOUBLE_EQ(s.doc->model.yukaMenseki2[0], 1.23);
+    EXPECT_EQ(TextView(o.chousaTsuki), u"1");
+    EXPECT_EQ(TextView(o.chousaHi), u"9");
+    EXPECT_EQ(TextView(o.toumei), u"ＡＢＣＤＥ");
+    EXPECT_EQ(TextView(o.chousaHouhou).size(), 100u);
+}
+
 TEST(Gaiyou2DlgTest, ConfirmModeClosesOnlyThroughOk) {
     struct Case {
         int startup;
@@ -261,6 +305,31 @@ TEST(Gaiyou2DlgTest, BathroomAndBalconyAnswersWriteTheirPoints) {
     }
 }
 
+// The dialog lives for the whole run: an answer the record does not hold (an unset code) shows as none, not as what
+// the previous house left, and its item keeps the record's points.
+TEST(Gaiyou2DlgTest, AnUnsetAnswerShowsNoneWhateverTheDialogShowedBefore) {
+    Shown s;
+    Overview& o = s.doc->overview;
+    o.sujikaiMokushi = 1;
+    o.dodai = 1;
+    s.Show().OKBtnClick();
+    ASSERT_TRUE(s.Button("Esujicho1")->isChecked());
+    ASSERT_EQ(o.rekkaTensuu[12], 2);
+    o.sujikaiMokushi = 3;
+    o.dodai = 7;
+    o.sonzaiTensuu[12] = 2;
+    o.rekkaTensuu[12] = 0;
+    s.Show();
+    for (const char* n : {"Esujicho0", "Esujicho1", "Esujicho2", "Edodai10", "Edodai11", "Edodai12"})
+        EXPECT_FALSE(s.Button(n)->isChecked()) << n;
+    s.dlg->OKBtnClick();
+    EXPECT_EQ(o.sujikaiMokushi, 3);
+    EXPECT_EQ(o.dodai, 7);
+    EXPECT_EQ(o.sonzaiTensuu[12], 2);
+    EXPECT_EQ(o.rekkaTensuu[12], 0);
+}
+
+// At least the width that leaves room for the scroll bar; wider where the content and the screen ask for it.
 TEST(Gaiyou2DlgTest, ALowMainWindowGivesAFullHeightDialogAtTheTop) {
     QWidget main; // outlives the dialog it holds
     main.resize(900, 600);
@@ -268,7 +337,7 @@ TEST(Gaiyou2DlgTest, ALowMainWindowGivesAFullHeightDialogAtTheTop) {
     s.dlg = std::make_unique<Tgaiyou2Dlg>(*s.doc, s.port, s.prompter, &main);
     s.Show();
     EXPECT_EQ(s.dlg->height(), 600);
-    EXPECT_EQ(s.dlg->width(), 721);
+    EXPECT_GE(s.dlg->width(), 721);
     EXPECT_EQ(s.dlg->y(), 0);
 }
 
