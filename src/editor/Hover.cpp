@@ -46,6 +46,16 @@ void XorPen(Canvas& c, const EditorState& e, int width) {
     c.SetBrush(Brush{colour, BrushStyle::Solid});
 }
 
+// The edge band of a hovered region, pixels.
+constexpr int REGION_EDGE_PX = 3;
+
+// The colour the XOR highlight of the mode gives white, lightened by share: 1 as it is, 2 half as deep.
+Colour RegionTint(const EditorState& e, int share) {
+    const Colour colour = PALETTE[HoverRow(e)];
+    auto light = [share](int component) { return 255 - component / share; };
+    return MakeColour(light(ColourR(colour)), light(ColourG(colour)), light(ColourB(colour)));
+}
+
 void Box(Canvas& c, int x1, int y1, int x2, int y2) {
     c.Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
@@ -111,7 +121,11 @@ void DrawHighlight(Canvas& c, const EditorState& e, int width, int height) {
         return;
     case MODE_YUKA:
     case MODE_YUKASHIYOU:
-        XorPen(c, e, w);
+        // A region is tinted, not inverted: a mask of a light colour keeps black black and every other colour its
+        // hue, so the walls, texts and labels in it stay readable while the pointer moves; a band of a deeper
+        // tint marks its edges.
+        c.SetPen(Pen{RegionTint(e, 1), REGION_EDGE_PX, PenStyle::Solid, PenMode::Mask});
+        c.SetBrush(Brush{RegionTint(e, 2), BrushStyle::Solid});
         if (e.hoverState == HOVER_SECOND)
             c.Polygon({{h[2], h[3]}, {h[4], h[5]}, {h[6], h[7]}});
         else
@@ -173,6 +187,14 @@ void SheetMouseLeave(EditorState& e) {
 
 void ForgetHighlight(EditorState& e) {
     SheetMouseLeave(e);
+}
+
+MoveOutcome HoverAfterRepaint(const Model& m, EditorState& e, Point q) {
+    // The repaint a commit asked for has run.
+    if (e.hoverState == HOVER_REPAINT)
+        e.hoverState = HOVER_NONE;
+    ForgetHighlight(e);
+    return SheetMouseMove(m, e, q);
 }
 
 void DrawOverlay(Canvas& c, const EditorState& e, int width, int height) {

@@ -20,6 +20,9 @@ MoveOutcome SheetMouseMove(const Model& m, EditorState& e, Point q);
 void SheetMouseLeave(EditorState& e);
 // A repaint drew the plan afresh: no highlight is on it any more.
 void ForgetHighlight(EditorState& e);
+// After a repaint, the pointer resting at sheet pixel q finds what now lies under it, as a move there would: the
+// status bar never describes an element that an undo or an edit took away, or one the view scrolled off.
+MoveOutcome HoverAfterRepaint(const Model& m, EditorState& e, Point q);
 
 // Draws the band or the highlight in XOR over the plan (sheet pixels; the sheet is width × height).
 void DrawOverlay(Canvas& c, const EditorState& e, int width, int height);

@@ -5,6 +5,7 @@
 #include "editor/InputMode.h"
 
 struct EditorState;
+struct Model;
 
 // The modes whose dialogs ShowToolDialog hides, in the order it hides them.
 inline constexpr InputMode TOOL_DIALOG_HIDE_ORDER[] = {
@@ -21,14 +22,15 @@ struct ToolDialogSteps {
 // says which dialogs to hide and show for e.inputMode.
 ToolDialogSteps ShowToolDialogSteps(EditorState& e);
 
-// The frame of the first-time placement, in screen pixels.
+// The plan view and the dialog at the dialog's first showing, in screen pixels.
 struct ToolDialogFrameRec {
-    int windowLeft, windowTop; // the main window
-    int gamenTop;              // the plan view's scroll box within the main window
-    int gamenWidth;
-    int dialogWidth;
+    int viewLeft, viewTop, viewWidth, viewHeight; // the visible part of the plan view
+    int sheetLeft, sheetTop;                      // where the sheet's pixel (0, 0) lies
+    int dialogWidth, dialogHeight;                // the dialog with its frame
 };
 
-// The first time the dialog of mode shows in this run: true with its place at the plan view's upper right, and the
-// dialog counts as placed. Later it stays where the user moved it: false.
-bool PlaceToolDialog(EditorState& e, int mode, const ToolDialogFrameRec& f, int& left, int& top);
+// The first time the dialog of mode shows in this run: true with its place, and the dialog counts as placed. It goes
+// to the corner of the plan view where it covers least of what the view draws of the house (its elements, texts and
+// north mark, its grid names): the upper right, as designed, unless another corner covers less. Later it stays
+// where the user moved it: false.
+bool PlaceToolDialog(const Model& m, EditorState& e, int mode, const ToolDialogFrameRec& f, int& left, int& top);

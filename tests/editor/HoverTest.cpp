@@ -38,6 +38,18 @@ TEST_F(HoverTest, ACommitThenASilentFirstMove) {
     EXPECT_EQ(e.hoverState, HOVER_FIRST);
 }
 
+// The repaint after a commit has run: the resting pointer describes what now lies under it at once.
+TEST_F(HoverTest, AfterTheRepaintTheRestingPointerHoversAtOnce) {
+    Add(*doc, 0, 0, Wall(0, 0, 2, 0));
+    e.inputMode = MODE_KABE;
+    SheetMouseUp(*doc, InputTable{}, MouseButton::Right, {50, 9});
+    ASSERT_EQ(e.hoverState, HOVER_REPAINT);
+    const MoveOutcome after = HoverAfterRepaint(doc->model, e, {50, 9});
+    EXPECT_TRUE(after.statusCleared);
+    EXPECT_TRUE(after.hovered);
+    EXPECT_EQ(e.hoverState, HOVER_FIRST);
+}
+
 // A first point ends the highlight; the band then runs from it to the snapped node under the pointer.
 TEST_F(HoverTest, AFirstPointThenABand) {
     Add(*doc, 0, 0, Wall(0, 0, 2, 0));

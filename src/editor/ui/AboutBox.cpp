@@ -6,12 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// Room on a title bar beside the caption: the window's icon and its close button with their margins.
-constexpr int TITLE_BAR_ROOM = 120;
-
-} // namespace
+#include "platform/qt/WindowFit.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -26,9 +21,5 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     column->addWidget(buttons);
-    setMinimumWidth(CaptionWidth());
-}
-
-int TAboutBox::CaptionWidth() const {
-    return fontMetrics().horizontalAdvance(windowTitle()) + TITLE_BAR_ROOM;
+    setMinimumWidth(CaptionWidth(this));
 }

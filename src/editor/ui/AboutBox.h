@@ -7,7 +7,4 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-
-    // The width its caption needs on a title bar beside the window's own buttons.
-    int CaptionWidth() const;
 };

@@ -30,6 +30,9 @@ const ControlRow DSENOFF_CONTROLS[] = {
     {"CancelBtn", K::Button, "キャンセル", "", PLAIN, {5, 3}},
 };
 
+// The widest offset text with a character to spare.
+constexpr int OFFSET_FIELD_CHARS = 10;
+
 } // namespace
 
 TDsenoffDlg::TDsenoffDlg(QWidget* parent)
@@ -52,6 +55,9 @@ TDsenoffDlg::TDsenoffDlg(QWidget* parent)
         for (const char* item : SEN_OFFSET_ITEMS)
             box->addItem(QString::fromUtf8(item));
         box->setInsertPolicy(QComboBox::NoInsert);
+        // Room for any offset the house file holds ("-9999.999"): a large one kept from the last line shows whole.
+        box->setMinimumContentsLength(OFFSET_FIELD_CHARS);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setEditText(QStringLiteral("0"));
         connect(box, &QComboBox::editTextChanged, this, [this, c = combo++](const QString& text) {
             if (offset_)

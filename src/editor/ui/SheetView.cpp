@@ -1,6 +1,8 @@
 // The plan view: the sheet is up to 24,000 px square, so only the visible part is drawn, into an image, by the hub.
 #include "editor/ui/SheetView.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,7 +118,21 @@ void SheetView::mouseMoveEvent(QMouseEvent* event) {
     if (!doc_)
         return;
     const QPoint at = event->position().toPoint();
-    const MoveOutcome moved = SheetMouseMove(doc_->model, doc_->editor, Point{at.x(), at.y()});
+    ShowMove(SheetMouseMove(doc_->model, doc_->editor, Point{at.x(), at.y()}));
+}
+
+void SheetView::HoverAtPointer() {
+    if (!doc_ || !isVisible())
+        return;
+    // Only where the sheet itself is under the pointer: not over a dialog, nor over the hidden part of the sheet.
+    const QPoint global = QCursor::pos();
+    if (QApplication::widgetAt(global) != this)
+        return;
+    const QPoint at = mapFromGlobal(global);
+    ShowMove(HoverAfterRepaint(doc_->model, doc_->editor, Point{at.x(), at.y()}));
+}
+
+void SheetView::ShowMove(const MoveOutcome& moved) {
     if (moved.statusCleared && showStatus)
         showStatus(QString());
     if (moved.hovered && showStatus && hoverText)

@@ -10,6 +10,7 @@
 #include "editor/SheetMouse.h"
 
 struct Document;
+struct MoveOutcome;
 
 class SheetView : public QWidget {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
 
     // Draws the plan into the cached image of the part of the sheet that the scroll box shows.
     void Render(const Document& doc);
+    // After a render: when the pointer rests on the visible sheet, the hover finds what now lies under it and the
+    // status bar describes that.
+    void HoverAtPointer();
 
     // The house the mouse edits and the input functions its clicks reach.
     void SetEditor(Document& doc, const InputTable& inputs) {
@@ -53,6 +57,7 @@ protected:
 
 private:
     void RunHub();
+    void ShowMove(const MoveOutcome& moved);
 
     std::function<void(bool)> hub_;
     bool hubPosted_ = false;

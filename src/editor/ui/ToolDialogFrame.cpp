@@ -3,6 +3,7 @@
 
 #include "editor/EditorState.h"
 #include "editor/ToolDialogs.h"
+#include "platform/qt/WindowFit.h"
 
 void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window) {
     if (mode < 0 || mode >= INPUT_MODE_COUNT || !dialog)
@@ -14,7 +15,7 @@ void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window)
     dialogs_[mode] = dialog;
 }
 
-void ToolDialogFrame::Show(EditorState& e, QWidget* window, QWidget* gamen) {
+void ToolDialogFrame::Show(const Model& m, EditorState& e, QWidget* view, QWidget* sheet) {
     const ToolDialogSteps steps = ShowToolDialogSteps(e);
     for (int i = 0; i < steps.hideCount; ++i)
         if (QWidget* d = dialog(steps.hide[i]))
@@ -24,11 +25,13 @@ void ToolDialogFrame::Show(EditorState& e, QWidget* window, QWidget* gamen) {
         return;
     shown->show();
     // Placed on its first show, once its frame is known: a window shown without activation may never be activated.
-    const QPoint gamenAt = gamen->mapTo(window, QPoint(0, 0));
-    const ToolDialogFrameRec frame{window->x(), window->y(), gamenAt.y(), gamen->width(),
-                                   shown->frameGeometry().width()};
+    const QPoint viewAt = view->mapToGlobal(QPoint(0, 0));
+    const QPoint sheetAt = sheet->mapToGlobal(QPoint(0, 0));
+    const QSize size = FramedSize(shown);
+    const ToolDialogFrameRec frame{viewAt.x(),  viewAt.y(),  view->width(), view->height(),
+                                   sheetAt.x(), sheetAt.y(), size.width(),  size.height()};
     int left = 0, top = 0;
-    if (PlaceToolDialog(e, steps.show, frame, left, top))
+    if (PlaceToolDialog(m, e, steps.show, frame, left, top))
         shown->move(left, top);
     shown->raise();
 }

@@ -28,6 +28,7 @@
 #include "model/Reset.h"
 #include "model/Undo.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/WindowFit.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     setFont(UiFont());
     resize(734, 746);
     setAcceptDrops(true); // dropped files are accepted by the window and then ignored
+    // Every dialog the window opens shows its whole caption and fits the screen.
+    FitWindowsAsTheyShow();
 
     auto* central = new QWidget;
     auto* row = new QHBoxLayout(central);
@@ -117,9 +120,17 @@ void TyotarimuForm::ConnectPanel() {
     connect(Bgaiyou, &QPushButton::clicked, this, &TyotarimuForm::BgaiyouClick);
     connect(Buwagaki, &QPushButton::clicked, this, &TyotarimuForm::BuwagakiClick);
     connect(Bhozon, &QPushButton::clicked, this, &TyotarimuForm::FileSave1Execute);
-    // Scrolling shows another part of the sheet: render it.
-    connect(Gamen->verticalScrollBar(), &QScrollBar::valueChanged, Sheet, &SheetView::InvalidateView);
-    connect(Gamen->horizontalScrollBar(), &QScrollBar::valueChanged, Sheet, &SheetView::InvalidateView);
+    for (QScrollBar* bar : {Gamen->verticalScrollBar(), Gamen->horizontalScrollBar()}) {
+        // Scrolling shows another part of the sheet: render it.
+        connect(bar, &QScrollBar::valueChanged, Sheet, &SheetView::InvalidateView);
+        // A view or a sheet of another size: a view still to be centred is centred again.
+        connect(bar, &QScrollBar::rangeChanged, this, [this] {
+            if (keepCentred_)
+                ApplyCentre();
+        });
+        // The user scrolled (bar, wheel or keys): the view stays where the user put it.
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { keepCentred_ = false; });
+    }
 
     EditorState& e = doc_.editor;
     const std::pair<QCheckBox*, int EditorState::*> switches[] = {
@@ -206,8 +217,16 @@ void TyotarimuForm::ResizeSheet(bool fromFirstLine) {
                   static_cast<int>((m.toorishinY[GRID_LINES - 1] - y0) * ppm));
 }
 
-// The view to the middle of the sheet; the remembered positions are the ones the scroll bars took.
+// The view to the middle of the sheet, and kept there until the user scrolls: the window reaches its final size
+// only later (start-up maximises it, the window manager answers when it likes), and every change of the view's or
+// the sheet's size centres it again.
 void TyotarimuForm::CentreView() {
+    keepCentred_ = true;
+    ApplyCentre();
+}
+
+// The remembered positions are the ones the scroll bars took.
+void TyotarimuForm::ApplyCentre() {
     Gamen->verticalScrollBar()->setValue((Sheet->height() - Gamen->viewport()->height()) / 2);
     Gamen->horizontalScrollBar()->setValue((Sheet->width() - Gamen->viewport()->width()) / 2);
     gamenScrollV = Gamen->verticalScrollBar()->value();
@@ -247,6 +266,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
     if (!changed) {
         ForgetHighlight(e);
         Sheet->Render(doc_);
+        Sheet->HoverAtPointer();
         return;
     }
     // C. A change: the whole calculation, then the drawing of the visible part.
@@ -254,6 +274,8 @@ void TyotarimuForm::RunHubPass(bool changed) {
     SettleKabeIshou(doc_);
     ForgetHighlight(e);
     Sheet->Render(doc_);
+    // The status bar describes what lies under the pointer now, not what an undo or an edit took away.
+    Sheet->HoverAtPointer();
     ShowRecalcStatus(status, prompter());
     if (e.startupPending && !e.startupShown)
         StartupBlock();
@@ -427,6 +449,8 @@ void TyotarimuForm::Rescale(bool fromFirstLine) {
     gamenScrollH = RescaleScroll(gamenScrollH, Sheet->width() - Gamen->width() + 21, rh);
     Gamen->verticalScrollBar()->setValue(gamenScrollV);
     Gamen->horizontalScrollBar()->setValue(gamenScrollH);
+    if (keepCentred_)
+        ApplyCentre();
     doc_.editor.clickState = 0;
     InvalidateSheet();
 }

@@ -214,6 +214,7 @@ private:
     void ResizeSheet(bool fromFirstLine);
     void Rescale(bool fromFirstLine);
     void CentreView();
+    void ApplyCentre();
     void HelpAbout1Execute();
     void H2Click();
     // showOverview false: the start-up block that follows shows the overview dialog, once.
@@ -235,5 +236,6 @@ private:
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;
+    bool keepCentred_ = false; // the view follows the middle of the sheet until the user scrolls
     bool hubRunning_ = false, hubHeldBack_ = false;
 };

@@ -1,6 +1,8 @@
 // The main window's controls with their captions, groups, initial states and short-cuts.
 #include "editor/ui/yotarimuPanel.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLayout>
 #include <QScrollBar>
 #include <type_traits>
@@ -16,17 +18,23 @@ using K = ControlKind;
 
 const ControlRow PANEL[] = {
     // name, kind, caption, group, state, {row, column, row span, column span}
-    {"Buwagaki", K::Button, "上書", "", PLAIN, {0, 0}},
-    {"Bhozon", K::Button, "保存", "", PLAIN, {0, 1}},
+    // Two columns side by side, read top to bottom and then left to right: on a laptop screen the whole panel, the
+    // results included, shows without scrolling. The first column holds the choices of what to edit, the second
+    // the results and what the plan shows.
+    {"PanelColumn1", K::Panel, "", "", PLAIN, {0, 0}},
+    {"PanelColumn2", K::Panel, "", "", PLAIN, {0, 1}},
+
+    {"Buwagaki", K::Button, "上書", "PanelColumn1", PLAIN, {0, 0}},
+    {"Bhozon", K::Button, "保存", "PanelColumn1", PLAIN, {0, 1}},
 
     // The diagnosis settings in force (navy).
-    {"Panel3", K::Panel, "", "", PLAIN, {1, 0, 1, 2}},
+    {"Panel3", K::Panel, "", "PanelColumn1", PLAIN, {1, 0, 1, 2}},
     {"Lshindan", K::Label, "精密診断法１", "Panel3", PLAIN, {0, 0}},
     {"Lhouhou", K::Label, "方法１", "Panel3", PLAIN, {1, 0}},
     {"Lban", K::Label, "偏心率法", "Panel3", PLAIN, {2, 0}},
     {"Lhitsuyou", K::Label, "建築基準法", "Panel3", PLAIN, {3, 0}},
 
-    {"G3", K::Group, "診断対象", "", PLAIN, {2, 0, 1, 2}},
+    {"G3", K::Group, "診断対象", "PanelColumn1", PLAIN, {2, 0, 1, 2}},
     {"Rgenkyou", K::Radio, "現況", "G3", CHECKED | BOLD, {0, 0}},
     {"Lgenkyou", K::Label, BLANKS, "G3", PLAIN, {0, 1}},
     {"Rkaishu1", K::Radio, "改修案１", "G3", DISABLED, {1, 0}},
@@ -42,13 +50,13 @@ const ControlRow PANEL[] = {
     {"StaticText5", K::Label, "下の概要で設定", "G3", PLAIN, {5, 0, 1, 2}},
     {"Bgennkyou", K::Button, "一括編集", "G3", DISABLED, {6, 0, 1, 2}},
 
-    {"G4", K::Group, "階（入力・表示）", "", PLAIN, {3, 0, 1, 2}},
+    {"G4", K::Group, "階（入力・表示）", "PanelColumn1", PLAIN, {3, 0, 1, 2}},
     {"R1kai", K::Radio, "１階", "G4", CHECKED, {0, 0}},
     {"R2kai", K::Radio, "２階", "G4", PLAIN, {0, 1}},
     {"R3kai", K::Radio, "３階", "G4", DISABLED, {0, 2}},
 
     // The mode radios, two to a row, then the dialog and undo buttons.
-    {"G5", K::Group, "入力", "", PLAIN, {4, 0, 1, 2}},
+    {"G5", K::Group, "入力", "PanelColumn1", PLAIN, {4, 0, 1, 2}},
     {"Rtoorishin", K::Radio, "通り芯", "G5", BOLD, {0, 0}},
     {"Rkiso", K::Radio, "基礎", "G5", DISABLED, {0, 1}},
     {"Rhashira", K::Radio, "柱", "G5", BOLD, {1, 0}},
@@ -68,7 +76,7 @@ const ControlRow PANEL[] = {
     {"Bgaiyou", K::Button, "概要", "G5", PLAIN, {9, 0, 1, 2}},
 
     // The results, one pair of rows per floor, ３階 at the top; the ３階 rows start disabled.
-    {"Gkekka", K::Group, "計算結果", "", PLAIN, {5, 0, 1, 2}},
+    {"Gkekka", K::Group, "計算結果", "PanelColumn2", PLAIN, {0, 0}},
     {"Label2", K::Label, "Ｘ方向", "Gkekka", PLAIN, {0, 2}},
     {"Label3", K::Label, "Ｙ方向", "Gkekka", PLAIN, {0, 3}},
     {"Label18", K::Label, "３階", "Gkekka", DISABLED, {1, 0, 2, 1}},
@@ -94,22 +102,22 @@ const ControlRow PANEL[] = {
     {"L1hyoy", K::Value, "99.99", "Gkekka", PLAIN, {6, 3}},
     {"Label14", K::Label, "柱軸力：", "Gkekka", PLAIN, {7, 0, 1, 2}},
     {"Lnflag", K::Label, "", "Gkekka", HIDDEN, {7, 2, 1, 2}},
-    {"Label15", K::Label, "床耐力：", "Gkekka", DISABLED, {8, 0, 1, 2}},
+    {"Label15", K::Label, "床耐力：", "Gkekka", HIDDEN | DISABLED, {8, 0, 1, 2}},
     {"Lqflag", K::Label, "", "Gkekka", HIDDEN, {8, 2, 1, 2}},
-    {"Lqflag2", K::Label, "", "Gkekka", PLAIN, {9, 0, 1, 4}},
-    {"Lqflag3", K::Label, "", "Gkekka", PLAIN, {10, 0, 1, 4}},
-    {"Lqflag4", K::Label, "", "Gkekka", PLAIN, {11, 0, 1, 4}},
+    {"Lqflag2", K::Label, "", "Gkekka", HIDDEN, {9, 0, 1, 4}},
+    {"Lqflag3", K::Label, "", "Gkekka", HIDDEN, {10, 0, 1, 4}},
+    {"Lqflag4", K::Label, "", "Gkekka", HIDDEN, {11, 0, 1, 4}},
     {"Pkoumen", K::Panel, "", "Gkekka", HIDDEN, {12, 0, 1, 4}},
     {"", K::Label, "剛床柔床", "Pkoumen", PLAIN, {0, 0}},
     {"", K::Label, "簡易判定：", "Pkoumen", PLAIN, {1, 0}},
-    {"StaticText7", K::Label, "", "Gkekka", PLAIN, {13, 0, 1, 4}},
-    {"StaticText8", K::Label, "", "Gkekka", PLAIN, {14, 0, 1, 4}},
+    {"StaticText7", K::Label, "", "Gkekka", HIDDEN, {13, 0, 1, 4}},
+    {"StaticText8", K::Label, "", "Gkekka", HIDDEN, {14, 0, 1, 4}},
 
-    {"G6", K::Group, "画面表示", "", PLAIN, {6, 0, 1, 2}},
+    {"G6", K::Group, "画面表示", "PanelColumn2", PLAIN, {1, 0}},
     {"Label1", K::Label, "表示サイズ ＝ １／", "G6", PLAIN, {0, 0}},
     {"SCALE", K::Combo, "30|50|*75|100|150|200", "G6", EDITABLE, {0, 1}}, // the scale can also be typed
 
-    {"GroupBox75", K::Group, "壁(柱)入力時の画面表示", "", PLAIN, {7, 0, 1, 2}},
+    {"GroupBox75", K::Group, "壁(柱)入力時の画面表示", "PanelColumn2", PLAIN, {2, 0}},
     {"Ccnchi",
      K::Check,
      "柱Ｎ値",
@@ -175,17 +183,17 @@ const ControlRow PANEL[] = {
      "",
      "改修注意　チェックあり：表示する、チェック無し：表示しない"},
 
-    {"GroupBox1", K::Group, "多雪区域の場合", "", HIDDEN | DISABLED, {8, 0, 1, 2}, "", "多雪区域の場合のみ。"},
+    {"GroupBox1", K::Group, "多雪区域の場合", "PanelColumn2", HIDDEN | DISABLED, {3, 0}, "", "多雪区域の場合のみ。"},
     {"Rseki0", K::Radio, "雪なし時", "GroupBox1", CHECKED, {0, 0}},
     {"Rseki1", K::Radio, "積雪時", "GroupBox1", PLAIN, {0, 1}},
 
-    {"GroupBox3", K::Group, "通り芯表示範囲に含める", "", PLAIN, {9, 0, 1, 2}},
+    {"GroupBox3", K::Group, "通り芯表示範囲に含める", "PanelColumn2", PLAIN, {4, 0}},
     {"Cshitsumei", K::Check, "室名等", "GroupBox3", PLAIN, {0, 0}},
     {"Cjiyuu", K::Check, "自由線", "GroupBox3", PLAIN, {0, 1}},
     {"Label16", K::Label, "表示不要の通り芯は", "GroupBox3", PLAIN, {1, 0, 1, 2}},
     {"Label17", K::Label, "非表示に変更して下さい。", "GroupBox3", PLAIN, {2, 0, 1, 2}},
 
-    {"GroupBox2", K::Group, "備考", "", HIDDEN | DISABLED, {10, 0, 1, 2}},
+    {"GroupBox2", K::Group, "備考", "PanelColumn2", HIDDEN | DISABLED, {5, 0}},
     {"Ccho", K::Check, "耐力無壁も考慮する", "GroupBox2", PLAIN, {0, 0, 1, 2}},
     {"", K::Label, "壁直下率 ＝", "GroupBox2", PLAIN, {1, 0}},
     {"Lkabecho", K::Value, "100.00 %", "GroupBox2", PLAIN, {1, 1}},
@@ -282,6 +290,18 @@ void FindControls(TyotarimuForm& form) {
 }
 
 void StyleControls(TyotarimuForm& form) {
+    // Tight rows and margins, so that both columns fit the height of a laptop screen; each column keeps its controls
+    // at the top and the room it does not need below them.
+    QWidget* panel1 = Control<QWidget>(&form, "Panel1");
+    for (QGroupBox* group : panel1->findChildren<QGroupBox*>()) {
+        group->layout()->setContentsMargins(4, 2, 4, 3);
+        group->layout()->setSpacing(2);
+    }
+    for (const char* name : {"PanelColumn1", "PanelColumn2"}) {
+        auto* column = qobject_cast<QGridLayout*>(Control<QWidget>(&form, name)->layout());
+        column->setSpacing(3);
+        column->setRowStretch(column->rowCount(), 1);
+    }
     const QColor navy(0, 0, 128);
     auto* panel3 = Control<QWidget>(&form, "Panel3");
     SetControlColour(panel3, QPalette::Window, navy);

@@ -3,9 +3,12 @@
 
 #include <QFileDialog>
 
+#include "platform/qt/DialogOwner.h"
+
 std::string ChooseFilePath(QWidget* parent, bool save, const QStringList& filters, const QString& suffix,
                            const std::string& current) {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(DialogOwner(parent));
+    KeepAboveStayOnTop(&dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(suffix);

@@ -114,7 +114,9 @@ void SetHint(QAction* action, const char* hint) {
 void BuildControls(QWidget* panel, std::span<const ControlRow> rows) {
     QHash<QString, QGridLayout*> grids;
     auto* top = new QGridLayout(panel);
-    top->setContentsMargins(2, 2, 2, 2);
+    // A dialog keeps its buttons off its edges; a panel inside a window packs its controls tight.
+    const int margin = panel->isWindow() ? 8 : 2;
+    top->setContentsMargins(margin, margin, margin, margin);
     top->setSpacing(3);
     grids.insert(QString(), top);
     int lastTopRow = 0;

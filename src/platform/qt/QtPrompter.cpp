@@ -1,13 +1,26 @@
 // Modal message boxes with the icons and buttons the core asks for.
 #include "platform/qt/QtPrompter.h"
 
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
+
+#include "platform/qt/DialogOwner.h"
+#include "platform/qt/WindowFit.h"
 
 PromptAnswer QtPrompter::Ask(const std::string& text, const std::string& caption, PromptIcon icon,
                              PromptButtons buttons) {
-    QMessageBox box(parent_);
+    // The box opens over the dialog that asks, not behind it.
+    QMessageBox box(DialogOwner(parent_));
+    KeepAboveStayOnTop(&box);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
+    // A box sizes itself to its text whenever it lays out, leaving its caption little room: the row of buttons,
+    // which spans the box, holds the width the whole caption needs.
+    if (auto* row = box.findChild<QDialogButtonBox*>()) {
+        const QMargins m = box.layout()->contentsMargins();
+        row->setMinimumWidth(CaptionWidth(&box) - m.left() - m.right());
+    }
     switch (icon) {
     case PromptIcon::None:
         box.setIcon(QMessageBox::NoIcon);

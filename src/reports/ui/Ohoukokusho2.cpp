@@ -244,6 +244,9 @@ void TOhoukokusho2Dlg::wheelEvent(QWheelEvent* event) {
 
 bool TOhoukokusho2Dlg::eventFilter(QObject* watched, QEvent* event) {
     // The scroll boxes would scroll only themselves, by their own step: the form's wheel handling takes the event.
+    // A sideways turn (a tilted wheel, a touchpad) is left to the box, which scrolls a zoomed sheet sideways.
+    if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->angleDelta().y() == 0)
+        return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;

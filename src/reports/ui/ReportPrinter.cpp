@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QTabWidget>
 
 #include "platform/qt/QtCanvas.h"
 
@@ -60,12 +61,26 @@ QPrinter& ReportPrinter::printer() {
     return *printer_;
 }
 
+void OfferPrinterAndPaperOnly(QPrintDialog& dialog) {
+    // Qt's dialog offers a page range and copies even to a program that prints whole reports, and a range would
+    // not reach a PDF file. The report's pages are chosen by kind in the print dialog and printed in one run, so
+    // the set-up offers the printer and its paper only: the tab of range and copies goes.
+    if (auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs")))
+        if (QWidget* copies = tabs->findChild<QWidget*>(QStringLiteral("copiesTab")))
+            tabs->setTabVisible(tabs->indexOf(copies), false);
+}
+
 ReportPrinter::ReportPrinter(QWidget* parent) {
     QPointer<QWidget> owner(parent);
     setUp = [owner](QPrinter& p) {
-        // The dialog lists the system's printers and "Print to File (PDF)"; pages are chosen in our own dialog.
+        // The dialog lists the system's printers and "Print to File (PDF)".
         QPrintDialog dialog(&p, owner ? owner->window() : QApplication::activeWindow());
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        return dialog.exec() == QDialog::Accepted;
+        OfferPrinterAndPaperOnly(dialog);
+        const bool confirmed = dialog.exec() == QDialog::Accepted;
+        // Every sheet once, whatever an earlier set-up left.
+        p.setPrintRange(QPrinter::AllPages);
+        p.setCopyCount(1);
+        return confirmed;
     };
 }

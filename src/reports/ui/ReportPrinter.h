@@ -11,6 +11,7 @@
 #include "reports/SheetWriter.h"
 
 class QPagedPaintDevice;
+class QPrintDialog;
 class QtCanvas;
 class QWidget;
 
@@ -34,6 +35,9 @@ private:
     QPainter painter_;
     std::unique_ptr<QtCanvas> canvas_;
 };
+
+// The system's print dialog as the printer set-up: the printer and its paper, no page range, no copies.
+void OfferPrinterAndPaperOnly(QPrintDialog& dialog);
 
 class ReportPrinter : public PrinterSetup {
 public:

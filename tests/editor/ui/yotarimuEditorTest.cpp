@@ -2,6 +2,7 @@
 #include "editor/ui/yotarimu.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,7 +103,7 @@ TEST_F(PlanEditorWindowTest, TheGridModeDescribesTheIntervalUnderThePointer) {
     EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromUtf8("Ｘ座標追加　X 0,X 1　間隔:0.910"));
 }
 
-// A mode radio shows exactly its own registered dialog, at the plan view's upper right, once per run.
+// A mode radio shows exactly its own registered dialog, placed once per run.
 TEST_F(PlanEditorWindowTest, AModeRadioShowsItsDialogAtTheUpperRight) {
     std::vector<std::unique_ptr<QWidget>> stubs;
     for (InputMode m : {MODE_TOORISHIN, MODE_HASHIRA, MODE_KABE, MODE_YUKA, MODE_MOJI, MODE_SEN}) {
@@ -121,8 +122,10 @@ TEST_F(PlanEditorWindowTest, AModeRadioShowsItsDialogAtTheUpperRight) {
     EXPECT_TRUE(wall->isVisible());
     EXPECT_EQ(doc->editor.hashiraSettei.shurui, HASHIRA_KUDA); // every switch forgets a through column
     EXPECT_TRUE(wall->windowFlags().testFlag(Qt::Tool));
-    const int top = form.y() + form.Gamen->mapTo(&form, QPoint(0, 0)).y() + 30;
-    const int left = form.x() + form.Gamen->width() - wall->frameGeometry().width() - 15;
+    // An empty house: the designed place at the plan view's upper right.
+    const QWidget* view = form.Gamen->viewport();
+    const int top = view->mapToGlobal(QPoint(0, 0)).y() + 30;
+    const int left = view->mapToGlobal(QPoint(view->width(), 0)).x() - wall->frameGeometry().width() - 15;
     EXPECT_EQ(wall->pos(), QPoint(left, top));
 
     // Moved by the user, it stays there when its mode comes back.
@@ -146,6 +149,70 @@ TEST_F(PlanEditorWindowTest, DisplaySwitchesCarryTheirHints) {
     EXPECT_EQ(form.CtakaiW->statusTip(),
               QString::fromUtf8("他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎"));
     EXPECT_EQ(form.GroupBox1->statusTip(), QString::fromUtf8("多雪区域の場合のみ。"));
+}
+
+// The status bar describes what lies under the resting pointer after every change: 戻る takes the wall away and
+// its description with it, 進む brings both back.
+TEST_F(PlanEditorWindowTest, TheStatusBarFollowsUndoAndRedoUnderARestingPointer) {
+    form.resize(1366, 698); // the wall's tool dialog stands beside the wall, not over it
+    Settle();
+    form.Rkabe->click();
+    Settle();
+    Click(Node(0, 0));
+    Click(Node(2, 0));
+    ASSERT_EQ(doc->model.kabeCount[0][0], 1);
+    const QPoint onWall = (Node(0, 0) + Node(2, 0)) / 2 + QPoint(0, 3);
+    QCursor::setPos(form.Sheet->mapToGlobal(onWall));
+    MoveTo(onWall);
+    const QString wall = form.statusBar()->currentMessage();
+    ASSERT_TRUE(wall.startsWith(QString::fromUtf8("壁　("))) << wall.toStdString();
+
+    form.Bmodoru->click();
+    Settle();
+    EXPECT_EQ(doc->model.kabeCount[0][0], 0);
+    EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty()) << form.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(doc->editor.hoverState, HOVER_NONE);
+
+    form.Bsusumu->click();
+    Settle();
+    EXPECT_EQ(form.statusBar()->currentMessage(), wall);
+    EXPECT_EQ(doc->editor.hoverState, HOVER_FIRST);
+}
+
+// A hovered roof/floor region is tinted, not inverted: what is black in it (its label, the walls' lines) stays
+// black, and the rest keeps its hue a little deeper, so the drawing stays readable under the pointer.
+TEST_F(PlanEditorWindowTest, AHoveredRegionIsTintedNotInverted) {
+    const QPoint a = Node(0, 0), b = Node(4, 3);
+    const double ppm = doc->editor.pixPerMetre, module = doc->model.module;
+    const int i = static_cast<int>(std::lround(a.x() / (module * ppm)));
+    const int j = static_cast<int>(std::lround(a.y() / (module * ppm)));
+    Add(*doc, 0, 0, Rect(i, j, i + 4, j + 3, 0));
+    form.Ryaneyuka->click();
+    Settle();
+    const QPoint inside = (a + b) / 2 + QPoint(0, 20);
+    MoveTo(inside);
+    ASSERT_EQ(doc->editor.hoverState, HOVER_FIRST);
+    const QRect region = QRect(a, b).adjusted(5, 5, -5, -5);
+    const QImage shown = form.Sheet->grab(region).toImage();
+    int black = 0, tinted = 0;
+    for (int y = 0; y < region.height(); ++y)
+        for (int x = 0; x < region.width(); ++x) {
+            const QColor before = QColor(Cached(region.topLeft() + QPoint(x, y)));
+            const QColor after = shown.pixelColor(x, y);
+            if (before == Qt::black) {
+                ++black;
+                EXPECT_EQ(after, before) << "black at " << x << "," << y << " changed";
+            } else if (after != before) {
+                ++tinted;
+                EXPECT_LE(after.red(), before.red());
+                EXPECT_LE(after.green(), before.green());
+                EXPECT_LE(after.blue(), before.blue());
+            }
+            if (HasFailure())
+                return;
+        }
+    EXPECT_GT(black, 0);  // the region's label
+    EXPECT_GT(tinted, 0); // the tint shows
 }
 
 } // namespace

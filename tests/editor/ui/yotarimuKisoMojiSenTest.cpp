@@ -97,6 +97,25 @@ TEST_F(KisoMojiSenWindowTest, FreeLineWithOffsets) {
     EXPECT_EQ(doc->editor.senColor, static_cast<int>(MakeColour(255, 0, 0)));
 }
 
+// A large offset kept from the last line shows whole in its field.
+TEST(FreeLineOffsetDialog, ALargeKeptOffsetShowsWhole) {
+    TDsenoffDlg dlg;
+    double offset[4] = {-1234.567, 0.0, 0.0, 0.0};
+    int keep = 1;
+    QString text;
+    int room = 0, needed = 0;
+    QTimer::singleShot(0, &dlg, [&] {
+        QLineEdit* field = dlg.Cox1->lineEdit();
+        text = field->text();
+        room = field->width() - field->textMargins().left() - field->textMargins().right();
+        needed = field->fontMetrics().horizontalAdvance(text);
+        dlg.reject();
+    });
+    dlg.Run(offset, keep);
+    EXPECT_EQ(text, QStringLiteral("-1234.567"));
+    EXPECT_GE(room, needed + 4); // the edit's own frame and cursor take a few pixels
+}
+
 // The foundation dialog shows the class in force and sets the next one.
 TEST_F(KisoMojiSenWindowTest, FoundationDialog) {
     doc->overview.kisoKobetsu = 1;

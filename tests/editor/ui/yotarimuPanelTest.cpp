@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QString>
@@ -72,13 +73,14 @@ std::vector<QWidget*> ControlsToSee(TyotarimuForm& form) {
 }
 
 // Each control lies wholly inside every widget that holds it (a group box cuts off what sticks out), is no smaller
-// than it asks to be (a caption is not cut), and lies inside the width of the panel's viewport with a height it
-// can scroll to.
-void ExpectWhollyVisible(TyotarimuForm& form, const char* where) {
+// than it asks to be (a caption is not cut), and lies inside the panel's viewport as it stands, unscrolled.
+void ExpectWhollyVisible(TyotarimuForm& form, const std::string& where) {
     QWidget* panel = Control<QWidget>(&form, "Panel1");
     auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
     ASSERT_NE(scroll, nullptr);
     const QWidget* viewport = scroll->viewport();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << where << ": the panel needs scrolling";
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << where << ": the panel needs scrolling";
     for (QWidget* w : ControlsToSee(form)) {
         if (!w->isVisibleTo(panel))
             continue;
@@ -94,9 +96,7 @@ void ExpectWhollyVisible(TyotarimuForm& form, const char* where) {
             EXPECT_TRUE(holder->rect().contains(r)) << name << " sticks out of " << holder->objectName().toStdString();
         }
         const QRect inView(w->mapTo(viewport, QPoint(0, 0)), w->size());
-        EXPECT_GE(inView.left(), 0) << name;
-        EXPECT_LE(inView.right(), viewport->width() - 1) << name;
-        EXPECT_LE(inView.height(), viewport->height()) << name;
+        EXPECT_TRUE(viewport->rect().contains(inView)) << name << " lies outside the panel's visible area";
     }
 }
 
@@ -108,8 +108,9 @@ void ShowAfterStartUp(TyotarimuForm& form) {
     form.setWindowState(Qt::WindowNoState);
 }
 
-// At the window's default size on a 1366 × 768 screen, maximised there and on a 1920 × 1080 screen, the panel shows
-// every result and every control whole; only its height may need the scroll bar.
+// A laptop screen of 1366 × 768 leaves about 1366 × 698 to a maximised window under a title bar and a desktop panel.
+// There, as on a larger screen and at the window's own size, the panel shows every control and every result whole
+// without scrolling, in every mode: no tool dialog lies over the panel either. Empty and hidden rows take no room.
 TEST(yotarimuPanel, EveryControlAndResultShowsWhole) {
     if (const QByteArray wanted = qgetenv(CHILD_LOCALE_VARIABLE); !wanted.isEmpty()) {
         // The child run: the locale must really be in force, and Qt lists the Japanese faces by their Japanese names.
@@ -127,14 +128,30 @@ TEST(yotarimuPanel, EveryControlAndResultShowsWhole) {
     ShowAfterStartUp(form);
     // The results are written in the chosen face, whatever the locale's fallback would be.
     EXPECT_EQ(QFontInfo(form.L1hyox->font()).family(), QFontInfo(UiFont()).family());
-    const QSize sizes[] = {defaultSize, {1366, 768 - 40}, {1920, 1080 - 40}};
+    // Of the result marks only 柱軸力： shows; the rows below it are empty and take no room.
+    EXPECT_FALSE(Control<QWidget>(&form, "Label15")->isVisibleTo(form.Gkekka));
+    EXPECT_LE(form.Gkekka->sizeHint().height(), form.Label14->geometry().bottom() + 12);
+    QWidget* panel = Control<QWidget>(&form, "Panel1");
+    const QSize sizes[] = {defaultSize, {1366, 698}, {1920, 1080 - 40}};
     for (const QSize& size : sizes) {
         form.resize(size);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
         ASSERT_EQ(form.size(), size) << where;
-        ExpectWhollyVisible(form, where.c_str());
+        ExpectWhollyVisible(form, where);
+        for (QRadioButton* mode : form.findChildren<QRadioButton*>()) {
+            if (!form.G5->isAncestorOf(mode) || !mode->isEnabled())
+                continue;
+            mode->click();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            const std::string inMode = where + " in mode " + mode->text().toStdString();
+            ExpectWhollyVisible(form, inMode);
+            if (QWidget* tool = form.toolDialog(static_cast<InputMode>(doc->editor.inputMode)))
+                EXPECT_FALSE(tool->frameGeometry().intersects(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())))
+                    << inMode << ": the tool dialog lies over the panel";
+        }
     }
 }
 

@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +384,59 @@ TEST_F(MainWindowTest, TheScoresOfAnOpenedHouseReachTheResultLabels) {
     EXPECT_NE(form.L1hyox->text(), QStringLiteral("99.99"));
     EXPECT_EQ(form.L1hyox->text().toStdString(), labels.hyo[0][0].caption);
     EXPECT_EQ(form.L1heny->text().toStdString(), labels.hen[0][1].caption);
+}
+
+// The view is centred on the sheet once the window has its final size, which the window manager gives the
+// maximised window only after the start-up; it then stays where the user scrolls it.
+TEST_F(MainWindowTest, TheViewIsCentredAtTheWindowsFinalSize) {
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")})); // the scroll box has no size yet
+    form.show();
+    Settle();
+    QScrollBar* h = form.Gamen->horizontalScrollBar();
+    QScrollBar* v = form.Gamen->verticalScrollBar();
+    auto centred = [&] {
+        const QWidget* view = form.Gamen->viewport();
+        return std::abs(h->value() - (form.Sheet->width() - view->width()) / 2) <= 1 &&
+               std::abs(v->value() - (form.Sheet->height() - view->height()) / 2) <= 1;
+    };
+    EXPECT_TRUE(centred());
+    form.resize(1366, 698);
+    Settle();
+    EXPECT_TRUE(centred());
+    form.SCALE->setCurrentText(QStringLiteral("50"));
+    Settle();
+    EXPECT_TRUE(centred());
+
+    QWheelEvent wheel(QPointF(10, 10), form.Gamen->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form.Gamen->viewport(), &wheel);
+    Settle();
+    const int scrolled = v->value();
+    EXPECT_FALSE(centred());
+    form.resize(1000, 600);
+    Settle();
+    EXPECT_EQ(v->value(), scrolled);
+}
+
+// A house named on the command line shows whole, with its grid names, in the maximised window: its data were
+// moved to the middle of the grid, and the view is centred after the window took its final size.
+TEST_F(MainWindowTest, ACommandLineHouseShowsWholeInTheFinalWindow) {
+    ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-report.kzm")}));
+    form.show();
+    Settle();
+    form.resize(1366, 698);
+    Settle();
+    ASSERT_EQ(prompter.asked().size(), 1u);
+    EXPECT_EQ(prompter.asked()[0].caption, "データ位置の問い合わせ"); // answered Yes
+    const Model& m = doc->model;
+    const int* r = doc->editor.dataRange; // min X, max X, min Y, max Y
+    const double ppm = doc->editor.pixPerMetre;
+    // The names stand about a metre outside the used lines.
+    const QRect house(
+        QPoint(static_cast<int>((m.toorishinX[r[0]] - 1.2) * ppm), static_cast<int>((m.toorishinY[r[2]] - 1.2) * ppm)),
+        QPoint(static_cast<int>((m.toorishinX[r[1]] + 1.2) * ppm), static_cast<int>((m.toorishinY[r[3]] + 1.2) * ppm)));
+    const QRect shown(form.Sheet->mapFrom(form.Gamen->viewport(), QPoint(0, 0)), form.Gamen->viewport()->size());
+    EXPECT_TRUE(shown.contains(house));
 }
 
 } // namespace

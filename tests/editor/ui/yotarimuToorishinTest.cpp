@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include "editor/ui/Dtoorishinn.h"
 #include "editor/ui/axis.h"
 #include "editor/ui/yotarimu.h"
+#include "model/Document.h"
+#include "platform/qt/QtPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,39 @@ TEST_F(IntervalDialogTest, ShowsTheSubModeAndReturnsTheChoice) {
     dlg.Run(change, 0.91);
     EXPECT_EQ(change.result, AXIS_CANCEL);
     EXPECT_DOUBLE_EQ(change.value, 0.91);
+}
+
+// The module dialog stays on top of every window. Its refusal belongs to it and stays on top as well: a box of the
+// main window opened behind it, where nobody could see or answer it, and the dialog waited for the box.
+TEST(ModuleDialogMessage, TheRefusalOpensAboveTheDialog) {
+    auto doc = NewDocument();
+    QWidget main;
+    main.show();
+    QtPrompter prompter(&main);
+    TDmoduleDlg dlg(*doc, prompter, &main);
+    QWidget* owner = nullptr;
+    bool onTop = false;
+    QString text;
+    auto* poll = new QTimer(&dlg);
+    QObject::connect(poll, &QTimer::timeout, &dlg, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            owner = box->parentWidget();
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            text = box->text();
+            box->accept();
+        }
+    });
+    QTimer::singleShot(0, &dlg, [&dlg, poll] {
+        dlg.Cmodule->setEditText(QStringLiteral("0.5"));
+        poll->start(10);
+        dlg.OKBtn->click();
+    });
+    dlg.exec();
+    EXPECT_EQ(text, QString::fromUtf8("モジュール値は'0.600'以上にして下さい。"));
+    EXPECT_EQ(owner, &dlg);
+    EXPECT_TRUE(onTop);
+    EXPECT_DOUBLE_EQ(doc->model.module, 0.91);
 }
 
 } // namespace

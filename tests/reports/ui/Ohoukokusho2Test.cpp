@@ -1,8 +1,11 @@
 #include "reports/ui/Ohoukokusho2.h"
+#include "reports/ui/ReportPrinter.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -137,6 +140,13 @@ TEST_F(PreviewTest, AWheelNotchScrollsEveryTab) {
     // A tab shown afterwards keeps what the wheel did to it.
     dlg.PageControl1->setCurrentIndex(PAGE_KEISAN3);
     EXPECT_EQ(dlg.scrollBoxes[PAGE_KEISAN3]->verticalScrollBar()->value(), WHEEL_STEP_PX);
+    // A sideways turn scrolls the zoomed sheet of the tab sideways.
+    QWidget* shown = dlg.scrollBoxes[PAGE_KEISAN3]->viewport();
+    QWheelEvent right(at, shown->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(shown, &right);
+    EXPECT_GT(dlg.scrollBoxes[PAGE_KEISAN3]->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(dlg.scrollBoxes[PAGE_KEISAN3]->verticalScrollBar()->value(), WHEEL_STEP_PX);
 }
 
 TEST_F(PreviewTest, PrinterSetUpRemembersTheAnswer) {
@@ -151,6 +161,30 @@ TEST_F(PreviewTest, PrinterSetUpRemembersTheAnswer) {
     dlg.showPrintDialog = [&shown] { ++shown; };
     Click(dlg.Bprint);
     EXPECT_EQ(shown, 1);
+}
+
+// The printer set-up offers the printer and its paper: no page range, no copies, which printing would not honour.
+TEST(PrinterSetUpDialog, OffersThePrinterAndItsPaperOnly) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    OfferPrinterAndPaperOnly(dialog);
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    auto offered = [tabs](const char* name) {
+        auto* control = tabs->findChild<QWidget*>(QString::fromUtf8(name));
+        if (!control) {
+            ADD_FAILURE() << "the dialog has no control " << name;
+            return false;
+        }
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(control))
+                return tabs->isTabVisible(i);
+        return true;
+    };
+    EXPECT_FALSE(offered("copies"));
+    EXPECT_FALSE(offered("from"));
+    EXPECT_FALSE(offered("printRange"));
+    EXPECT_TRUE(offered("duplex")); // the printer's own options stay
 }
 
 } // namespace
