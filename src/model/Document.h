@@ -31,9 +31,9 @@ struct Document : FileState {
     static void operator delete(void* memory, std::size_t bytes) { FreeZeroPages(memory, bytes); }
 };
 
-// Copies what a load reads into and then puts back: all of from but the element records of the undo ring. Neither
-// the reset before a load nor a reader touches those, so they are the same on both sides and a copy of them would
-// only move some 9 MB twice; in to they keep whatever they held.
+// Copies what a load reads into and then puts back: all of from but the element records and steps of the undo ring.
+// Neither the reset before a load nor a reader touches those, and the reset's empty ring reads none of them, so a
+// copy of them would only move some 9 MB twice; in to they keep whatever they held.
 void CopyForLoad(FileState& to, const FileState& from);
 
 // A document in the program-start state: zero-filled tables with their initial values and the compiled library.

@@ -8,13 +8,16 @@
 
 void TyotarimuForm::MakeToorishinTools() {
     DtoorishinnDlg = new TDtoorishinnDlg(doc_, *this, this);
-    DmoduleDlg = new TDmoduleDlg(doc_, prompter(), this);
+    DmoduleDlg = new TDmoduleDlg(doc_, *this, prompter(), this);
     axisDlg = new TaxisDlg(this);
     DtoorishinnDlg->showModule = [this] { DmoduleDlg->exec(); };
     DtoorishinnDlg->changed = [this] { InvalidateSheet(); };
     RegisterToolDialog(MODE_TOORISHIN, DtoorishinnDlg);
     inputs_.byMode[MODE_TOORISHIN] = [this](Document& doc, const InputPoints& p) {
         return InputToorishin(doc, *this, *dialogs_, p.x[0], p.y[0]);
+    };
+    inputs_.lineKinds = [this](Document& doc, const InputPoints& p) {
+        return StepLineKinds(doc, *this, p.x[0], p.y[0]);
     };
 }
 
