@@ -19,21 +19,20 @@ std::unique_ptr<Document> NewDocument() {
 
 namespace {
 
-// Model is plain data: copied as bytes, with the undo slots of each element table and the ring's steps left out.
+// Model is plain data: copied as bytes, with the undo slots of each element table left out.
 void CopyModelButUndoRecords(Model& to, const Model& from) {
     static_assert(std::is_trivially_copyable_v<Model>);
     struct Range {
         std::size_t begin, end;
     };
-    std::array<Range, 13> undo{};
+    std::array<Range, 12> undo{};
     std::size_t kinds = 0;
     const auto* base = reinterpret_cast<const unsigned char*>(&from);
-    auto leaveOut = [&](const void* first, std::size_t bytes) {
-        const std::size_t begin = static_cast<std::size_t>(static_cast<const unsigned char*>(first) - base);
-        undo.at(kinds++) = {begin, begin + bytes};
-    };
-    ForEachKind(from, [&](auto k) { leaveOut(&k.table[PLAN_COUNT], sizeof k.table[0] * (PLAN_SLOTS - PLAN_COUNT)); });
-    leaveOut(&from.undoStep, sizeof from.undoStep);
+    ForEachKind(from, [&](auto k) {
+        const auto* first = reinterpret_cast<const unsigned char*>(&k.table[PLAN_COUNT]);
+        const std::size_t begin = static_cast<std::size_t>(first - base);
+        undo.at(kinds++) = {begin, begin + sizeof k.table[0] * (PLAN_SLOTS - PLAN_COUNT)};
+    });
     std::sort(undo.begin(), undo.begin() + kinds, [](Range a, Range b) { return a.begin < b.begin; });
     auto* out = reinterpret_cast<unsigned char*>(&to);
     std::size_t at = 0;

@@ -26,14 +26,20 @@ struct Document : FileState {
     StrengthResults strength;
     EvalResults eval;
 
+    // Per position of the undo ring (Model has its position and marks), the step from it to the next and, for a
+    // shared step, the shared tables as they stood before it. No file sets them and a load copies none of them: they
+    // stay last, where only the ring's pushes touch a page of the steps and only a shared step one of the tables.
+    SharedStepRec undoStep[UNDO_DEPTH];
+    SharedTablesRec undoBefore[UNDO_DEPTH];
+
     // A document lives in zero-filled pages of its own; see NewDocument.
     static void* operator new(std::size_t bytes) { return AllocateZeroPages(bytes); }
     static void operator delete(void* memory, std::size_t bytes) { FreeZeroPages(memory, bytes); }
 };
 
-// Copies what a load reads into and then puts back: all of from but the element records and steps of the undo ring.
-// Neither the reset before a load nor a reader touches those, and the reset's empty ring reads none of them, so a
-// copy of them would only move some 9 MB twice; in to they keep whatever they held.
+// Copies what a load reads into and then puts back: all of from but the element records of the undo ring. Neither
+// the reset before a load nor a reader touches those, so they are the same on both sides and a copy of them would
+// only move some 9 MB twice; in to they keep whatever they held.
 void CopyForLoad(FileState& to, const FileState& from);
 
 // A document in the program-start state: zero-filled tables with their initial values and the compiled library.

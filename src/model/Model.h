@@ -200,13 +200,6 @@ struct SharedTablesRec {
     int tanijuuryouKubun[PLAN_COUNT][5];
 };
 
-// The change from one position of the undo ring to the next, and the shared tables as they stood at that position
-// (kept only for a step that changes them).
-struct UndoStepRec {
-    SharedStepRec step;
-    SharedTablesRec before;
-};
-
 template <class Rec, int Cap> using ElementTable = Rec[PLAN_SLOTS][MAX_FLOORS][Cap];
 using CountTable = int[PLAN_SLOTS][MAX_FLOORS];
 
@@ -281,11 +274,10 @@ struct Model {
     char16_t hiuchiMei[HIUCHI_COUNT][FLOOR_SPEC_NAME_LEN];
     double hiuchiBairitsu[HIUCHI_COUNT];
 
-    // The undo ring: position and per-position mark (-1 empty, else the position's own number), and per position
-    // the step to the next one. The steps are read only where the marks say a position is held.
+    // The undo ring: position and per-position mark (-1 empty, else the position's own number). Its steps are the
+    // Document's.
     int undoPos;
     int undoMark[UNDO_DEPTH];
-    UndoStepRec undoStep[UNDO_DEPTH];
 };
 
 // One element kind as a view: its table, its count array and its capacity.

@@ -263,8 +263,7 @@ bool SharedStepReversible(const Model& m, const SharedStepRec& s) {
     return reversible;
 }
 
-void TakeBackSharedStep(Model& m, MainWindowPort& port, const UndoStepRec& u) {
-    const SharedStepRec& s = u.step;
+void TakeBackSharedStep(Model& m, MainWindowPort& port, const SharedStepRec& s, const SharedTablesRec& before) {
     switch (s.kind) {
     case STEP_INSERT_LINE: {
         // Nothing stands on the inserted line: the records behind it move back one index.
@@ -294,7 +293,7 @@ void TakeBackSharedStep(Model& m, MainWindowPort& port, const UndoStepRec& u) {
     default:
         return; // the current plan's elements alone
     }
-    CopySharedTables(m, u.before);
+    CopySharedTables(m, before);
     if (s.kind == STEP_PLAN_COPY)
         RecolourPlanRadios(m, port);
 }

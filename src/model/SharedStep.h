@@ -32,10 +32,10 @@ void DoSharedStep(Model& m, MainWindowPort& port, const SharedStepRec& s);
 // as X" once turned.
 bool SharedStepReversible(const Model& m, const SharedStepRec& s);
 
-// Takes back u.step from the state right after it: the index fields of the three plans renumbered back, the swapped
-// plan swapped back, and the grid and plan-level values put back as u.before holds them. The plan on screen comes
-// back from its snapshot afterwards, so what is done to it here is overwritten.
-void TakeBackSharedStep(Model& m, MainWindowPort& port, const UndoStepRec& u);
+// Takes back s from the state right after it: the index fields of the three plans renumbered back, the swapped plan
+// swapped back, and the grid and plan-level values put back as before holds them. The plan on screen comes back
+// from its snapshot afterwards, so what is done to it here is overwritten.
+void TakeBackSharedStep(Model& m, MainWindowPort& port, const SharedStepRec& s, const SharedTablesRec& before);
 
 // Keeps the shared tables as they stand in before.
 void KeepSharedTables(const Model& m, SharedTablesRec& before);

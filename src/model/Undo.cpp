@@ -40,7 +40,7 @@ void PushUndo(Document& doc, MainWindowPort& port) {
     Model& m = doc.model;
     int& p = m.undoPos;
     m.undoMark[p] = p;
-    m.undoStep[p].step.kind = STEP_ELEMENTS;
+    doc.undoStep[p].kind = STEP_ELEMENTS;
     SaveCurrent(doc, port, p);
     p = Next(p);
     m.undoMark[p] = EMPTY;
@@ -56,10 +56,10 @@ void PushSharedStep(Document& doc, MainWindowPort& port, const SharedStepRec& st
         ClearUndo(doc, port);
         return;
     }
-    UndoStepRec& kept = m.undoStep[m.undoPos];
+    const int at = m.undoPos;
     PushUndo(doc, port);
-    kept.step = step;
-    KeepSharedTables(m, kept.before);
+    doc.undoStep[at] = step;
+    KeepSharedTables(m, doc.undoBefore[at]);
     DoSharedStep(m, port, step);
 }
 
@@ -75,10 +75,10 @@ void Undo(Document& doc, MainWindowPort& port) {
     p = Prev(p);
     if (m.undoMark[p] != EMPTY) {
         // While the present is still on screen: the shared step is taken back from the state it left.
-        TakeBackSharedStep(m, port, m.undoStep[p]);
+        TakeBackSharedStep(m, port, doc.undoStep[p], doc.undoBefore[p]);
         RestoreInto(doc, port, p);
     } else {
-        m.undoStep[p].step.kind = STEP_ELEMENTS;
+        doc.undoStep[p].kind = STEP_ELEMENTS;
     }
     if (m.undoMark[Prev(p)] == EMPTY)
         port.SetModoruEnabled(false);
@@ -90,14 +90,14 @@ void Redo(Document& doc, MainWindowPort& port) {
         return;
     Model& m = doc.model;
     int& p = m.undoPos;
-    UndoStepRec& passed = m.undoStep[p];
+    SharedStepRec& passed = doc.undoStep[p];
     p = Next(p);
     if (m.undoMark[p] != EMPTY) {
         // Done again on the state it was first done on; the snapshot then gives the plan on screen as it left it.
-        DoSharedStep(m, port, passed.step);
+        DoSharedStep(m, port, passed);
         RestoreInto(doc, port, p);
     } else {
-        passed.step.kind = STEP_ELEMENTS;
+        passed.kind = STEP_ELEMENTS;
     }
     if (m.undoMark[Next(p)] == EMPTY)
         port.SetSusumuEnabled(false);

@@ -18,17 +18,16 @@ void Number(Model& m, unsigned char salt) {
 bool InUndoRecords(const Model& m, std::size_t at) {
     bool in = false;
     const auto* base = reinterpret_cast<const unsigned char*>(&m);
-    auto within = [&](const void* first, std::size_t bytes) {
-        const std::size_t begin = static_cast<std::size_t>(static_cast<const unsigned char*>(first) - base);
-        in = in || (at >= begin && at < begin + bytes);
-    };
-    ForEachKind(m, [&](auto k) { within(&k.table[PLAN_COUNT], sizeof k.table[0] * (PLAN_SLOTS - PLAN_COUNT)); });
-    within(&m.undoStep, sizeof m.undoStep);
+    ForEachKind(m, [&](auto k) {
+        const auto* first = reinterpret_cast<const unsigned char*>(&k.table[PLAN_COUNT]);
+        const std::size_t begin = static_cast<std::size_t>(first - base);
+        in = in || (at >= begin && at < begin + sizeof k.table[0] * (PLAN_SLOTS - PLAN_COUNT));
+    });
     return in;
 }
 
-// A load's copy takes every byte of the model but the undo ring's records and steps, which keep what the target
-// held, and every other part of what a file can set.
+// A load's copy takes every byte of the model but the undo ring's records, which keep what the target held, and
+// every other part of what a file can set.
 TEST(DocumentTest, TheLoadCopyTakesAllButTheUndoRingsRecords) {
     auto from = NewDocument(), to = NewDocument();
     Number(from->model, 1);

@@ -205,7 +205,7 @@ TEST_F(SharedStepTest, DepthHoldsWithGridSteps) {
 // position without restoring anything: 戻る onto a position not held, 進む past the present.
 TEST_F(SharedStepTest, MovesThatRestoreNothingChangeNothingShared) {
     const std::string start = Dump();
-    m.undoStep[UNDO_DEPTH - 1].step.kind = STEP_ROTATE; // stale, at the position before 0
+    doc->undoStep[UNDO_DEPTH - 1].kind = STEP_ROTATE; // stale, at the position before 0
     Undo(*doc, port);
     Redo(*doc, port);
     EXPECT_EQ(FirstDifference(Dump(), start), "");
@@ -214,7 +214,7 @@ TEST_F(SharedStepTest, MovesThatRestoreNothingChangeNothingShared) {
     const std::string edited = Dump();
     Undo(*doc, port);
     Redo(*doc, port); // back at the present, position 1
-    m.undoStep[1].step.kind = STEP_ROTATE;
+    doc->undoStep[1].kind = STEP_ROTATE;
     Redo(*doc, port); // past the present: nothing there
     Undo(*doc, port);
     EXPECT_EQ(FirstDifference(Dump(), edited), "");
