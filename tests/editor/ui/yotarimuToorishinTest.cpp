@@ -129,7 +129,14 @@ TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
     EXPECT_NEAR(doc->model.toorishinX[5], 5.0, 1e-9);
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
     EXPECT_EQ(doc->editor.modified, 1);
-    EXPECT_TRUE(form.Bmodoru->isEnabled());
+    // 戻る takes the change back, and the tool dialog follows.
+    form.Bmodoru->click();
+    Settle();
+    EXPECT_DOUBLE_EQ(doc->model.module, 0.91);
+    EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("0.910"));
+    form.Bsusumu->click();
+    Settle();
+    EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
 
     WhenModal<TDmoduleDlg>([](TDmoduleDlg* d) {
         d->Cmodule->setEditText(QStringLiteral("2"));
