@@ -5,6 +5,7 @@
 
 #include "model/Document.h"
 #include "model/GridPoints.h"
+#include "model/Undo.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -50,7 +51,7 @@ void ShiftLines(double (&line)[GRID_LINES], int (&kind)[GRID_LINES], int s, doub
 
 } // namespace
 
-int CentreData(Document& doc, Prompter& prompter, const int (&range)[4]) {
+int CentreData(Document& doc, MainWindowPort& port, Prompter& prompter, const int (&range)[4]) {
     Model& m = doc.model;
     const int minX = range[0], maxX = range[1], minY = range[2], maxY = range[3];
     auto inGrid = [](int i) { return i >= 0 && i < GRID_LINES; };
@@ -62,9 +63,10 @@ int CentreData(Document& doc, Prompter& prompter, const int (&range)[4]) {
     const double gy = (m.toorishinY[0] + m.toorishinY[GRID_LINES - 1]) / 2;
     if (std::fabs(cx - gx) < 2 && std::fabs(cy - gy) < 2)
         return 0;
-    if (prompter.Ask("データ位置が偏っています。中央付近に移動しますか？\n\n移動する --- はい\n\nそのまま続ける --- いいえ"
-                     "\n\n注）'はい'で表示位置がずれる場合は、\n\n   読み直して'いいえ'を押して下さい。",
-                     "データ位置の問い合わせ", PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (prompter.Ask(
+            "データ位置が偏っています。中央付近に移動しますか？\n\n移動する --- はい\n\nそのまま続ける --- いいえ"
+            "\n\n注）'はい'で表示位置がずれる場合は、\n\n   読み直して'いいえ'を押して下さい。",
+            "データ位置の問い合わせ", PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes)
         return 0;
     const int sx = LineShift(m.toorishinX, gx - cx);
     const int sy = LineShift(m.toorishinY, gy - cy);
@@ -86,5 +88,6 @@ int CentreData(Document& doc, Prompter& prompter, const int (&range)[4]) {
         x += sx;
         y += sy;
     });
+    ClearUndo(doc, port);
     return 1;
 }

@@ -1,17 +1,14 @@
-// Grid line insert, re-spacing and delete, the module change and the turn of the building.
+// Grid line insert, re-spacing, delete and kind step, the module change and the turn of the building: their dialogs
+// and checks, each edit then one step of the undo ring.
 #include "editor/GridEdit.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <iterator>
-#include <type_traits>
-#include <utility>
 
 #include "editor/InputMode.h"
 #include "model/Document.h"
 #include "model/GridPoints.h"
 #include "model/ModelIndex.h"
+#include "model/SharedStep.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Number.h"
@@ -20,8 +17,6 @@
 namespace {
 
 constexpr int LAST_LINE = GRID_LINES - 1;
-// Re-spacing moves the part of the grid on the side of the interval nearer to its end.
-constexpr int RESPACE_SPLIT = 100;
 
 constexpr const char* CHECK_CAPTION = "入力値確認";
 constexpr const char* DATA_CAPTION = "データ確認";
@@ -47,27 +42,10 @@ bool IsInsert(int mode) {
     return mode == TOORISHIN_X_ADD || mode == TOORISHIN_Y_ADD;
 }
 
-// The grid lines of one direction and the index field of a record point that counts them.
-struct Axis {
-    double (&line)[GRID_LINES];
-    int (&kind)[GRID_LINES];
-    bool x;
-};
-Axis XAxis(Model& m) {
-    return {m.toorishinX, m.toorishinXKind, true};
-}
-Axis YAxis(Model& m) {
-    return {m.toorishinY, m.toorishinYKind, false};
-}
-
-// Calls f(index) for the index field of every plan point along the axis.
-template <class F> void ForEachIndex(Model& m, bool x, F&& f) {
-    ForEachPlanPoint(m, [&](int& px, int& py) { f(x ? px : py); });
-}
-
+// Whether an element of the three plans stands on line i of the X (or Y) lines.
 bool LineUsed(Model& m, bool x, int i) {
     bool used = false;
-    ForEachIndex(m, x, [&](int& v) { used = used || v == i; });
+    ForEachPlanPoint(m, [&](int& px, int& py) { used = used || (x ? px : py) == i; });
     return used;
 }
 
@@ -111,73 +89,22 @@ int InsertedKind(int result) {
                                           : TOORISHIN_SUB;
 }
 
-// Opens a line at index i (the last line drops off; the caller has made sure no element stands on it) at coordinate
-// at, and moves every element from i on one index further.
-void InsertLine(Model& m, const Axis& a, int i, double at, int kind) {
-    for (int j = LAST_LINE; j > i; --j) {
-        a.line[j] = a.line[j - 1];
-        a.kind[j] = a.kind[j - 1];
-    }
-    a.line[i] = at;
-    a.kind[i] = kind;
-    ForEachIndex(m, a.x, [&](int& v) {
-        if (v >= i)
-            ++v;
-    });
-}
-
-// Gives the interval (i − 1, i) the width v by moving the part of the grid on its nearer side to the grid's end.
-void Respace(const Axis& a, int i, double v) {
-    const double d = (a.line[i] - a.line[i - 1]) - v;
-    if (i <= RESPACE_SPLIT)
-        for (int j = 0; j < i; ++j)
-            a.line[j] += d;
-    else
-        for (int j = i; j < GRID_LINES; ++j)
-            a.line[j] -= d;
-}
-
-// Removes line i, closing the gap from the nearer end of the grid, where a main line one module on comes in.
-void DeleteLine(Model& m, const Axis& a, int i) {
-    if (i <= RESPACE_SPLIT) {
-        for (int j = i; j > 0; --j) {
-            a.line[j] = a.line[j - 1];
-            a.kind[j] = a.kind[j - 1];
-        }
-        a.line[0] = a.line[1] - m.module;
-        a.kind[0] = TOORISHIN_MAIN;
-        ForEachIndex(m, a.x, [&](int& v) {
-            if (v < i)
-                ++v;
-        });
-    } else {
-        for (int j = i; j < LAST_LINE; ++j) {
-            a.line[j] = a.line[j + 1];
-            a.kind[j] = a.kind[j + 1];
-        }
-        a.line[LAST_LINE] = a.line[LAST_LINE - 1] + m.module;
-        a.kind[LAST_LINE] = TOORISHIN_MAIN;
-        ForEachIndex(m, a.x, [&](int& v) {
-            if (v > i)
-                --v;
-        });
-    }
-}
-
-// Sub-mode 4's right click: the picked X line, then the picked Y line, each deleted unless an element uses it.
+// Sub-mode 4's right click: the picked X line, then the picked Y line, each deleted unless an element uses them.
 int DeleteLines(Document& doc, MainWindowPort& port, Prompter& prompter, int ix, int iy) {
     Model& m = doc.model;
-    for (const auto& [axis, i] : {std::pair{XAxis(m), ix}, std::pair{YAxis(m), iy}}) {
-        if (!OnGrid(i))
-            continue;
-        if (LineUsed(m, axis.x, i)) {
-            prompter.Ask("データの在る軸は消去出来ません。", DATA_CAPTION, PromptIcon::Question, PromptButtons::Ok);
-            return 0;
-        }
-        DeleteLine(m, axis, i);
-        ClearUndo(doc, port);
-    }
-    return 1;
+    auto refuse = [&] {
+        prompter.Ask("データの在る軸は消去出来ません。", DATA_CAPTION, PromptIcon::Question, PromptButtons::Ok);
+        return 0;
+    };
+    if (OnGrid(ix) && LineUsed(m, true, ix))
+        return refuse();
+    // Deleting an X line renumbers no Y index: whether the Y line is in use can be asked first.
+    const bool yUsed = OnGrid(iy) && LineUsed(m, false, iy);
+    const SharedStepRec step =
+        GridStep(STEP_DELETE_LINES, OnGrid(ix) ? ix : GRID_LINES, OnGrid(iy) && !yUsed ? iy : GRID_LINES);
+    if (step.x < GRID_LINES || step.y < GRID_LINES)
+        PushSharedStep(doc, port, step);
+    return yUsed ? refuse() : 1;
 }
 
 } // namespace
@@ -210,34 +137,45 @@ int InputToorishin(Document& doc, MainWindowPort& port, DialogPort& dialogs, int
     if (mode < TOORISHIN_X_ADD || mode > TOORISHIN_Y_CHANGE)
         return DeleteLines(doc, port, prompter, ix, iy);
     // A click outside every interval gives 0 or 201: no interval to read.
-    const Axis axis = IsX(mode) ? XAxis(m) : YAxis(m);
-    const int i = IsX(mode) ? ix : iy;
+    const bool x = IsX(mode);
+    const double* line = x ? m.toorishinX : m.toorishinY;
+    const int i = x ? ix : iy;
     if (i < 1 || i > LAST_LINE)
         return 0;
     // An insert pushes line 199 off the grid: an element on it would fall off with it.
-    if (IsInsert(mode) && LineUsed(m, axis.x, LAST_LINE)) {
+    if (IsInsert(mode) && LineUsed(m, x, LAST_LINE)) {
         Inform(prompter, "最終の軸にデータが在るため追加出来ません。", DATA_CAPTION);
         return 0;
     }
-    AxisRec a{mode, axis.line[i] - axis.line[i - 1], IsInsert(mode) ? m.module / 2 : m.module, AXIS_CANCEL};
+    AxisRec a{mode, line[i] - line[i - 1], IsInsert(mode) ? m.module / 2 : m.module, AXIS_CANCEL};
     dialogs.ShowAxis(a);
     if (a.result == AXIS_CANCEL)
         return 0;
     double v = a.value;
     if (!CheckedValue(prompter, mode, a.gap, v))
         return 0;
+    SharedStepRec step =
+        GridStep(IsInsert(mode) ? STEP_INSERT_LINE : STEP_RESPACE, x ? i : GRID_LINES, x ? GRID_LINES : i);
     if (IsInsert(mode)) {
         // Y grows downward: a distance along Y is measured up from the lower line.
-        InsertLine(m, axis, i, IsX(mode) ? axis.line[i - 1] + v : axis.line[i] - v, InsertedKind(a.result));
-        ClearUndo(doc, port);
+        step.value = x ? line[i - 1] + v : line[i] - v;
+        step.lineKind = InsertedKind(a.result);
     } else {
-        Respace(axis, i, v);
+        step.value = v;
     }
+    PushSharedStep(doc, port, step);
     return 1;
 }
 
-int ChangeModule(Document& doc, Prompter& prompter, double v, int spacing) {
-    Model& m = doc.model;
+int StepLineKinds(Document& doc, MainWindowPort& port, int ix, int iy) {
+    const SharedStepRec step = GridStep(STEP_LINE_KINDS, OnGrid(ix) ? ix : GRID_LINES, OnGrid(iy) ? iy : GRID_LINES);
+    if (step.x == GRID_LINES && step.y == GRID_LINES)
+        return 0;
+    PushSharedStep(doc, port, step);
+    return 1;
+}
+
+int ChangeModule(Document& doc, MainWindowPort& port, Prompter& prompter, double v, int spacing) {
     if (v < 0.6) {
         Inform(prompter, "モジュール値は'0.600'以上にして下さい。", CHECK_CAPTION);
         return 0;
@@ -246,65 +184,15 @@ int ChangeModule(Document& doc, Prompter& prompter, double v, int spacing) {
         Inform(prompter, "モジュール値は'1.820'以下にして下さい。", CHECK_CAPTION);
         return 0;
     }
-    const double old = m.module;
-    m.module = v;
-    for (double* line : {m.toorishinX, m.toorishinY}) {
-        double gap[LAST_LINE];
-        for (int i = 0; i < LAST_LINE; ++i)
-            gap[i] = line[i + 1] - line[i];
-        for (int i = 0; i < LAST_LINE; ++i) {
-            double g = gap[i];
-            if (std::fabs(g - old) < 1e-9 || spacing == MODULE_CHOKUSETSU)
-                g = v;
-            else if (spacing == MODULE_HIREI && old > 0)
-                g = g * v / old; // a damaged file's module of 0 has no ratio: the gap stays
-            line[i + 1] = line[i] + g;
-        }
-    }
+    SharedStepRec step = GridStep(STEP_MODULE);
+    step.value = v;
+    step.spacing = spacing;
+    PushSharedStep(doc, port, step);
     doc.editor.modified = 1;
     return 1;
 }
 
 void RotateBuilding(Document& doc, MainWindowPort& port) {
-    Model& m = doc.model;
-    double x[GRID_LINES];
-    int xKind[GRID_LINES];
-    std::copy(std::begin(m.toorishinX), std::end(m.toorishinX), x);
-    std::copy(std::begin(m.toorishinXKind), std::end(m.toorishinXKind), xKind);
-    for (int i = 0; i < GRID_LINES; ++i) {
-        m.toorishinX[i] = m.toorishinY[i];
-        m.toorishinXKind[i] = m.toorishinYKind[i];
-        m.toorishinY[i] = x[LAST_LINE] - x[LAST_LINE - i];
-        m.toorishinYKind[i] = xKind[LAST_LINE - i];
-    }
-    ForEachPlanPoint(m, [](int& px, int& py) {
-        const int oldX = px;
-        px = py;
-        py = LAST_LINE - oldX;
-    });
-    ForEachPlanRecord(m, [](auto& r) {
-        using Rec = std::remove_cvref_t<decltype(r)>;
-        if constexpr (std::is_same_v<Rec, HashiraRec>) {
-            // The section across X becomes the one across Y; "same as X" stays the same.
-            if (r.danmenY != 0) {
-                const int sx = r.danmenX, sy = r.danmenY - 1;
-                r.danmenX = sy;
-                r.danmenY = sx + 1;
-            }
-        } else if constexpr (std::is_same_v<Rec, KabeRec>) {
-            // A wall that now runs across the screen had its 左上 face on the left, which now lies below: the faces,
-            // their furring and their heights change sides.
-            if (r.x1 != r.x2) {
-                std::swap(r.menzai1, r.menzai2);
-                std::swap(r.luDoubuchi, r.rdDoubuchi);
-                std::swap(r.luTakasa, r.rdTakasa);
-            }
-        } else if constexpr (std::is_same_v<Rec, SenRec>) {
-            const double ox1 = r.ox1, ox2 = r.ox2;
-            r.ox1 = r.oy1, r.oy1 = -ox1;
-            r.ox2 = r.oy2, r.oy2 = -ox2;
-        }
-    });
-    ClearUndo(doc, port);
+    PushSharedStep(doc, port, GridStep(STEP_ROTATE));
     doc.editor.modified = 1;
 }

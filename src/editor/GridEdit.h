@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "model/SharedStep.h"
+
 struct Document;
 class DialogPort;
 class MainWindowPort;
@@ -47,23 +49,21 @@ int AxisResultOf(bool tourishinset, bool tosize);
 // A click in the grid mode. Sub-modes 0..3: (ix − 1, ix) is the X interval, (iy − 1, iy) the Y interval under the
 // pointer; the interval dialog asks the distance of a new line or the new width, the value is checked, and the line
 // is inserted or the interval re-spaced. Sub-mode 4: ix and iy are the picked X and Y lines (200 for none), deleted
-// unless an element uses them. An insert or delete renumbers every element of the three plans and empties the undo
-// ring, whose snapshots hold the old numbers. 1 when the edit was applied, 0 on a cancel or refusal (also when a
-// delete removed its X line and then found its Y line in use).
+// unless an element uses them. An insert or delete renumbers every element of the three plans. Each edit is one step
+// of the undo ring. 1 when the edit was applied, 0 on a cancel or refusal (also when a delete removed its X line and
+// then found its Y line in use).
 int InputToorishin(Document& doc, MainWindowPort& port, DialogPort& dialogs, int ix, int iy);
 
-// How the module dialog re-spaces the intervals that differ from the old module.
-enum ModuleSpacing : int {
-    MODULE_CHOKUSETSU = 0, // モジュール寸法に変更: they become the new module
-    MODULE_HIREI = 1,      // 新旧モジュールの寸法比に比例して変更: they scale with the module
-    MODULE_NONE = 2,       // 変更しない: they keep their width
-};
+// Sub-mode 4's left click: the kinds of the picked X and Y lines (200 for none) step on, as one step of the undo
+// ring. 1 when a line was picked.
+int StepLineKinds(Document& doc, MainWindowPort& port, int ix, int iy);
 
 // The module dialog's OK: module := v within 0.600..1.820 (else refused with a message) and every interval re-spaced
-// from line 0 on; the elements stay on their lines. Marks the house modified. 1 when the module changed.
-int ChangeModule(Document& doc, Prompter& prompter, double v, int spacing);
+// from line 0 on by spacing (ModuleSpacing); the elements stay on their lines. One step of the undo ring; marks the
+// house modified. 1 when the module changed.
+int ChangeModule(Document& doc, MainWindowPort& port, Prompter& prompter, double v, int spacing);
 
 // Turns the grid and every element of the three plans by 90° counter-clockwise as seen on the screen: what lay on
-// the right lies at the top. Column sections and wall faces follow the turn, free-line offsets too. Empties the undo
-// ring and marks the house modified.
+// the right lies at the top. Column sections and wall faces follow the turn, free-line offsets too. One step of the
+// undo ring; marks the house modified.
 void RotateBuilding(Document& doc, MainWindowPort& port);

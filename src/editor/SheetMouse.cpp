@@ -34,14 +34,8 @@ SheetRepaint Finish(EditorState& e) {
     return SheetRepaint::Plan;
 }
 
-ToorishinKind NextKind(int kind) {
-    return kind == TOORISHIN_MAIN            ? TOORISHIN_SUB_DIMENSION
-           : kind == TOORISHIN_SUB_DIMENSION ? TOORISHIN_SUB
-                                             : TOORISHIN_MAIN;
-}
-
 SheetRepaint GridClick(Document& doc, const InputTable& inputs, MouseButton button, Point q) {
-    Model& m = doc.model;
+    const Model& m = doc.model;
     EditorState& e = doc.editor;
     const double x = q.x / e.pixPerMetre, y = q.y / e.pixPerMetre;
     const bool lines = e.toorishinMode == TOORISHIN_LINE;
@@ -54,11 +48,8 @@ SheetRepaint GridClick(Document& doc, const InputTable& inputs, MouseButton butt
     if ((button == MouseButton::Left) != lines) {
         Call(inputs.byMode[MODE_TOORISHIN], doc, Points(ix, iy));
     } else {
-        // The kind steps without an undo snapshot; near a crossing both lines step.
-        if (ix < NO_LINE)
-            m.toorishinXKind[ix] = NextKind(m.toorishinXKind[ix]);
-        if (iy < NO_LINE)
-            m.toorishinYKind[iy] = NextKind(m.toorishinYKind[iy]);
+        // Near a crossing both lines step.
+        Call(inputs.lineKinds, doc, Points(ix, iy));
         e.toorishinCheckOnce = 1;
     }
     return Finish(e);

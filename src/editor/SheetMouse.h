@@ -23,6 +23,7 @@ using InputFunction = std::function<int(Document&, const InputPoints&)>;
 struct InputTable {
     InputFunction byMode[INPUT_MODE_COUNT];   // the region modes: their rectangle input
     InputFunction triangle[INPUT_MODE_COUNT]; // the region modes' triangle input
+    InputFunction lineKinds;                  // the grid mode's click that steps the kinds of the picked lines
 };
 
 enum class MouseButton { Left, Right, Middle };

@@ -2,6 +2,7 @@
 #include "model/Dcopy.h"
 
 #include "model/Document.h"
+#include "model/SharedStep.h"
 #include "model/SlotCopy.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
@@ -57,8 +58,20 @@ DcopyArgsRec DcopyArgs(const DcopyChoiceRec& choice) {
 
 void DcopyOK(Document& doc, MainWindowPort& port, const DcopyChoiceRec& choice) {
     const DcopyArgsRec a = DcopyArgs(choice);
-    CopySlotData(doc.model, port, a.src, a.dest, a.mode, a.floorMask);
-    ClearUndo(doc, port);
+    SharedStepRec step{};
+    step.kind = STEP_PLAN_COPY;
+    step.src = a.src;
+    step.dst = a.dest;
+    step.mode = a.mode;
+    step.floorMask = a.floorMask;
+    if (a.dest == doc.editor.curPlan) {
+        PushSharedStep(doc, port, step);
+    } else {
+        // The ring's snapshots are of the plan on screen: a copy into another one (which the dialog never offers)
+        // could not be taken back.
+        DoSharedStep(doc.model, port, step);
+        ClearUndo(doc, port);
+    }
     doc.editor.modified = 1;
 }
 

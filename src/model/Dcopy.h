@@ -36,8 +36,8 @@ struct DcopyArgsRec {
 };
 DcopyArgsRec DcopyArgs(const DcopyChoiceRec& choice);
 
-// OK: copies or swaps, sets modified and empties the undo ring. A snapshot of the destination alone could not undo a
-// swap (the other plan would keep the swapped elements and lose its own), so no step back is offered at all.
+// OK: copies or swaps as one step of the undo ring, which takes back the other plan of a swap and the plan-level
+// values with the destination, and sets modified.
 void DcopyOK(Document& doc, MainWindowPort& port, const DcopyChoiceRec& choice);
 
 // データ削除 and 壁耐力要素削除: ask, and only on はい take a snapshot, empty the current floor (or strip its walls)

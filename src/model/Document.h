@@ -26,6 +26,12 @@ struct Document : FileState {
     StrengthResults strength;
     EvalResults eval;
 
+    // Per position of the undo ring (Model has its position and marks), the step from it to the next and, for a
+    // shared step, the shared tables as they stood before it. No file sets them and a load copies none of them: they
+    // stay last, where only the ring's pushes touch a page of the steps and only a shared step one of the tables.
+    SharedStepRec undoStep[UNDO_DEPTH];
+    SharedTablesRec undoBefore[UNDO_DEPTH];
+
     // A document lives in zero-filled pages of its own; see NewDocument.
     static void* operator new(std::size_t bytes) { return AllocateZeroPages(bytes); }
     static void operator delete(void* memory, std::size_t bytes) { FreeZeroPages(memory, bytes); }

@@ -19,7 +19,7 @@ template <class F> void ForEachPoint(SenRec& r, F&& f) { f(r.x1, r.y1), f(r.x2, 
 template <class F> void ForEachPoint(SenbunRec& r, F&& f) { f(r.x1, r.y1), f(r.x2, r.y2); }
 
 // Calls f(rec) for every record in use of the three plans (never the undo snapshots), all floors, all twelve kinds.
-template <class F> void ForEachPlanRecord(Model& m, F&& f) {
+template <class M, class F> void ForEachPlanRecord(M& m, F&& f) {
     ForEachKind(m, [&](auto kind) {
         for (int p = 0; p < PLAN_COUNT; ++p)
             for (int fl = 0; fl < MAX_FLOORS; ++fl) {

@@ -156,6 +156,50 @@ struct SenbunRec {
     int zokusei;
 };
 
+// A change that the undo ring takes as one step although it reaches past the current plan's elements: the grid
+// lines, with the elements of every plan on them, or another plan and the plan-level values (a plan copy). The ring
+// keeps the step to do it again; the elements of the current plan come back from its own snapshots.
+enum SharedStepKind : int {
+    STEP_ELEMENTS = 0, // only the current plan's elements changed: the snapshot is the whole step
+    STEP_INSERT_LINE,  // a line of kind lineKind inserted at x (or y) at the coordinate value
+    STEP_RESPACE,      // the interval before line x (or y) given the width value
+    STEP_DELETE_LINES, // line x, then line y deleted (GRID_LINES for none)
+    STEP_LINE_KINDS,   // the kinds of line x and line y stepped on (GRID_LINES for none)
+    STEP_MODULE,       // the module set to value, the intervals re-spaced by spacing
+    STEP_ROTATE,       // the building turned by 90° counter-clockwise
+    STEP_PLAN_COPY,    // CopySlotData(src, dst, mode, floorMask)
+};
+
+// No member initialisers: the ring's fifteen records stay in the zero-filled pages of a new document.
+struct SharedStepRec {
+    int kind;     // SharedStepKind
+    int x, y;     // the X and Y line of a grid step, GRID_LINES for none
+    int lineKind; // ToorishinKind
+    double value; // m
+    int spacing;  // ModuleSpacing
+    int src, dst, mode, floorMask;
+};
+
+// What a shared step may overwrite besides elements: the grid and the plan-level values, under Model's names.
+struct SharedTablesRec {
+    double toorishinX[GRID_LINES];
+    double toorishinY[GRID_LINES];
+    int toorishinXKind[GRID_LINES];
+    int toorishinYKind[GRID_LINES];
+    double module;
+    int kaisuu[PLAN_COUNT];
+    int yobiPlan[PLAN_COUNT];
+    int juuryouKubun[PLAN_COUNT];
+    int juuryouKubunSeimitsu[PLAN_COUNT];
+    double kenchikuMenseki[PLAN_COUNT];
+    double yukaMenseki1[PLAN_COUNT];
+    double yukaMenseki2[PLAN_COUNT];
+    double yukaMenseki3[PLAN_COUNT];
+    double nobeMenseki[PLAN_COUNT];
+    double kaidaka[PLAN_COUNT][MAX_FLOORS];
+    int tanijuuryouKubun[PLAN_COUNT][5];
+};
+
 template <class Rec, int Cap> using ElementTable = Rec[PLAN_SLOTS][MAX_FLOORS][Cap];
 using CountTable = int[PLAN_SLOTS][MAX_FLOORS];
 
@@ -230,7 +274,8 @@ struct Model {
     char16_t hiuchiMei[HIUCHI_COUNT][FLOOR_SPEC_NAME_LEN];
     double hiuchiBairitsu[HIUCHI_COUNT];
 
-    // The undo ring: position and per-position mark (-1 empty, else the position's own number).
+    // The undo ring: position and per-position mark (-1 empty, else the position's own number). Its steps are the
+    // Document's.
     int undoPos;
     int undoMark[UNDO_DEPTH];
 };
@@ -263,6 +308,32 @@ template <class M, class F> void ForEachKind(M& m, F&& f) {
     kind(m.kiso, m.kisoCount);
     kind(m.sen, m.senCount);
     kind(m.senbun, m.senbunCount);
+}
+
+// Calls f(a.v, b.v) for each plan-level value table, in the order the plan copy moves them; a and b are each a
+// Model or a SharedTablesRec.
+template <class A, class B, class F> void ForEachPlanValue(A& a, B& b, F&& f) {
+    f(a.kaisuu, b.kaisuu);
+    f(a.yobiPlan, b.yobiPlan);
+    f(a.juuryouKubun, b.juuryouKubun);
+    f(a.juuryouKubunSeimitsu, b.juuryouKubunSeimitsu);
+    f(a.kenchikuMenseki, b.kenchikuMenseki);
+    f(a.yukaMenseki1, b.yukaMenseki1);
+    f(a.yukaMenseki2, b.yukaMenseki2);
+    f(a.yukaMenseki3, b.yukaMenseki3);
+    f(a.nobeMenseki, b.nobeMenseki);
+    f(a.kaidaka, b.kaidaka);
+    f(a.tanijuuryouKubun, b.tanijuuryouKubun);
+}
+
+// Calls f(a.t, b.t) for every table of SharedTablesRec; a and b are each a Model or a SharedTablesRec.
+template <class A, class B, class F> void ForEachSharedTable(A& a, B& b, F&& f) {
+    f(a.toorishinX, b.toorishinX);
+    f(a.toorishinY, b.toorishinY);
+    f(a.toorishinXKind, b.toorishinXKind);
+    f(a.toorishinYKind, b.toorishinYKind);
+    f(a.module, b.module);
+    ForEachPlanValue(a, b, f);
 }
 
 // Appends rec at the count of one slot and floor; a full table stores nothing. Returns 1 done, 0 refused.

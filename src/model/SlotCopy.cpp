@@ -13,19 +13,11 @@
 
 namespace {
 
-template <class F> void ForEachPlanValue(Model& m, F&& f) {
-    f(m.kaisuu);
-    f(m.yobiPlan);
-    f(m.juuryouKubun);
-    f(m.juuryouKubunSeimitsu);
-    f(m.kenchikuMenseki);
-    f(m.yukaMenseki1);
-    f(m.yukaMenseki2);
-    f(m.yukaMenseki3);
-    f(m.nobeMenseki);
-    f(m.kaidaka);
-    f(m.tanijuuryouKubun);
+bool ValidSlot(int s) {
+    return s >= 0 && s < PLAN_SLOTS;
 }
+
+} // namespace
 
 void RecolourPlanRadios(const Model& m, MainWindowPort& port) {
     std::array<Colour, 3> colours{};
@@ -34,18 +26,12 @@ void RecolourPlanRadios(const Model& m, MainWindowPort& port) {
     port.SetPlanRadioColours(colours);
 }
 
-bool ValidSlot(int s) {
-    return s >= 0 && s < PLAN_SLOTS;
-}
-
-} // namespace
-
 void CopySlotData(Model& m, MainWindowPort& port, int src, int dst, int mode, int floorMask) {
     if (!ValidSlot(src) || !ValidSlot(dst) || src == dst)
         return;
     if (src < PLAN_COUNT && dst < PLAN_COUNT) {
         if (mode == SLOT_COPY || mode == SLOT_SWAP) {
-            ForEachPlanValue(m, [&](auto& values) {
+            ForEachPlanValue(m, m, [&](auto& values, auto&) {
                 if (mode != SLOT_COPY)
                     std::swap(values[src], values[dst]);
                 else if constexpr (std::is_array_v<std::remove_reference_t<decltype(values[0])>>)

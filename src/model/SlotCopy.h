@@ -13,6 +13,9 @@ enum SlotCopyMode { SLOT_COPY = 0, SLOT_SWAP = 1, SLOT_COPY_ELEMENTS = 2, SLOT_S
 // values it recolours the plan radios by each plan's weight class. Slots outside 0..17 are refused.
 void CopySlotData(Model& m, MainWindowPort& port, int src, int dst, int mode, int floorMask);
 
+// Colours the plan radios by each plan's weight class.
+void RecolourPlanRadios(const Model& m, MainWindowPort& port);
+
 // Empties every element kind of the current plan and floor; records stay behind as stale.
 void ClearFloorData(Document& doc);
 

@@ -2,6 +2,7 @@
 #include "model/Undo.h"
 
 #include "model/Document.h"
+#include "model/SharedStep.h"
 #include "model/SlotCopy.h"
 #include "platform/MainWindowPort.h"
 
@@ -39,6 +40,7 @@ void PushUndo(Document& doc, MainWindowPort& port) {
     Model& m = doc.model;
     int& p = m.undoPos;
     m.undoMark[p] = p;
+    doc.undoStep[p].kind = STEP_ELEMENTS;
     SaveCurrent(doc, port, p);
     p = Next(p);
     m.undoMark[p] = EMPTY;
@@ -47,6 +49,22 @@ void PushUndo(Document& doc, MainWindowPort& port) {
     port.SetSusumuEnabled(false);
 }
 
+void PushSharedStep(Document& doc, MainWindowPort& port, const SharedStepRec& step) {
+    Model& m = doc.model;
+    if (!PlanOk(doc) || !SharedStepReversible(m, step)) {
+        DoSharedStep(m, port, step);
+        ClearUndo(doc, port);
+        return;
+    }
+    const int at = m.undoPos;
+    PushUndo(doc, port);
+    doc.undoStep[at] = step;
+    KeepSharedTables(m, doc.undoBefore[at]);
+    DoSharedStep(m, port, step);
+}
+
+// The step between a position and the next is read only while both are held. A move that restores nothing passes
+// a step that changed nothing, and says so for the moves that come back over it.
 void Undo(Document& doc, MainWindowPort& port) {
     if (!PlanOk(doc))
         return;
@@ -55,8 +73,13 @@ void Undo(Document& doc, MainWindowPort& port) {
     m.undoMark[p] = p;
     SaveCurrent(doc, port, p);
     p = Prev(p);
-    if (m.undoMark[p] != EMPTY)
+    if (m.undoMark[p] != EMPTY) {
+        // While the present is still on screen: the shared step is taken back from the state it left.
+        TakeBackSharedStep(m, port, doc.undoStep[p], doc.undoBefore[p]);
         RestoreInto(doc, port, p);
+    } else {
+        doc.undoStep[p].kind = STEP_ELEMENTS;
+    }
     if (m.undoMark[Prev(p)] == EMPTY)
         port.SetModoruEnabled(false);
     port.SetSusumuEnabled(true);
@@ -67,9 +90,15 @@ void Redo(Document& doc, MainWindowPort& port) {
         return;
     Model& m = doc.model;
     int& p = m.undoPos;
+    SharedStepRec& passed = doc.undoStep[p];
     p = Next(p);
-    if (m.undoMark[p] != EMPTY)
+    if (m.undoMark[p] != EMPTY) {
+        // Done again on the state it was first done on; the snapshot then gives the plan on screen as it left it.
+        DoSharedStep(m, port, passed);
         RestoreInto(doc, port, p);
+    } else {
+        passed.kind = STEP_ELEMENTS;
+    }
     if (m.undoMark[Next(p)] == EMPTY)
         port.SetSusumuEnabled(false);
     port.SetModoruEnabled(true);

@@ -48,12 +48,6 @@ protected:
         doc->editor.toorishinMode = mode;
         return InputToorishin(*doc, port, dialogs, ix, iy);
     }
-    bool RingEmpty() const {
-        for (int mark : m.undoMark)
-            if (mark != -1)
-                return false;
-        return !port.modoruEnabled;
-    }
     bool GridAsStarted() const {
         for (int i = 0; i < GRID_LINES; ++i)
             if (std::abs(m.toorishinX[i] - i * M) > 1e-12 || std::abs(m.toorishinY[i] - i * M) > 1e-12)
@@ -193,10 +187,9 @@ TEST_F(GridEditTest, DoubtfulValuesAreAsked) {
 }
 
 // A new width moves the part of the grid on the side nearer to its end: up to index 100 the lines before the
-// interval, from 101 on the lines from it on. Indices stay, and so does the undo ring.
+// interval, from 101 on the lines from it on. Indices stay.
 TEST_F(GridEditTest, RespacingMovesTheNearerSide) {
     Add(m, 0, 0, Wall(99, 1, 102, 1));
-    PushUndo(*doc, port);
     Type(1.21); // 0.3 m wider
     ASSERT_EQ(Click(TOORISHIN_X_CHANGE, 100, 0), 1);
     EXPECT_NEAR(m.toorishinX[0], -0.3, 1e-12);
@@ -209,33 +202,28 @@ TEST_F(GridEditTest, RespacingMovesTheNearerSide) {
     EXPECT_NEAR(m.toorishinY[101], 101 * M - 0.3, 1e-12);
     EXPECT_NEAR(m.toorishinY[199], 199 * M - 0.3, 1e-12);
     EXPECT_EQ(m.kabe[0][0][0].x1, 99);
-    EXPECT_FALSE(RingEmpty());
 }
 
 // Inserts and deletes renumber every plan and floor, never an undo snapshot; the elements keep their coordinates.
 TEST_F(GridEditTest, InsertAndDeleteRenumberEveryPlan) {
     Add(m, 0, 0, Column(120, 7));
     Add(m, 2, 2, Wall(5, 3, 160, 3));
-    Add(m, 1, 0, Column(50, 7));  // on the line the new one goes before
-    Add(m, 4, 0, Column(120, 7)); // an undo snapshot
-    PushUndo(*doc, port);
+    Add(m, 1, 0, Column(50, 7)); // on the line the new one goes before
+    PushUndo(*doc, port);        // a snapshot of 現況 in slot 3
     Type(std::nullopt);
     ASSERT_EQ(Click(TOORISHIN_X_ADD, 50, 0), 1);
-    EXPECT_TRUE(RingEmpty());
     const KabeRec& w = m.kabe[2][2][0];
     EXPECT_EQ(m.hashira[0][0][0].x, 121);
     EXPECT_EQ(w.x1, 5);
     EXPECT_EQ(w.x2, 161);
-    EXPECT_EQ(m.hashira[4][0][0].x, 120);
+    EXPECT_EQ(m.hashira[3][0][0].x, 120);
     EXPECT_EQ(m.hashira[1][0][0].x, 51);
     EXPECT_EQ(m.hashira[0][0][0].y, 7);
     const double columnAt = m.toorishinX[121];
     EXPECT_DOUBLE_EQ(columnAt, 120 * M);
 
     // Deleting line 10 closes the gap from the left: the indices below it rise by one.
-    PushUndo(*doc, port);
     EXPECT_EQ(Click(TOORISHIN_LINE, 10, NO_LINE), 1);
-    EXPECT_TRUE(RingEmpty());
     EXPECT_EQ(m.hashira[0][0][0].x, 121);
     EXPECT_EQ(w.x1, 6);
     EXPECT_DOUBLE_EQ(m.toorishinX[w.x1], 5 * M);
@@ -273,6 +261,25 @@ TEST_F(GridEditTest, DeletingALineInUseIsRefused) {
     EXPECT_NEAR(m.toorishinX[160], 162 * M, 1e-12);
     EXPECT_NEAR(m.toorishinY[20], 20 * M, 1e-12);
     EXPECT_EQ(prompter.asked().size(), 2u);
+}
+
+// A click on a line steps its kind main → sub with dimension → sub → main; near a crossing both lines step.
+TEST_F(GridEditTest, LineKindsStepInTurn) {
+    const int expected[] = {TOORISHIN_SUB_DIMENSION, TOORISHIN_SUB, TOORISHIN_MAIN};
+    for (int kind : expected) {
+        EXPECT_EQ(StepLineKinds(*doc, port, 1, NO_LINE), 1);
+        EXPECT_EQ(m.toorishinXKind[1], kind);
+        EXPECT_EQ(m.toorishinYKind[1], TOORISHIN_MAIN);
+    }
+    EXPECT_EQ(StepLineKinds(*doc, port, 1, 2), 1);
+    EXPECT_EQ(m.toorishinXKind[1], TOORISHIN_SUB_DIMENSION);
+    EXPECT_EQ(m.toorishinYKind[2], TOORISHIN_SUB_DIMENSION);
+    Undo(*doc, port);
+    EXPECT_EQ(m.toorishinXKind[1], TOORISHIN_MAIN);
+    EXPECT_EQ(m.toorishinYKind[2], TOORISHIN_MAIN);
+    // Away from every line nothing steps and no step is taken.
+    EXPECT_EQ(StepLineKinds(*doc, port, NO_LINE, NO_LINE), 0);
+    EXPECT_TRUE(port.susumuEnabled);
 }
 
 // An insert would push line 199 off the grid: with an element on it the insert is refused before the dialog opens.
@@ -337,7 +344,7 @@ TEST_F(GridEditTest, ModuleChangeRespacesTheGrid) {
         for (double* line : {g.toorishinX, g.toorishinY})
             for (int i = 2; i < GRID_LINES; ++i)
                 line[i] -= 0.455; // lines 1 and 2 are 0.455 apart
-        EXPECT_EQ(ChangeModule(*doc, prompter, 1.0, c.spacing), 1);
+        EXPECT_EQ(ChangeModule(*doc, port, prompter, 1.0, c.spacing), 1);
         EXPECT_DOUBLE_EQ(g.module, 1.0);
         for (const double* line : {g.toorishinX, g.toorishinY}) {
             EXPECT_DOUBLE_EQ(line[0], 0);
@@ -346,14 +353,13 @@ TEST_F(GridEditTest, ModuleChangeRespacesTheGrid) {
             EXPECT_NEAR(line[199] - line[198], 1.0, 1e-9);
         }
         EXPECT_EQ(doc->editor.modified, 1);
-        EXPECT_FALSE(RingEmpty());
     }
 }
 
 // A damaged file's module of 0 has no ratio to scale by: the gaps stay finite.
 TEST_F(GridEditTest, ModuleOfZeroScalesNothing) {
     m.module = 0;
-    ASSERT_EQ(ChangeModule(*doc, prompter, 1.0, MODULE_HIREI), 1);
+    ASSERT_EQ(ChangeModule(*doc, port, prompter, 1.0, MODULE_HIREI), 1);
     EXPECT_NEAR(m.toorishinX[199], 199 * M, 1e-9);
 }
 
@@ -372,7 +378,7 @@ TEST_F(GridEditTest, ModuleOutsideItsBoundsIsRefused) {
         SCOPED_TRACE(c.v);
         Fresh();
         ScriptedPrompter ask;
-        EXPECT_EQ(ChangeModule(*doc, ask, c.v, MODULE_HIREI), c.message ? 0 : 1);
+        EXPECT_EQ(ChangeModule(*doc, port, ask, c.v, MODULE_HIREI), c.message ? 0 : 1);
         EXPECT_DOUBLE_EQ(doc->model.module, c.message ? M : c.v);
         EXPECT_DOUBLE_EQ(doc->model.toorishinX[1], c.message ? M : c.v);
         EXPECT_EQ(doc->editor.modified, c.message ? 0 : 1);
@@ -398,7 +404,6 @@ TEST_F(GridEditTest, RotationTurnsGridAndElements) {
     EXPECT_DOUBLE_EQ(m.toorishinY[h.y], 199 * M - (10 * M + 0.1));
     EXPECT_EQ(m.toorishinYKind[189], TOORISHIN_SUB);
     EXPECT_DOUBLE_EQ(m.toorishinY[0], 0);
-    EXPECT_TRUE(RingEmpty());
     EXPECT_EQ(doc->editor.modified, 1);
 }
 

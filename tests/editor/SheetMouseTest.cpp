@@ -202,25 +202,20 @@ TEST_F(SheetMouseTest, GridClicks) {
     EXPECT_EQ(calls.back(), (Call{"InputToorishin", "3,3"}));
 }
 
-TEST_F(SheetMouseTest, GridKindsCycle) {
-    Model& m = doc->model;
+// Sub-mode 4's left click hands the picked lines to the kind step, and the next repaint reports small gaps again.
+TEST_F(SheetMouseTest, GridKindClicksPickLines) {
+    inputs.lineKinds = Recorder("StepLineKinds");
     e.inputMode = MODE_TOORISHIN;
     e.toorishinMode = TOORISHIN_LINE;
-    const int expected[] = {TOORISHIN_SUB_DIMENSION, TOORISHIN_SUB, TOORISHIN_MAIN};
-    for (int kind : expected) {
-        e.toorishinCheckOnce = 0;
-        Click({53, 300}); // X line 1 only
-        EXPECT_EQ(m.toorishinXKind[1], kind);
-        EXPECT_EQ(e.toorishinCheckOnce, 1);
-    }
+    e.toorishinCheckOnce = 0;
+    Click({53, 300}); // X line 1 only
+    EXPECT_EQ(e.toorishinCheckOnce, 1);
     Click({53, 96}); // X line 1 and Y line 2 at their crossing
-    EXPECT_EQ(m.toorishinXKind[1], TOORISHIN_SUB_DIMENSION);
-    EXPECT_EQ(m.toorishinYKind[2], TOORISHIN_SUB_DIMENSION);
     e.modified = 0;
-    Click({30, 30}); // away from every line: nothing changes, but the house counts as changed
-    EXPECT_EQ(m.toorishinXKind[0], TOORISHIN_MAIN);
+    Click({30, 30}); // away from every line: nothing to step, but the house counts as changed
     EXPECT_EQ(e.modified, 1);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls,
+              (std::vector<Call>{{"StepLineKinds", "1,200"}, {"StepLineKinds", "1,2"}, {"StepLineKinds", "200,200"}}));
 }
 
 } // namespace

@@ -58,18 +58,31 @@ protected:
     }
 };
 
-TEST_F(DcopyTest, SwapCannotBeUndoneAndSetsModified) {
+// A swap changes the other plan too: 戻る gives both plans back, and the step before stays.
+TEST_F(DcopyTest, SwapIsOneStepAndSetsModified) {
     BracedWall(0, 0);
     BracedWall(2, 0);
     BracedWall(2, 0);
     PushUndo(*doc, port); // an earlier edit left a step back
-    ASSERT_TRUE(port.modoruEnabled);
     DcopyOK(*doc, port, {2, 0, true, true, {true, true, true}});
     EXPECT_EQ(m.kabeCount[0][0], 2);
     EXPECT_EQ(m.kabeCount[2][0], 1);
-    EXPECT_FALSE(port.modoruEnabled);
+    EXPECT_TRUE(port.modoruEnabled);
     EXPECT_FALSE(port.susumuEnabled);
     EXPECT_EQ(doc->editor.modified, 1);
+    Undo(*doc, port);
+    EXPECT_EQ(m.kabeCount[0][0], 1);
+    EXPECT_EQ(m.kabeCount[2][0], 2);
+    EXPECT_TRUE(port.modoruEnabled);
+}
+
+// A destination other than the plan on screen, which the dialog never offers, is not the ring's to take back.
+TEST_F(DcopyTest, CopyIntoAnotherPlanEmptiesTheRing) {
+    BracedWall(1, 0);
+    PushUndo(*doc, port);
+    DcopyOK(*doc, port, {1, 2, false, false, {true, false, false}});
+    EXPECT_EQ(m.kabeCount[2][0], 1);
+    EXPECT_FALSE(port.modoruEnabled);
 }
 
 TEST_F(DcopyTest, DeleteAnsweredNoChangesNothing) {

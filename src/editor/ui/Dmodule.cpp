@@ -36,9 +36,9 @@ const ControlRow DMODULE_CONTROLS[] = {
 
 } // namespace
 
-TDmoduleDlg::TDmoduleDlg(Document& doc, Prompter& prompter, QWidget* parent)
+TDmoduleDlg::TDmoduleDlg(Document& doc, MainWindowPort& port, Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint), doc_(doc),
-      prompter_(prompter) {
+      port_(port), prompter_(prompter) {
     setObjectName(QStringLiteral("DmoduleDlg"));
     setWindowTitle(QString::fromUtf8("モジュールの変更"));
     setModal(true);
@@ -58,7 +58,7 @@ TDmoduleDlg::TDmoduleDlg(Document& doc, Prompter& prompter, QWidget* parent)
 void TDmoduleDlg::OKBtnClick() {
     QRadioButton* const radios[] = {Rchokusetsu, Rhirei, Rnone};
     const int spacing = CheckedRadio(radios);
-    ChangeModule(doc_, prompter_, ReadTypedNumber(Cmodule->currentText().toStdString()),
+    ChangeModule(doc_, port_, prompter_, ReadTypedNumber(Cmodule->currentText().toStdString()),
                  spacing < 0 ? MODULE_HIREI : spacing);
     accept();
 }

@@ -6,13 +6,14 @@
 class QComboBox;
 class QPushButton;
 class QRadioButton;
+class MainWindowPort;
 class Prompter;
 struct Document;
 
 class TDmoduleDlg : public QDialog {
     Q_OBJECT
 public:
-    TDmoduleDlg(Document& doc, Prompter& prompter, QWidget* parent = nullptr);
+    TDmoduleDlg(Document& doc, MainWindowPort& port, Prompter& prompter, QWidget* parent = nullptr);
 
     QComboBox* Cmodule;
     // モジュール寸法に変更, 新旧モジュールの寸法比に比例して変更, 変更しない: the choice lasts the run.
@@ -28,5 +29,6 @@ protected:
 
 private:
     Document& doc_;
+    MainWindowPort& port_; // the undo buttons
     Prompter& prompter_;
 };

@@ -28,13 +28,14 @@ public:
     // model.
     std::function<void()> showModule, changed;
 
+    // Lmodule shows the module in force (also after 戻る and 進む).
+    void ShowModule();
+
 protected:
     // Shows the module and checks the sub-mode in force.
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowModule();
-
     Document& doc_;
     MainWindowPort& port_;
 };

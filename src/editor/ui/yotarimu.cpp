@@ -319,7 +319,7 @@ void TyotarimuForm::AfterOpen(bool showOverview) {
         prompter().Ask(TOORISHIN_BROKEN_TEXT, TOORISHIN_BROKEN_CAPTION, PromptIcon::Error, PromptButtons::Ok);
     // The view to the middle of the sheet, then the offer to move the data there.
     CentreView();
-    CentreData(doc_, prompter(), e.dataRange);
+    CentreData(doc_, *this, prompter(), e.dataRange);
     ApplyScale();
     SelectPlanRadio(e.curPlan);
     PlanClick(e.curPlan);

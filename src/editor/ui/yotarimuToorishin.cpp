@@ -1,5 +1,7 @@
 // The main window's grid tools: the tool dialog of the grid mode, the module dialog it opens, and the interval
 // dialog the grid input opens through the dialog port.
+#include <QPushButton>
+
 #include "editor/GridEdit.h"
 #include "editor/ui/Dmodule.h"
 #include "editor/ui/Dtoorishinn.h"
@@ -8,7 +10,7 @@
 
 void TyotarimuForm::MakeToorishinTools() {
     DtoorishinnDlg = new TDtoorishinnDlg(doc_, *this, this);
-    DmoduleDlg = new TDmoduleDlg(doc_, prompter(), this);
+    DmoduleDlg = new TDmoduleDlg(doc_, *this, prompter(), this);
     axisDlg = new TaxisDlg(this);
     DtoorishinnDlg->showModule = [this] { DmoduleDlg->exec(); };
     DtoorishinnDlg->changed = [this] { InvalidateSheet(); };
@@ -16,6 +18,12 @@ void TyotarimuForm::MakeToorishinTools() {
     inputs_.byMode[MODE_TOORISHIN] = [this](Document& doc, const InputPoints& p) {
         return InputToorishin(doc, *this, *dialogs_, p.x[0], p.y[0]);
     };
+    inputs_.lineKinds = [this](Document& doc, const InputPoints& p) {
+        return StepLineKinds(doc, *this, p.x[0], p.y[0]);
+    };
+    // 戻る and 進む can take back or redo a module change: the tool dialog shows the module once they are done.
+    for (QPushButton* b : {Bmodoru, Bsusumu})
+        connect(b, &QPushButton::clicked, DtoorishinnDlg, &TDtoorishinnDlg::ShowModule, Qt::QueuedConnection);
 }
 
 void TyotarimuForm::ShowAxis(AxisRec& axis) {

@@ -16,6 +16,7 @@
 #include "editor/ui/axis.h"
 #include "editor/ui/yotarimu.h"
 #include "model/Document.h"
+#include "model/HouseDump.h"
 #include "platform/qt/QtPrompter.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,41 @@ TEST_F(ToorishinWindowTest, AClickWithTheIntervalDialogInsertsALine) {
     EXPECT_EQ(doc->editor.toorishinMode, TOORISHIN_LINE);
 }
 
+// A grid insert through the window is one step: 戻る gives the house back as it was, 進む brings the insert back,
+// and the buttons and the modified flag follow as for any edit. The kind step of a line click is one step too.
+TEST_F(ToorishinWindowTest, GridEditsAreUndoneAndRedoneByTheButtons) {
+    int ix = 0, iy = 0;
+    const QPoint at = IntervalAt(ix, iy);
+    Add(*doc, 0, 0, Wall(ix + 2, iy, ix + 5, iy));
+    const std::string before = DumpHouse(*doc);
+    dialogs.axis = [](AxisRec& a) { a.result = AXIS_MAIN; };
+    Click(at);
+    const std::string inserted = DumpHouse(*doc);
+    EXPECT_EQ(doc->model.kabe[0][0][0].x1, ix + 3);
+    EXPECT_TRUE(form.Bmodoru->isEnabled());
+    EXPECT_FALSE(form.Bsusumu->isEnabled());
+
+    doc->editor.modified = 0;
+    form.Bmodoru->click();
+    Settle();
+    EXPECT_EQ(DumpHouse(*doc), before);
+    EXPECT_EQ(doc->editor.modified, 1);
+    EXPECT_FALSE(form.Bmodoru->isEnabled());
+    EXPECT_TRUE(form.Bsusumu->isEnabled());
+    form.Bsusumu->click();
+    Settle();
+    EXPECT_EQ(DumpHouse(*doc), inserted);
+    EXPECT_FALSE(form.Bsusumu->isEnabled());
+
+    tool->Rdel->click();
+    const double ppm = doc->editor.pixPerMetre;
+    Click(QPoint(static_cast<int>(doc->model.toorishinX[ix] * ppm), at.y()));
+    EXPECT_EQ(doc->model.toorishinXKind[ix], TOORISHIN_SUB_DIMENSION);
+    form.Bmodoru->click();
+    Settle();
+    EXPECT_EQ(DumpHouse(*doc), inserted);
+}
+
 // 変更 opens the module dialog with the module in force; its OK re-spaces the grid and the label follows. A refused
 // value closes the dialog with its message and changes nothing.
 TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
@@ -96,6 +132,14 @@ TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
     EXPECT_NEAR(doc->model.toorishinX[5], 5.0, 1e-9);
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
     EXPECT_EQ(doc->editor.modified, 1);
+    // 戻る takes the change back, and the tool dialog follows.
+    form.Bmodoru->click();
+    Settle();
+    EXPECT_DOUBLE_EQ(doc->model.module, 0.91);
+    EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("0.910"));
+    form.Bsusumu->click();
+    Settle();
+    EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
 
     WhenModal<TDmoduleDlg>([](TDmoduleDlg* d) {
         d->Cmodule->setEditText(QStringLiteral("2"));
@@ -151,6 +195,7 @@ TEST_F(ToorishinWindowTest, TurnButtonRotatesTheBuilding) {
     EXPECT_EQ(doc->model.hashira[0][0][0].y, 189);
     EXPECT_DOUBLE_EQ(doc->model.toorishinX[1], 0.5);
     EXPECT_EQ(doc->editor.modified, 1);
+    EXPECT_TRUE(form.Bmodoru->isEnabled());
     EXPECT_TRUE(prompter.asked().empty());
 }
 

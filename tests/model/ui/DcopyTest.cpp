@@ -100,7 +100,7 @@ TEST_F(DcopyDlgTest, ElementsOfTheSecondFloorOnly) {
     EXPECT_TRUE(dlg.Ck2->isChecked());
 }
 
-TEST_F(DcopyDlgTest, ASwapSurvivesARepaintAndLeavesNoStepBack) {
+TEST_F(DcopyDlgTest, ASwapSurvivesARepaintAndIsOneStepBack) {
     Plan(0, 1, 0, 1);
     Plan(2, 2, 2, 3);
     Open(0);
@@ -116,7 +116,11 @@ TEST_F(DcopyDlgTest, ASwapSurvivesARepaintAndLeavesNoStepBack) {
     EXPECT_EQ(m.kabeCount[2][0], 1);
     EXPECT_EQ(m.kaisuu[0], 2);
     EXPECT_EQ(m.kaisuu[2], 1);
-    EXPECT_FALSE(port.modoruEnabled);
+    Undo(*doc, port);
+    EXPECT_EQ(m.kabeCount[0][0], 1);
+    EXPECT_EQ(m.kabeCount[2][0], 3);
+    EXPECT_EQ(m.kaisuu[0], 1);
+    EXPECT_EQ(m.kaisuu[2], 2);
     // Shown again, the method is copy from the default source.
     Open(0);
     EXPECT_TRUE(dlg.Rmc->isChecked());
