@@ -27,9 +27,10 @@ namespace {
 // open makes of what a file can set, the reset itself, and results as ClearResults leaves them (all zero). The
 // results are zeroed in place, where ClearResults gives their pages back to the system: a page given back costs a
 // fault when it is next touched (some 30 µs where this was measured), and an input touches thousands, so the
-// faults took most of an input's time. The undo ring's records, 9 of the document's 30 MB, are touched by neither
-// a reset, a reader nor the calculation, so they stay as started.
-static_assert(sizeof(Document) == sizeof(FileState) + sizeof(StrengthResults) + sizeof(EvalResults),
+// faults took most of an input's time. The undo ring's records, 9 of the document's 30 MB, and its step records are
+// touched by neither a reset, a reader nor the calculation, so they stay as started.
+static_assert(sizeof(Document) == sizeof(FileState) + sizeof(StrengthResults) + sizeof(EvalResults) +
+                                      sizeof(Document::undoStep) + sizeof(Document::undoBefore),
               "a member added to Document must start each input as the started document has it");
 static_assert(std::is_trivially_copyable_v<StrengthResults> && std::is_trivially_copyable_v<EvalResults>);
 

@@ -247,7 +247,8 @@ TEST(ModuleDialogMessage, TheRefusalOpensAboveTheDialog) {
     QWidget main;
     main.show();
     QtPrompter prompter(&main);
-    TDmoduleDlg dlg(*doc, prompter, &main);
+    NullMainWindowPort port;
+    TDmoduleDlg dlg(*doc, port, prompter, &main);
     QWidget* owner = nullptr;
     bool onTop = false;
     QString text;
