@@ -54,6 +54,7 @@ using FieldOf = FieldRef (*)(Document&);
 
 inline constexpr int NO_PRESET = -1000;
 inline constexpr unsigned NEW_LINE = 1u << 8; // state bit of a row: starts a new line in its group
+inline constexpr unsigned WIDE = 1u << 9;     // state bit of a row: takes the rest of its line, as memos do
 
 struct GaiyouRow {
     const char* name;

@@ -445,7 +445,7 @@ void Tabs6To8(Rows& t) {
         // The button stands left of its memo.
         t.Button(s.button, "所見記入", s.group, NEW_LINE);
         t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN).printLines = s.printLines;
-        t.Label("", s.group, NEW_LINE, Name(PrintedLinesLabel(s.memo)));
+        t.Label("", s.group, NEW_LINE | WIDE, Name(PrintedLinesLabel(s.memo)));
     }
 }
 
