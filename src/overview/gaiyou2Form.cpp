@@ -1,6 +1,8 @@
 // The survey year's coding and the memos' line count.
 #include "overview/gaiyou2Form.h"
 
+#include <algorithm>
+
 #include "platform/Canvas.h"
 
 namespace {
@@ -9,6 +11,26 @@ constexpr std::size_t YEAR_WIDTH = 8;
 
 bool Blank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// The display line (from 0) of a memo widthPx wide that holds character at of its text; the last line for a position
+// at the text's end.
+int MemoLineAt(std::u16string_view shown, int widthPx, std::size_t at) {
+    // The lines are the text's characters in order, each followed by the hard break that ends it, if one does.
+    std::size_t start = 0;
+    int line = 0;
+    for (const std::u16string& l : WrapMemoLines(shown, widthPx)) {
+        std::size_t end = start + l.size();
+        if (end < shown.size() && shown[end] == u'\r')
+            ++end;
+        if (end < shown.size() && shown[end] == u'\n')
+            ++end;
+        if (at < end)
+            return line;
+        start = end;
+        ++line;
+    }
+    return std::max(line - 1, 0);
 }
 
 } // namespace
@@ -40,10 +62,34 @@ int MemoLineCount(std::u16string_view text, int widthPx) {
     return static_cast<int>(WrapMemoLines(text, widthPx).size());
 }
 
-PrintedLinesNote PrintedLinesNoteOf(int lines, int printed) {
+int MemoStoredLength(std::u16string_view shown) {
+    return static_cast<int>(shown.size() + std::count(shown.begin(), shown.end(), u'\n'));
+}
+
+PrintedLinesNote PrintedLinesNoteOf(std::u16string_view shown, int widthPx, int printed, int kept) {
+    const int lines = MemoLineCount(shown, widthPx);
     std::string text = "現在 " + std::to_string(lines) + " 行";
-    const bool over = lines > printed;
-    if (over)
+    bool over = false;
+    if (lines > printed) {
         text += "：" + std::to_string(printed + 1) + " 行目から後は印刷されません";
+        over = true;
+    }
+    if (MemoStoredLength(shown) > kept) {
+        // The first character the field does not keep; a break takes two, and one not kept whole is lost with the
+        // line it ends.
+        std::size_t at = 0;
+        for (int length = 0; at < shown.size(); ++at) {
+            length += shown[at] == u'\n' ? 2 : 1;
+            if (length > kept)
+                break;
+        }
+        if (at < shown.size() && shown[at] == u'\n')
+            ++at;
+        const int line = MemoLineAt(shown, widthPx, at);
+        const bool whole = at == 0 || MemoLineAt(shown, widthPx, at - 1) != line;
+        text += "：" + std::to_string(line + 1) +
+                (whole ? " 行目から後は保存されません" : " 行目の途中から後は保存されません");
+        over = true;
+    }
     return {text, over};
 }

@@ -23,10 +23,14 @@ constexpr int SHINDANSHI_MEMO_LINES = 14;
 // The lines a memo widthPx wide shows of text (WrapMemoLines): hard breaks and wrapped lines, not an empty last one.
 int MemoLineCount(std::u16string_view text, int widthPx);
 
-// What a findings memo shows under itself as it is filled: the lines it holds and, when the report prints fewer, the
-// line from which on nothing is printed, so that no end of a text is lost unseen.
+// The length of a memo's text as the record keeps it: each line break as CR LF.
+int MemoStoredLength(std::u16string_view shown);
+
+// What a memo shows under itself as it is filled, so that no end of a text is lost unseen: the lines it holds;
+// when the report prints fewer, the line from which on nothing is printed; when its field keeps fewer characters
+// than it holds (a text the program composed), the line in which what is kept ends.
 struct PrintedLinesNote {
     std::string text; // UTF-8
-    bool over;        // more lines than the report prints
+    bool over;        // something is not printed or not kept
 };
-PrintedLinesNote PrintedLinesNoteOf(int lines, int printed);
+PrintedLinesNote PrintedLinesNoteOf(std::u16string_view shown, int widthPx, int printed, int kept);

@@ -129,7 +129,7 @@ private:
     void ConnectRules();
     void ClearSujikai();
     void ClearAndEnable(std::span<const char* const> names, bool on);
-    void LimitLines(QPlainTextEdit* memo, int widthPx, int lines);
+    void LimitMemo(QPlainTextEdit* memo, int widthPx, int lines, int kept);
     void ConnectShoken();
     ShokenInputs ShokenAnswers() const;
 

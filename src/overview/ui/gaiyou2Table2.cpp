@@ -1,6 +1,8 @@
 // The control table of the overview dialog, tabs No.2-1 to 所見(2).
 #include "overview/ui/gaiyou2Rows.h"
 
+#include <type_traits>
+
 namespace gaiyou2_rows {
 
 void Tab2(Rows& t) {
@@ -238,7 +240,9 @@ void Tabs3To5(Rows& t) {
     t.Panel("P_sujikaihint", "G_sujikai");
     t.Label("↓加筆・修正がある場合は編集して下さい。", "P_sujikaihint");
     t.Button("Bsujikai", "想定内容記入", "G_sujikai", NEW_LINE);
-    t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390, 0, PLAIN);
+    t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390, 0, PLAIN)
+        .printLines = std::extent_v<decltype(Overview::sujikaiSouteiLines)>;
+    t.Label("", "G_sujikai", NEW_LINE | WIDE, Name(PrintedLinesLabel("Msujikai")));
     t.Group("G_tsuchisuji", "土塗り壁と筋かいの調査状況", "tab5");
     t.Label("↓筋かいなしと診断　筋かい欄の以下の記入は不要", "G_tsuchisuji");
     t.Panel("P_tsuchisuji", "G_tsuchisuji");
@@ -401,8 +405,14 @@ void Tabs6To8(Rows& t) {
         const std::string n = std::to_string(r + 1);
         const char* panel = Name("P_sonota" + n);
         t.Panel(panel, "G_sonota");
-        t.Memo(Name("Msonota" + n), "", panel, midashi[r], 80, GAIYOU_MEMO_LINES, PLAIN);
-        t.Memo(Name("Msonota" + n + "1"), "", panel, honbun[r], 480, GAIYOU_MEMO_LINES, PLAIN);
+        const char* heading = Name("Msonota" + n);
+        const char* text = Name("Msonota" + n + "1");
+        t.Memo(heading, "", panel, midashi[r], 80, GAIYOU_MEMO_LINES, PLAIN).printLines =
+            std::extent_v<decltype(Overview::sonotaMidashiLines), 1>;
+        t.Memo(text, "", panel, honbun[r], 480, GAIYOU_MEMO_LINES, PLAIN).printLines =
+            std::extent_v<decltype(Overview::sonotaHonbunLines), 1>;
+        t.Label("", panel, NEW_LINE | WIDE, Name(PrintedLinesLabel(heading)));
+        t.Label("", panel, WIDE, Name(PrintedLinesLabel(text)));
     }
     t.Group("G_shinmemo", "診断士メモ", "tab6");
     t.Label("チェックシートの診断士メモに印刷します。", "G_shinmemo");

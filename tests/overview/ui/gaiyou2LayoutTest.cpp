@@ -63,7 +63,7 @@ TEST(Gaiyou2LayoutTest, NoTabNeedsHorizontalScrollingOnALaptopScreen) {
 }
 
 // No control lies over another on any tab: the その他 rows' heading memo stands beside its text memo, not under it,
-// and a findings memo's count stands under it.
+// and each memo's count stands under it.
 TEST(Gaiyou2LayoutTest, NoControlCoversAnother) {
     Shown s;
     Tgaiyou2Dlg& d = s.Show();
@@ -91,7 +91,7 @@ TEST(Gaiyou2LayoutTest, NoControlCoversAnother) {
         const QWidget* note = Control<QWidget>(&d, PrintedLinesLabel(memo).c_str());
         return note->mapTo(&d, QPoint(0, 0)).y() >= m->mapTo(&d, QPoint(0, m->height())).y();
     };
-    for (const char* memo : {"Mjiban"})
+    for (const char* memo : {"Msonota1", "Msonota11", "Msujikai", "Mjiban"})
         EXPECT_TRUE(below(memo)) << memo;
 }
 
