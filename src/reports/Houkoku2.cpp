@@ -295,12 +295,14 @@ void Notes(Canvas& c, double scale, int shindanKubun) {
     }
 }
 
+// The findings on ground, terrain and foundation in the 注意事項 column, as the narrow memo wraps them: a line of 53
+// half-width cells in cells of 1.5 mm would cross the frame at x 203 and is narrowed to end inside it.
 void NarrowFindings(Canvas& c, double scale, const Overview& o) {
     auto lines = [&](const auto& array, double top) {
         double y = top;
         for (const auto& line : array) {
             if (TextLength(line) != 0)
-                DrawTextMM(c, scale, 124, y, TextView(line));
+                DrawTextWithinMM(c, scale, 124, 202.5, y, TextView(line));
             y += 3.5;
         }
     };

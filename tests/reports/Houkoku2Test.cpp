@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Golden.h"
+#include "PageArea.h"
 #include "ReportSheetTest.h"
 #include "platform/Text.h"
 #include "reports/Houkoku2.h"
@@ -129,6 +130,29 @@ TEST(Houkoku2Test, UnderlinedRunsFollowTheirPlainPart) {
     EXPECT_FALSE(
         Drawn(sheet, u"　耐震改修を行う際には、補強計画をたてる設計者がより精密な診断を行う必要があります。")[0]
             .underline);
+}
+
+// The narrow findings lines hold 53 half-width cells (the hidden memo's 318 px); in cells of 1.5 mm from x 124 such a
+// line would cross the frame at x 203 and is narrowed to end inside it. 26 full-width characters fit and keep theirs.
+TEST(Houkoku2Test, ANarrowFindingsLineEndsInsideTheFrame) {
+    auto doc = Scored(1, 1.0);
+    const std::u16string half(53, u'M'), full(26, u'あ');
+    CopyText(doc->overview.shokenJibanLines64[0], half);
+    CopyText(doc->overview.shokenKisoLines64[9], full);
+    const Metafile sheet = Sheet2(*doc);
+    for (const std::u16string& line : {half, full}) {
+        const auto drawn = Drawn(sheet, line);
+        ASSERT_EQ(drawn.size(), 1u);
+        const Metafile::Record* r = nullptr;
+        for (const Metafile::Record& t : sheet.records())
+            if (t.op == Metafile::Op::Text && t.text == line)
+                r = &t;
+        ASSERT_TRUE(r);
+        const auto box = page_area::TextBox(*r);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->right, Sh(203) - MMToDevice(0.5, 10.0) / 2.0) << ToUtf8(line);
+        EXPECT_EQ(r->font.width, line == full ? 15 : 14) << ToUtf8(line);
+    }
 }
 
 TEST(Houkoku2Test, TheReportFixturesSheet) {
