@@ -2,6 +2,7 @@
 #include "overview/gaiyou2Form.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -13,24 +14,32 @@ bool Blank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// The display line (from 0) of a memo widthPx wide that holds character at of its text; the last line for a position
-// at the text's end.
-int MemoLineAt(std::u16string_view shown, int widthPx, std::size_t at) {
-    // The lines are the text's characters in order, each followed by the hard break that ends it, if one does.
+// Where each display line of a memo widthPx wide starts in its text: the lines are the text's characters in order,
+// each followed by the hard break that ends it, if one does.
+std::vector<std::size_t> MemoLineStarts(std::u16string_view shown, int widthPx) {
+    std::vector<std::size_t> starts;
     std::size_t start = 0;
-    int line = 0;
     for (const std::u16string& l : WrapMemoLines(shown, widthPx)) {
-        std::size_t end = start + l.size();
-        if (end < shown.size() && shown[end] == u'\r')
-            ++end;
-        if (end < shown.size() && shown[end] == u'\n')
-            ++end;
-        if (at < end)
-            return line;
-        start = end;
-        ++line;
+        starts.push_back(start);
+        start += l.size();
+        if (start < shown.size() && shown[start] == u'\r')
+            ++start;
+        if (start < shown.size() && shown[start] == u'\n')
+            ++start;
     }
-    return std::max(line - 1, 0);
+    return starts;
+}
+
+// The display line (from 0) that holds character at, by the lines' starts.
+int LineAt(const std::vector<std::size_t>& starts, std::size_t at) {
+    return std::max(0, static_cast<int>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1);
+}
+
+// "：k 行目から後" for a position that starts line k, "：k 行目の途中から後" for one within it.
+std::string FromLine(const std::vector<std::size_t>& starts, std::size_t at) {
+    const int line = LineAt(starts, at);
+    const bool whole = starts.empty() || starts[line] == at;
+    return "：" + std::to_string(line + 1) + (whole ? " 行目から後" : " 行目の途中から後");
 }
 
 } // namespace
@@ -66,13 +75,24 @@ int MemoStoredLength(std::u16string_view shown) {
     return static_cast<int>(shown.size() + std::count(shown.begin(), shown.end(), u'\n'));
 }
 
-PrintedLinesNote PrintedLinesNoteOf(std::u16string_view shown, int widthPx, int printed, int kept) {
-    const int lines = MemoLineCount(shown, widthPx);
+PrintedLinesNote PrintedLinesNoteOf(std::u16string_view shown, int widthPx, int printed, int kept, Reprint again) {
+    const std::vector<std::size_t> starts = MemoLineStarts(shown, widthPx);
+    const int lines = static_cast<int>(starts.size());
     std::string text = "現在 " + std::to_string(lines) + " 行";
     bool over = false;
+    // Where the first sheet stops printing: from line printed + 1 on.
+    std::size_t unprinted = shown.size();
     if (lines > printed) {
         text += "：" + std::to_string(printed + 1) + " 行目から後は印刷されません";
+        unprinted = starts[printed];
         over = true;
+    }
+    if (again.lines > 0) {
+        const std::vector<std::size_t> other = MemoLineStarts(shown, again.widthPx);
+        if (static_cast<int>(other.size()) > again.lines && other[again.lines] < unprinted) {
+            text += FromLine(starts, other[again.lines]) + "は" + again.sheet + "に印刷されません";
+            over = true;
+        }
     }
     if (MemoStoredLength(shown) > kept) {
         // The first character the field does not keep; a break takes two, and one not kept whole is lost with the
@@ -85,10 +105,7 @@ PrintedLinesNote PrintedLinesNoteOf(std::u16string_view shown, int widthPx, int 
         }
         if (at < shown.size() && shown[at] == u'\n')
             ++at;
-        const int line = MemoLineAt(shown, widthPx, at);
-        const bool whole = at == 0 || MemoLineAt(shown, widthPx, at - 1) != line;
-        text += "：" + std::to_string(line + 1) +
-                (whole ? " 行目から後は保存されません" : " 行目の途中から後は保存されません");
+        text += FromLine(starts, at) + "は保存されません";
         over = true;
     }
     return {text, over};

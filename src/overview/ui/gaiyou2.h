@@ -74,6 +74,7 @@ struct GaiyouRow {
     FieldOf gate = nullptr;      // when this field is 0 the control is unchecked at show instead of loaded
     int memoLines = 0;           // the lines a memo may hold; 0 for no limit
     int printLines = 0;          // lines the report prints of a memo, counted under it; 0: no count
+    int reprintLines = 0;        // lines report sheet 2 prints of it again at NARROW_FINDINGS_PX; 0: none
     const char* hint = "";       // the tool tip
 };
 

@@ -62,8 +62,10 @@ void CountPrintedLines(QPlainTextEdit* memo, QLabel* note, const GaiyouRow& r, i
         note->setText(BrokenToWidth(note, longest, width));
         note->setFixedSize(width, note->sizeHint().height());
     }
-    const auto update = [memo, note, widthPx, printed, kept, narrow, width] {
-        const PrintedLinesNote n = PrintedLinesNoteOf(memo->toPlainText().toStdU16String(), widthPx, printed, kept);
+    const Reprint again{NARROW_FINDINGS_PX, r.reprintLines, "第２面"};
+    const auto update = [memo, note, widthPx, printed, kept, again, narrow, width] {
+        const PrintedLinesNote n =
+            PrintedLinesNoteOf(memo->toPlainText().toStdU16String(), widthPx, printed, kept, again);
         const QString text = QString::fromStdString(n.text);
         note->setText(narrow ? BrokenToWidth(note, text, width) : text);
         SetControlColour(note, QPalette::WindowText, n.over ? QColor(255, 0, 0) : QColor(0, 0, 0));

@@ -430,19 +430,25 @@ void Tabs6To8(Rows& t) {
     t.Label("ダブって表示された場合は、必ず見苦しくないように編集して下さい。", "tab7", NEW_LINE);
     struct Shoken {
         const char *group, *caption, *button, *memo, *lines;
-        int printLines; // the lines report sheet 1 prints
+        int printLines;   // the lines report sheet 1 prints
+        int reprintLines; // the lines report sheet 2 prints again, narrower
         FieldOf f;
         const char* tab;
         void (*choices)(Rows&, const char* group);
     };
+    constexpr int JIBAN_64 = std::extent_v<decltype(Overview::shokenJibanLines64)>;
+    constexpr int CHIKEI_64 = std::extent_v<decltype(Overview::shokenChikeiLines64)>;
+    constexpr int KISO_64 = std::extent_v<decltype(Overview::shokenKisoLines64)>;
     const Shoken shoken[] = {
-        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", 3, O(shokenJiban), "tab7", nullptr},
-        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", 3, O(shokenChikei), "tab7", ChikeiChoices},
-        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", 5, O(shokenKiso), "tab7", KisoChoices},
-        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", 5, O(shokenTsuyosa), "tab8", TsuyosaChoices},
-        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", 3, O(shokenHaichi), "tab8", nullptr},
-        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", 7, O(shokenRekka), "tab8", nullptr},
-        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", 7, O(shokenSonota), "tab8", SonotaChoices},
+        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", 3, JIBAN_64, O(shokenJiban), "tab7", nullptr},
+        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", 3, CHIKEI_64, O(shokenChikei), "tab7",
+         ChikeiChoices},
+        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", 5, KISO_64, O(shokenKiso), "tab7", KisoChoices},
+        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", 5, 0, O(shokenTsuyosa), "tab8",
+         TsuyosaChoices},
+        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", 3, 0, O(shokenHaichi), "tab8", nullptr},
+        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", 7, 0, O(shokenRekka), "tab8", nullptr},
+        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", 7, 0, O(shokenSonota), "tab8", SonotaChoices},
     };
     for (const Shoken& s : shoken) {
         if (s.memo == std::string("Mrekka"))
@@ -454,7 +460,9 @@ void Tabs6To8(Rows& t) {
             s.choices(t, s.group);
         // The button stands left of its memo.
         t.Button(s.button, "所見記入", s.group, NEW_LINE);
-        t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN).printLines = s.printLines;
+        GaiyouRow& memo = t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN);
+        memo.printLines = s.printLines;
+        memo.reprintLines = s.reprintLines;
         t.Label("", s.group, NEW_LINE | WIDE, Name(PrintedLinesLabel(s.memo)));
     }
 }

@@ -390,6 +390,25 @@ TEST(Gaiyou2FormTest, ANoteSaysWhatIsNotPrintedAndWhatIsNotKept) {
         EXPECT_EQ(n.over, c.over) << c.text;
     }
     EXPECT_EQ(MemoStoredLength(u"あ\nい\n"), 6);
+
+    // Report sheet 2 prints the text again in lines of 53 cells, six of them here: a line of 83 cells with a blank
+    // after its second cell takes three of them ("a ", 53 and 28 cells), one without a blank two.
+    const std::u16string blank = u"a " + std::u16string(81, u'b'), solid(83, u'c');
+    const Reprint again{NARROW_FINDINGS_PX, 6, "第２面"};
+    struct Again {
+        std::u16string shown;
+        int printed;
+        const char* text;
+    };
+    const Again twice[] = {
+        {blank + u"\n" + solid, 3, "現在 2 行"},
+        {blank + u"\n" + blank + u"\n" + blank, 3, "現在 3 行：3 行目から後は第２面に印刷されません"},
+        {blank + u"\n" + solid + u"\n" + blank, 3, "現在 3 行：3 行目の途中から後は第２面に印刷されません"},
+        // Where the first sheet already stops, the second says nothing more.
+        {blank + u"\n" + blank + u"\n" + blank, 2, "現在 3 行：3 行目から後は印刷されません"},
+    };
+    for (const Again& c : twice)
+        EXPECT_EQ(PrintedLinesNoteOf(c.shown, 500, c.printed, 511, again).text, c.text);
 }
 
 } // namespace
