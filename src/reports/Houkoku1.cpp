@@ -98,7 +98,7 @@ void Frames(Canvas& c, double scale, double e, bool programme) {
 // longer one starts further left and "棟" follows it a millimetre after its end, the name narrowed to the box where
 // the pair is wider still.
 void BuildingName(Canvas& c, double scale, double e, std::u16string_view name) {
-    constexpr double LEFT = 86, NAME_X = 94, TOU_X = 99, RIGHT = 109.5, GAP = 1, TOU_W = 4;
+    constexpr double LEFT = 86, NAME_X = 94, TOU_X = 99, RIGHT = 109, GAP = 1, TOU_W = 4;
     const int width = VisibleTextWidth(c.font(), name);
     const int place = ShiftedMMToDevice(NAME_X + e, scale);
     const int tou = ShiftedMMToDevice(TOU_X + e, scale);
