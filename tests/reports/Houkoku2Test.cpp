@@ -155,6 +155,33 @@ TEST(Houkoku2Test, ANarrowFindingsLineEndsInsideTheFrame) {
     }
 }
 
+// The building's and the staff's texts end inside their cells, an address of the 80 characters the dialog takes too.
+TEST(Houkoku2Test, TheBuildingAndStaffTextsStayInTheirCells) {
+    auto doc = Scored(1, 1.0);
+    Overview& o = doc->overview;
+    const std::u16string address(80, u'住'), name = u"山田 太郎", number(31, u'番'), staff(40, u'氏');
+    CopyText(o.shozaichi, address);
+    CopyText(o.shinseisha, name);
+    CopyText(o.shindanshiNo, number);
+    CopyText(o.shindanshiMei, staff);
+    const Metafile sheet = Sheet2(*doc);
+    struct Case {
+        std::u16string_view text;
+        double rule, pen;
+    };
+    for (const Case& c :
+         {Case{address, 122, 0.3}, Case{name, 122, 0.3}, Case{number, 203, 0.5}, Case{staff, 203, 0.5}}) {
+        const Metafile::Record* r = nullptr;
+        for (const Metafile::Record& t : sheet.records())
+            if (t.op == Metafile::Op::Text && t.text == c.text)
+                r = &t;
+        ASSERT_TRUE(r) << ToUtf8(c.text);
+        const auto box = page_area::TextBox(*r);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->right, Sh(c.rule) - MMToDevice(c.pen, 10.0) / 2.0) << ToUtf8(c.text);
+    }
+}
+
 TEST(Houkoku2Test, TheReportFixturesSheet) {
     const auto doc = OpenedReportFixture();
     ASSERT_TRUE(doc);
