@@ -7,6 +7,7 @@
 #include "editor/HouseFile.h"
 #include "engine/CalcDK.h"
 #include "model/Document.h"
+#include "overview/gaiyou2Form.h"
 #include "platform/Canvas.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Text.h"
@@ -30,9 +31,9 @@ template <std::size_t L, std::size_t C> void FillLines(char16_t (&lines)[L][C], 
         CopyText(lines[i], i < wrapped.size() ? std::u16string_view(wrapped[i]) : std::u16string_view());
 }
 
-// Widths of the memos, px; the 64-column arrays take the findings again at the width of the hidden memo Memo1.
+// Widths of the memos, px; the 64-column arrays take the findings again at the width of the hidden memo Memo1
+// (NARROW_FINDINGS_PX).
 constexpr int SUJIKAI_PX = 390, MIDASHI_PX = 80, HONBUN_PX = 480, SHINDANSHI_PX = 343, SHOKEN_PX = 500;
-constexpr int MEMO1_PX = 318;
 
 constexpr Colour YELLOW = MakeColour(255, 255, 0);
 constexpr Colour PALE_BLUE = MakeColour(216, 228, 248);
@@ -125,9 +126,9 @@ void FillReportLines(Overview& o) {
     FillLines(o.shokenHaichiLines, TextView(o.shokenHaichi), SHOKEN_PX);
     FillLines(o.shokenRekkaLines, TextView(o.shokenRekka), SHOKEN_PX);
     FillLines(o.shokenSonotaLines, TextView(o.shokenSonota), SHOKEN_PX);
-    FillLines(o.shokenJibanLines64, TextView(o.shokenJiban), MEMO1_PX);
-    FillLines(o.shokenChikeiLines64, TextView(o.shokenChikei), MEMO1_PX);
-    FillLines(o.shokenKisoLines64, TextView(o.shokenKiso), MEMO1_PX);
+    FillLines(o.shokenJibanLines64, TextView(o.shokenJiban), NARROW_FINDINGS_PX);
+    FillLines(o.shokenChikeiLines64, TextView(o.shokenChikei), NARROW_FINDINGS_PX);
+    FillLines(o.shokenKisoLines64, TextView(o.shokenKiso), NARROW_FINDINGS_PX);
 }
 
 void ForceOverviewSettings(Overview& o) {

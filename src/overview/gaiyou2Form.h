@@ -23,10 +23,25 @@ constexpr int SHINDANSHI_MEMO_LINES = 14;
 // The lines a memo widthPx wide shows of text (WrapMemoLines): hard breaks and wrapped lines, not an empty last one.
 int MemoLineCount(std::u16string_view text, int widthPx);
 
-// What a findings memo shows under itself as it is filled: the lines it holds and, when the report prints fewer, the
-// line from which on nothing is printed, so that no end of a text is lost unseen.
+// The length of a memo's text as the record keeps it: each line break as CR LF.
+int MemoStoredLength(std::u16string_view shown);
+
+// The width of the hidden memo that wraps the findings on ground, terrain and foundation again for report sheet 2.
+constexpr int NARROW_FINDINGS_PX = 318;
+
+// A second printing of a memo's text, wrapped at another width: the lines that sheet prints of it.
+struct Reprint {
+    int widthPx = 0;
+    int lines = 0; // 0: none
+    const char* sheet = "";
+};
+
+// What a memo shows under itself as it is filled, so that no end of a text is lost unseen: the lines it holds;
+// when the report prints fewer, the line from which on nothing is printed; when a second printing at another width
+// stops earlier, the line from which on that sheet prints nothing; when its field keeps fewer characters than it
+// holds (a text the program composed), the line from which on nothing is kept.
 struct PrintedLinesNote {
     std::string text; // UTF-8
-    bool over;        // more lines than the report prints
+    bool over;        // something is not printed or not kept
 };
-PrintedLinesNote PrintedLinesNoteOf(int lines, int printed);
+PrintedLinesNote PrintedLinesNoteOf(std::u16string_view shown, int widthPx, int printed, int kept, Reprint again = {});

@@ -73,6 +73,11 @@ constexpr SmallLine TWO_LINE_CELLS[] = {
     {89, 206, u"整合性・内容確認"},
 };
 
+// The survey date's line "%4ls%2ls年%2ls月%2ls日" at x 50: the era padded to four characters, then before each of 年,
+// 月 and 日 a blank of two full-width characters, in which the year, month and day are written ("%2s") at these x.
+constexpr double DATE_LINE_X = 50;
+constexpr double DATE_VALUE_X[3] = {60.5, 71.25, 82};
+
 class Sheet : FormSheet {
 public:
     Sheet(Canvas& c, double scale, const Overview& o) : FormSheet(c, scale), o_(o) {}
@@ -206,10 +211,10 @@ private:
         Label(600);
         const SurveyYear date = ReadSurveyYear(TextView(o_.chousaNen));
         const std::u16string_view blank = u"　　";
-        Text(50, 16.5, Fmt(u"%4ls%2ls年%2ls月%2ls日", {NengouText(date.era), blank, blank, blank}));
-        Text(60.5, 16.5, Fmt(u"%2s", {date.year}));
-        Text(71.25, 16.5, Fmt(u"%2s", {TextView(o_.chousaTsuki)}));
-        Text(82, 16.5, Fmt(u"%2s", {TextView(o_.chousaHi)}));
+        Text(DATE_LINE_X, 16.5, Fmt(u"%4ls%2ls年%2ls月%2ls日", {NengouText(date.era), blank, blank, blank}));
+        DateField(0, date.year);
+        DateField(1, TextView(o_.chousaTsuki));
+        DateField(2, TextView(o_.chousaHi));
         for (double y : {22.5, 40.5})
             Text(50, y, Fmt(u"%4s%2s年%2s月%2s日", {u"令和", blank, blank, blank}));
 
@@ -232,6 +237,21 @@ private:
         UseFont(ReportFace::FONT_GOTHIC, 3.5, MEMO_CELL_MM);
         for (int i = 0; i < 14; ++i)
             Text(15, 218 + 5 * i, TextView(o_.shindanshiMemoLines[i]));
+    }
+
+    // Survey date value k in its blank. One that would run into 年, 月 or 日 from its place (full-width digits, a
+    // year written in full) starts where the blank starts, in cells narrowed to the blank where it is wider still.
+    // The blank lies where the date line's cells put it, as the device truncates their width.
+    void DateField(int k, std::u16string_view value) {
+        const int cell = c_.font().width;
+        const int blankLeft = ShiftedMMToDevice(DATE_LINE_X, scale_) + (6 + 6 * k) * cell;
+        const int blankRight = blankLeft + 4 * cell;
+        const std::u16string text = Fmt(u"%2s", {value});
+        const int x = ShiftedMMToDevice(DATE_VALUE_X[k], scale_);
+        if (x + VisibleTextWidth(c_.font(), text) <= blankRight)
+            Text(DATE_VALUE_X[k], 16.5, text);
+        else
+            DrawTextWithin(c_, blankLeft, blankRight, ShiftedMMToDevice(16.5, scale_), value);
     }
 
     const Overview& o_;

@@ -34,6 +34,10 @@ protected:
     void UsePen(double widthMM) { c_.SetPen(Pen{BLACK, MMToDevice(widthMM, scale_)}); }
 
     void Text(double x, double y, std::u16string_view text) { DrawTextMM(c_, scale_, x, y, text); }
+    // A text of a cell that ends at right, narrowed to end there where it is wider.
+    void TextWithin(double x, double right, double y, std::u16string_view text) {
+        DrawTextWithinMM(c_, scale_, x, right, y, text);
+    }
     void Line(double x1, double y1, double x2, double y2) { DrawLineMM(c_, scale_, x1, y1, x2, y2); }
     void Box(double x1, double y1, double x2, double y2) { DrawRectMM(c_, scale_, x1, y1, x2, y2); }
     void Texts(std::span<const PlacedText> texts) {

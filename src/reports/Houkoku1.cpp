@@ -47,6 +47,10 @@ std::u16string_view FindingsLine(const Overview& o, int group, int line) {
     }
 }
 
+// Where the findings lines end: inside the main frame at x 203, whose rule is 0.5 mm wide. A line of 83 half-width
+// cells, as the memo wraps it, is narrowed to end there.
+constexpr double FINDINGS_RIGHT_MM = 202.5;
+
 constexpr FindingsGroup FINDINGS_GROUPS[7] = {
     {u"地盤", 26.5, 85, 3, 79},     {u"地形", 26.5, 101.5, 3, 95.5}, {u"基礎", 26.5, 123.5, 5, 112},
     {u"強さ", 26.5, 151, 5, 139.5}, {u"壁配置", 24.5, 173, 3, 167},  {u"劣化度", 24.5, 200.5, 7, 183.5},
@@ -87,6 +91,27 @@ void Frames(Canvas& c, double scale, double e, bool programme) {
     DrawLineMM(c, scale, 15, 265, 203, 265);
     for (double y : {270.5, 276.0, 281.5})
         DrawLineMM(c, scale, 49, y, 160, y);
+}
+
+// The building name and "棟" in the right part of the owner's box, which spans x 85 to 110 (moved right by e). A
+// name that ends a millimetre before "棟" from its place (one full-width character) keeps x 94 with "棟" at 99; a
+// longer one starts further left and "棟" follows it a millimetre after its end, the name narrowed to the box where
+// the pair is wider still.
+void BuildingName(Canvas& c, double scale, double e, std::u16string_view name) {
+    constexpr double LEFT = 86, NAME_X = 94, TOU_X = 99, RIGHT = 109, GAP = 1, TOU_W = 4;
+    const int width = VisibleTextWidth(c.font(), name);
+    const int place = ShiftedMMToDevice(NAME_X + e, scale);
+    const int tou = ShiftedMMToDevice(TOU_X + e, scale);
+    if (place + width + MMToDevice(GAP, scale) <= tou) {
+        DrawTextMM(c, scale, NAME_X + e, 24, name);
+        DrawTextMM(c, scale, TOU_X + e, 24, u"棟");
+        return;
+    }
+    const int right = ShiftedMMToDevice(RIGHT + e, scale) - MMToDevice(GAP + TOU_W, scale); // where the name ends
+    const int x = std::max(ShiftedMMToDevice(LEFT + e, scale), std::min(place, right - width));
+    const int y = ShiftedMMToDevice(24, scale);
+    const int end = DrawTextWithin(c, x, right, y, name);
+    c.TextOut(std::max(tou, end + MMToDevice(GAP, scale)), y, u"棟");
 }
 
 void Centred(Canvas& c, double scale, double cx, double y, std::u16string_view text) {
@@ -147,8 +172,7 @@ int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int pa
 
     c.SetFont(ReportFont(c, G, 4, 2, 600, scale));
     DrawTextMM(c, scale, 53, 266 + 5.5 * band, excluded ? u" " : u"レ");
-    DrawTextMM(c, scale, 94 + e, 24, TextView(o.toumei));
-    DrawTextMM(c, scale, 99 + e, 24, u"棟");
+    BuildingName(c, scale, e, TextView(o.toumei));
 
     c.SetFont(ReportFont(c, M, 2.5, 1.25, 400, scale));
     DrawTextMM(c, scale, 86 + e, 20.5, u"（複数棟ある場合）");
@@ -179,7 +203,7 @@ int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int pa
         for (int i = 0; i < group.lines; ++i) {
             const std::u16string_view line = FindingsLine(o, g, i);
             if (!line.empty())
-                DrawTextMM(c, scale, 38, group.firstLineY + 5.5 * i, line);
+                DrawTextWithinMM(c, scale, 38, FINDINGS_RIGHT_MM, group.firstLineY + 5.5 * i, line);
         }
     }
 

@@ -226,13 +226,15 @@ void Staff(Canvas& c, double scale, const Overview& o) {
     DrawTextMM(c, scale, 62, 14, u"対象建物");
     DrawTextMM(c, scale, 154, 14, u"診断担当者");
     DrawTextMM(c, scale, 21, 20, u"所在地");
-    DrawTextMM(c, scale, 38, 20, Fmt(u"%s", {TextView(o.shozaichi)}));
+    // The values end inside their cells (the rules at x 122 and the frame at 203), narrowed where they are longer:
+    // the dialog takes an address of 80 characters, which would run over the staff's cells.
+    DrawTextWithinMM(c, scale, 38, 121.5, 20, Fmt(u"%s", {TextView(o.shozaichi)}));
     DrawTextMM(c, scale, 21, 26, u"申込者");
-    DrawTextMM(c, scale, 38, 26, Fmt(u"%s", {TextView(o.shinseisha)}));
+    DrawTextWithinMM(c, scale, 38, 121.5, 26, Fmt(u"%s", {TextView(o.shinseisha)}));
     DrawTextMM(c, scale, 129, 20, u"登録No.");
-    DrawTextMM(c, scale, 150, 20, surveyor ? TextView(o.chousainNo) : TextView(o.shindanshiNo));
+    DrawTextWithinMM(c, scale, 150, 202.5, 20, surveyor ? TextView(o.chousainNo) : TextView(o.shindanshiNo));
     DrawTextMM(c, scale, 128.5, 26, surveyor ? u"調査員名" : u"診断士名");
-    DrawTextMM(c, scale, 150, 26, Fmt(u"%s", {TextView(o.shindanshiMei)}));
+    DrawTextWithinMM(c, scale, 150, 202.5, 26, Fmt(u"%s", {TextView(o.shindanshiMei)}));
 }
 
 void Options(Canvas& c, double scale, const Overview& o) {
@@ -295,12 +297,14 @@ void Notes(Canvas& c, double scale, int shindanKubun) {
     }
 }
 
+// The findings on ground, terrain and foundation in the 注意事項 column, as the narrow memo wraps them: a line of 53
+// half-width cells in cells of 1.5 mm would cross the frame at x 203 and is narrowed to end inside it.
 void NarrowFindings(Canvas& c, double scale, const Overview& o) {
     auto lines = [&](const auto& array, double top) {
         double y = top;
         for (const auto& line : array) {
             if (TextLength(line) != 0)
-                DrawTextMM(c, scale, 124, y, TextView(line));
+                DrawTextWithinMM(c, scale, 124, 202.5, y, TextView(line));
             y += 3.5;
         }
     };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "reports/ReportDraw.h"
+
 void PageAreaCanvas::Attach(Canvas& target, int rightEdge) {
     target_ = &target;
     rightEdge_ = rightEdge;
@@ -59,12 +61,9 @@ void PageAreaCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
 void PageAreaCanvas::DoText(Point at, std::u16string_view text) {
     Canvas& t = Target();
     const Font& f = font();
-    std::size_t visible = text.size();
-    while (visible > 0 && (text[visible - 1] == u' ' || text[visible - 1] == u'\u3000'))
-        --visible;
-    const int cells = TextCells(text.substr(0, visible));
-    const int cell = f.width > 0 ? f.width : f.height / 2;
-    if (!f.vertical && f.escapement == 0 && cells > 0 && at.x < rightEdge_ && at.x + cells * cell > rightEdge_) {
+    const int cells = VisibleTextCells(text);
+    if (!f.vertical && f.escapement == 0 && cells > 0 && at.x < rightEdge_ &&
+        at.x + VisibleTextWidth(f, text) > rightEdge_) {
         Font narrow = f;
         narrow.width = std::max(1, (rightEdge_ - at.x) / cells);
         t.SetFont(narrow);

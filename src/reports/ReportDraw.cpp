@@ -1,6 +1,7 @@
 // Millimetre primitives, faces, centring, the page header and the score band of the report sheets.
 #include "reports/ReportDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -30,6 +31,32 @@ int ShiftedMMToDevice(double mm, double scale) {
 
 void DrawTextMM(Canvas& c, double scale, double x, double y, std::u16string_view text) {
     c.TextOut(ShiftedMMToDevice(x, scale), ShiftedMMToDevice(y, scale), text);
+}
+
+int VisibleTextCells(std::u16string_view text) {
+    std::size_t visible = text.size();
+    while (visible > 0 && (text[visible - 1] == u' ' || text[visible - 1] == u'\u3000'))
+        --visible;
+    return TextCells(text.substr(0, visible));
+}
+
+int VisibleTextWidth(const Font& f, std::u16string_view text) {
+    return VisibleTextCells(text) * (f.width > 0 ? f.width : f.height / 2);
+}
+
+int DrawTextWithin(Canvas& c, int x, int right, int y, std::u16string_view text) {
+    const Font kept = c.font();
+    Font drawn = kept;
+    if (const int cells = VisibleTextCells(text); cells > 0 && x + VisibleTextWidth(kept, text) > right)
+        drawn.width = std::max(1, (right - x) / cells);
+    c.SetFont(drawn);
+    c.TextOut(x, y, text);
+    c.SetFont(kept);
+    return x + VisibleTextWidth(drawn, text);
+}
+
+void DrawTextWithinMM(Canvas& c, double scale, double x, double right, double y, std::u16string_view text) {
+    DrawTextWithin(c, ShiftedMMToDevice(x, scale), ShiftedMMToDevice(right, scale), ShiftedMMToDevice(y, scale), text);
 }
 
 void DrawRectMM(Canvas& c, double scale, double x1, double y1, double x2, double y2) {

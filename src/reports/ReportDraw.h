@@ -41,6 +41,15 @@ int ShiftedMMToDevice(double mm, double scale);
 
 // The text with its cell's top left corner at (x, y) mm, shifted.
 void DrawTextMM(Canvas& c, double scale, double x, double y, std::u16string_view text);
+// The cells of a text that print: a blank at its end prints nothing and takes no room.
+int VisibleTextCells(std::u16string_view text);
+// The width of those cells in a font, device units; a font of width 0 has cells half its height wide.
+int VisibleTextWidth(const Font& f, std::u16string_view text);
+// The text at (x, y) in the current font; where what it prints would end past right, in cells narrow enough to end
+// there (never less than one device unit), its height kept; where what it prints ends. The canvas keeps its font.
+// Device units; DrawTextWithinMM in millimetres, shifted.
+int DrawTextWithin(Canvas& c, int x, int right, int y, std::u16string_view text);
+void DrawTextWithinMM(Canvas& c, double scale, double x, double right, double y, std::u16string_view text);
 // The rectangle between the corners (x1, y1) and (x2, y2) mm, shifted, with the current pen and brush.
 void DrawRectMM(Canvas& c, double scale, double x1, double y1, double x2, double y2);
 // A line from (x1, y1) to (x2, y2) mm, shifted; DrawLineAbsMM without the shift.

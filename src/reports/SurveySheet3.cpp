@@ -220,12 +220,14 @@ private:
         Bare(128, 201.5, o_.koyauraJouken[3] == 1);
     }
 
+    // The lines of the その他 rows as their memos wrap them: a heading line of 13 half-width cells or a text line of
+    // 80 would cross the rule at x 63 or the frame at x 203 in cells of 1.75 mm, and is narrowed to end before it.
     void Others() {
         for (int row = 0; row < SONOTA_ROWS; ++row)
             for (int i = 0; i < 4; ++i) {
                 const double y = 207 + 22 * row + 5.5 * i;
-                Text(41, y, TextView(o_.sonotaMidashiLines[row][i]));
-                Text(65, y, TextView(o_.sonotaHonbunLines[row][i]));
+                TextWithin(41, 62.5, y, TextView(o_.sonotaMidashiLines[row][i]));
+                TextWithin(65, 202.5, y, TextView(o_.sonotaHonbunLines[row][i]));
             }
     }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "Golden.h"
+#include "PageArea.h"
 #include "ReportFixture.h"
 #include "ReportTestJob.h"
 #include "SheetTexts.h"
@@ -13,6 +15,12 @@
 #include "reports/SurveyDate.h"
 
 namespace {
+
+std::u16string_view TrimBlanks(std::u16string_view t) {
+    while (!t.empty() && t.front() == u' ')
+        t.remove_prefix(1);
+    return t;
+}
 
 Metafile Preview(const Document& doc, int page = 1) {
     PreviewTarget preview;
@@ -90,6 +98,53 @@ TEST(ChecksheetTest, SurveyDateWithOnlyTheEra) {
     // The blank date templates of 提出日 and 報告日.
     const auto texts = sheet.Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), u"  令和　　年　　月　　日"), 3);
+}
+
+// Each survey date value stays in the blank before its 年, 月 or 日, as written: in its place of two cells where it
+// fits there, else from the blank's start, narrowed where it is wider than the blank (at the preview's and a printer's
+// scale, whose truncated cells place the blanks).
+TEST(ChecksheetTest, SurveyDateValuesStayInTheirBlanks) {
+    struct Case {
+        std::u16string_view nen, year, tsuki, hi;
+        bool partsPlace; // all three as "%2s" at x 60.5, 71.25, 82
+    };
+    const Case cases[] = {
+        {u"6      12", u"12", u"5", u"31", true},
+        {u"6     R06", u"R06", u"１", u"３", true},
+        {u"6    2026", u"2026", u"１２", u"３１", false},
+        {u"6 ２０２６", u"２０２６", u"１２３４", u"12345678", false},
+    };
+    for (const Case& c : cases) {
+        auto doc = StartedDocument();
+        CopyText(doc->overview.chousaNen, c.nen);
+        CopyText(doc->overview.chousaTsuki, c.tsuki);
+        CopyText(doc->overview.chousaHi, c.hi);
+        for (double scale : {10.0, 600 / 25.4}) {
+            SCOPED_TRACE(ToUtf8(c.year) + " " + ToUtf8(c.tsuki) + " " + ToUtf8(c.hi) + " at " + std::to_string(scale));
+            PreviewTarget preview;
+            DrawChecksheet(*doc, preview, scale, 1);
+            const Metafile& sheet = preview.sheet();
+            const Metafile::Record* line = TextRecord(sheet, u"  令和　　年　　月　　日");
+            ASSERT_TRUE(line);
+            const int cell = line->font.width;
+            const std::u16string_view values[3] = {c.year, c.tsuki, c.hi};
+            const double places[3] = {60.5, 71.25, 82};
+            for (int k = 0; k < 3; ++k) {
+                const Metafile::Record* r = nullptr;
+                for (const Metafile::Record& t : sheet.records())
+                    if (t.op == Metafile::Op::Text && t.points[0].y == line->points[0].y && &t != line &&
+                        TrimBlanks(t.text) == values[k])
+                        r = &t;
+                ASSERT_TRUE(r) << k;
+                const auto box = page_area::TextBox(*r);
+                ASSERT_TRUE(box);
+                EXPECT_GE(box->left, line->points[0].x + (6 + 6 * k) * cell) << k;   // after 令和, 年 or 月
+                EXPECT_LE(box->right, line->points[0].x + (10 + 6 * k) * cell) << k; // before 年, 月 or 日
+                if (c.partsPlace)
+                    EXPECT_EQ(r->points[0].x, ShiftedMMToDevice(places[k], scale)) << k;
+            }
+        }
+    }
 }
 
 TEST(ChecksheetTest, LongContactIsNarrowedButNeverToNothing) {

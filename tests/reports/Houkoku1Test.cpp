@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Golden.h"
+#include "PageArea.h"
 #include "ReportSheetTest.h"
 #include "platform/Text.h"
 #include "reports/Houkoku1.h"
@@ -182,6 +183,70 @@ TEST(Houkoku1Test, FindingsLinesPrintWholeAndEmptyOnesNothing) {
     for (const DrawnText& t : DrawnTexts(sheet))
         findings += t.x == Sh(38);
     EXPECT_EQ(findings, 2);
+}
+
+// The building name and 棟 stand apart in the right part of the owner's box (x 85 to 110, moved by the owner's
+// allowance): a name of one full-width character keeps its place at x 94 with 棟 at 99; a longer one moves left and
+// 棟 follows it, narrowed only where the pair is wider than the box.
+TEST(Houkoku1Test, TheBuildingNameNeverRunsIntoTou) {
+    struct Case {
+        std::u16string_view owner, name;
+        double e;        // the owner's allowance, mm
+        bool partsPlace; // the name at 94 + e, 棟 at 99 + e
+    };
+    const Case cases[] = {
+        {u"山田", u"Ａ", 0, true},          {u"山田", u"", 0, true},
+        {u"山田", u"ABC", 0, false},        {u"山田", u"ＡＢＣ", 0, false},
+        {u"山田", u"耐震診断記", 0, false}, {u"一二三四五六七八九十壱弐参", u"耐震診断記", 15, false},
+    };
+    const int rule = MMToDevice(0.5, 10.0) / 2; // half the owner's box's pen
+    for (const Case& c : cases) {
+        auto doc = Scored(1.0);
+        CopyText(doc->overview.shinseisha, c.owner);
+        CopyText(doc->overview.toumei, c.name);
+        const Metafile sheet = Sheet1(*doc);
+        SCOPED_TRACE(ToUtf8(c.name));
+        const auto tou = Drawn(sheet, u"棟");
+        ASSERT_EQ(tou.size(), 1u);
+        EXPECT_LE(tou[0].x + 40, Sh(110 + c.e) - rule);
+        if (c.partsPlace)
+            EXPECT_EQ(tou[0].x, Sh(99 + c.e));
+        if (c.name.empty())
+            continue;
+        const Metafile::Record* name = nullptr;
+        for (const Metafile::Record& r : sheet.records())
+            if (r.op == Metafile::Op::Text && r.text == c.name && r.points[0].y == Sh(24))
+                name = &r;
+        ASSERT_TRUE(name);
+        const auto box = page_area::TextBox(*name);
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->left, Sh(85 + c.e) + rule);
+        EXPECT_LT(box->right, tou[0].x);
+        if (c.partsPlace)
+            EXPECT_EQ(name->points[0].x, Sh(94 + c.e));
+        else
+            EXPECT_GE(name->font.width, 18) << "narrowed past reading"; // of 20 at full width
+    }
+}
+
+// A findings line as the memo wraps it holds 83 half-width cells; in cells of 2 mm from x 38 it would cross the frame
+// at x 203 and is narrowed to end inside it. A line of 41 full-width characters fits and keeps its cells.
+TEST(Houkoku1Test, AFindingsLineEndsInsideTheFrame) {
+    auto doc = Scored(1.0);
+    const std::u16string half(83, u'M'), full(41, u'あ');
+    CopyText(doc->overview.shokenJibanLines[0], half + u"   "); // blanks the memo lets hang past its edge
+    CopyText(doc->overview.shokenKisoLines[0], full);
+    const Metafile sheet = Sheet1(*doc);
+    const int inside = Sh(203) - MMToDevice(0.5, 10.0) / 2;
+    for (const Metafile::Record& r : sheet.Of(Metafile::Op::Text)) {
+        if (r.points[0].x != Sh(38))
+            continue;
+        const auto box = page_area::TextBox(r);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->right, inside) << ToUtf8(r.text);
+        EXPECT_EQ(r.font.width, r.text == full ? 20 : 19) << ToUtf8(r.text);
+    }
+    EXPECT_EQ(TextAtPoint(sheet, Sh(38), Sh(79)), half + u"   ");
 }
 
 TEST(Houkoku1Test, TheReportFixturesSheet) {

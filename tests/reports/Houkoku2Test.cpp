@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Golden.h"
+#include "PageArea.h"
 #include "ReportSheetTest.h"
 #include "platform/Text.h"
 #include "reports/Houkoku2.h"
@@ -129,6 +130,56 @@ TEST(Houkoku2Test, UnderlinedRunsFollowTheirPlainPart) {
     EXPECT_FALSE(
         Drawn(sheet, u"　耐震改修を行う際には、補強計画をたてる設計者がより精密な診断を行う必要があります。")[0]
             .underline);
+}
+
+// The narrow findings lines hold 53 half-width cells (the hidden memo's 318 px); in cells of 1.5 mm from x 124 such a
+// line would cross the frame at x 203 and is narrowed to end inside it. 26 full-width characters fit and keep theirs.
+TEST(Houkoku2Test, ANarrowFindingsLineEndsInsideTheFrame) {
+    auto doc = Scored(1, 1.0);
+    const std::u16string half(53, u'M'), full(26, u'あ');
+    CopyText(doc->overview.shokenJibanLines64[0], half);
+    CopyText(doc->overview.shokenKisoLines64[9], full);
+    const Metafile sheet = Sheet2(*doc);
+    for (const std::u16string& line : {half, full}) {
+        const auto drawn = Drawn(sheet, line);
+        ASSERT_EQ(drawn.size(), 1u);
+        const Metafile::Record* r = nullptr;
+        for (const Metafile::Record& t : sheet.records())
+            if (t.op == Metafile::Op::Text && t.text == line)
+                r = &t;
+        ASSERT_TRUE(r);
+        const auto box = page_area::TextBox(*r);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->right, Sh(203) - MMToDevice(0.5, 10.0) / 2.0) << ToUtf8(line);
+        EXPECT_EQ(r->font.width, line == full ? 15 : 14) << ToUtf8(line);
+    }
+}
+
+// The building's and the staff's texts end inside their cells, an address of the 80 characters the dialog takes too.
+TEST(Houkoku2Test, TheBuildingAndStaffTextsStayInTheirCells) {
+    auto doc = Scored(1, 1.0);
+    Overview& o = doc->overview;
+    const std::u16string address(80, u'住'), name = u"山田 太郎", number(31, u'番'), staff(40, u'氏');
+    CopyText(o.shozaichi, address);
+    CopyText(o.shinseisha, name);
+    CopyText(o.shindanshiNo, number);
+    CopyText(o.shindanshiMei, staff);
+    const Metafile sheet = Sheet2(*doc);
+    struct Case {
+        std::u16string_view text;
+        double rule, pen;
+    };
+    for (const Case& c :
+         {Case{address, 122, 0.3}, Case{name, 122, 0.3}, Case{number, 203, 0.5}, Case{staff, 203, 0.5}}) {
+        const Metafile::Record* r = nullptr;
+        for (const Metafile::Record& t : sheet.records())
+            if (t.op == Metafile::Op::Text && t.text == c.text)
+                r = &t;
+        ASSERT_TRUE(r) << ToUtf8(c.text);
+        const auto box = page_area::TextBox(*r);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->right, Sh(c.rule) - MMToDevice(c.pen, 10.0) / 2.0) << ToUtf8(c.text);
+    }
 }
 
 TEST(Houkoku2Test, TheReportFixturesSheet) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Golden.h"
+#include "PageArea.h"
 #include "ReportFixture.h"
 #include "SheetTexts.h"
 #include "overview/gaiyou2.h"
@@ -226,6 +227,31 @@ TEST(SurveySheetsTest, Sheet3InfluenceTextAndFreeRows) {
             << i;
     }
     EXPECT_FALSE(HasText(m, u"五行目"));
+}
+
+// The その他 rows' lines as their memos wrap them: 13 half-width cells of a heading and 80 of a text, in cells of
+// 1.75 mm, end before the rule at x 63 and the frame at x 203; shorter ones keep their cells.
+TEST(SurveySheetsTest, Sheet3FreeRowsEndBeforeTheirRules) {
+    auto doc = StartedDocument();
+    Overview& o = doc->overview;
+    const std::u16string heading(13, u'M'), text(80, u'M');
+    CopyText(o.sonotaMidashiLines[2][3], heading);
+    CopyText(o.sonotaHonbunLines[2][3], text);
+    CopyText(o.sonotaHonbunLines[0][0], u"短い行");
+    const Metafile m = Sheet(DrawGenchi3, *doc);
+    struct Case {
+        std::u16string_view line;
+        double rule, pen;
+    };
+    for (const Case& c : {Case{heading, 63, 0.3}, Case{text, 203, 0.5}, Case{u"短い行", 203, 0.5}}) {
+        const Metafile::Record* r = TextRecord(m, c.line);
+        ASSERT_TRUE(r) << ToUtf8(c.line);
+        const auto box = page_area::TextBox(*r);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->right, ShiftedMMToDevice(c.rule, 10.0) - MMToDevice(c.pen, 10.0) / 2.0) << ToUtf8(c.line);
+        if (c.line == u"短い行")
+            EXPECT_EQ(r->font.width, 17);
+    }
 }
 
 TEST(SurveySheetsTest, ReportFixtureSheets) {

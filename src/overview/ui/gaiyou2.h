@@ -54,6 +54,7 @@ using FieldOf = FieldRef (*)(Document&);
 
 inline constexpr int NO_PRESET = -1000;
 inline constexpr unsigned NEW_LINE = 1u << 8; // state bit of a row: starts a new line in its group
+inline constexpr unsigned WIDE = 1u << 9;     // state bit of a row: takes the rest of its line, as memos do
 
 struct GaiyouRow {
     const char* name;
@@ -73,6 +74,7 @@ struct GaiyouRow {
     FieldOf gate = nullptr;      // when this field is 0 the control is unchecked at show instead of loaded
     int memoLines = 0;           // the lines a memo may hold; 0 for no limit
     int printLines = 0;          // lines the report prints of a memo, counted under it; 0: no count
+    int reprintLines = 0;        // lines report sheet 2 prints of it again at NARROW_FINDINGS_PX; 0: none
     const char* hint = "";       // the tool tip
 };
 
@@ -128,7 +130,7 @@ private:
     void ConnectRules();
     void ClearSujikai();
     void ClearAndEnable(std::span<const char* const> names, bool on);
-    void LimitLines(QPlainTextEdit* memo, int widthPx, int lines);
+    void LimitMemo(QPlainTextEdit* memo, int widthPx, int lines, int kept);
     void ConnectShoken();
     ShokenInputs ShokenAnswers() const;
 

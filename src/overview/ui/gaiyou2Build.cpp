@@ -53,6 +53,7 @@ void Tgaiyou2Dlg::Build() {
     tabs->setObjectName(QStringLiteral("PageControl1"));
     std::map<std::string, int> tabOf;
     std::map<std::string, std::pair<int, int>> cursor;
+    std::map<std::string, std::pair<int, std::size_t>> wideOf; // the last wide control of a group: its tab and place
     std::vector<std::vector<ControlRow>> perTab(GaiyouTabs().size());
     for (const GaiyouRow& r : rows) {
         const std::string group = r.group;
@@ -68,10 +69,21 @@ void Tgaiyou2Dlg::Build() {
             else
                 ++it->second.second;
         }
-        // Groups, panels and memos take the whole width of their group; the other controls a cell each.
-        const bool wide = r.kind == ControlKind::Memo || r.kind == ControlKind::Group || r.kind == ControlKind::Panel;
-        ControlCell cell{it->second.first, it->second.second, 1, wide ? 8 : 1};
-        perTab[tab].push_back({r.name, r.kind, r.caption, top ? "" : r.group, r.state & ~NEW_LINE, cell, "", r.hint});
+        // Groups, panels, memos and their notes take the rest of their line in their group, up to a control that
+        // follows on the same line; the other controls a cell each.
+        const bool wide = r.kind == ControlKind::Memo || r.kind == ControlKind::Group || r.kind == ControlKind::Panel ||
+                          (r.state & WIDE);
+        const ControlCell cell{it->second.first, it->second.second, 1, wide ? 8 : 1};
+        if (const auto w = wideOf.find(group); w != wideOf.end()) {
+            ControlCell& before = perTab[w->second.first][w->second.second].cell;
+            if (before.row == cell.row)
+                before.columnSpan = cell.column - before.column;
+            wideOf.erase(w);
+        }
+        if (wide)
+            wideOf[group] = {tab, perTab[tab].size()};
+        perTab[tab].push_back(
+            {r.name, r.kind, r.caption, top ? "" : r.group, r.state & ~(NEW_LINE | WIDE), cell, "", r.hint});
     }
     std::vector<QLayout*> pageLayouts;
     for (std::size_t t = 0; t < perTab.size(); ++t) {

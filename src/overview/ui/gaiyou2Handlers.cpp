@@ -34,12 +34,40 @@ const char* const REKKA_CONTROLS[] = {
     "Enairekka0",   "Enairekka1",  "Eyokutaix",  "Eyokutai0",   "Eyokurek0",      "Eyokurek1",      "Eyukamenrek0",
     "Eyukamenrek1", "Eroukarek0",  "Eroukarek1", "Edodai10",    "Edodai11",       "Edodai12"};
 
-// The note under a findings memo, kept up to date with every change of its text, by its load too.
-void CountPrintedLines(QPlainTextEdit* memo, QLabel* note, int widthPx, int printed) {
-    const auto update = [memo, note, widthPx, printed] {
+// text broken into lines no wider than width px in the label's font.
+QString BrokenToWidth(const QLabel* label, const QString& text, int width) {
+    const QFontMetrics metrics = label->fontMetrics();
+    QString broken, line;
+    for (const QChar c : text) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+            broken += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += c;
+    }
+    return broken + line;
+}
+
+// The note under a memo that the report prints, kept up to date with every change of its text, by its load too. Under
+// a memo narrower than what the note may say (a heading of the その他 rows) it is broken into lines of the memo's
+// width, in the height of its longest text, so that nothing around it moves as the memo is filled.
+void CountPrintedLines(QPlainTextEdit* memo, QLabel* note, const GaiyouRow& r, int kept) {
+    const int widthPx = r.memoWidth, printed = r.printLines;
+    const int width = memo->width();
+    std::u16string full(std::max(r.memoLines, printed + 1) - 1, u'\n');
+    full += u'x';
+    const QString longest = QString::fromStdString(PrintedLinesNoteOf(full, widthPx, printed, kept).text);
+    const bool narrow = note->fontMetrics().horizontalAdvance(longest) > width;
+    if (narrow) {
+        note->setText(BrokenToWidth(note, longest, width));
+        note->setFixedSize(width, note->sizeHint().height());
+    }
+    const Reprint again{NARROW_FINDINGS_PX, r.reprintLines, "第２面"};
+    const auto update = [memo, note, widthPx, printed, kept, again, narrow, width] {
         const PrintedLinesNote n =
-            PrintedLinesNoteOf(MemoLineCount(memo->toPlainText().toStdU16String(), widthPx), printed);
-        note->setText(QString::fromStdString(n.text));
+            PrintedLinesNoteOf(memo->toPlainText().toStdU16String(), widthPx, printed, kept, again);
+        const QString text = QString::fromStdString(n.text);
+        note->setText(narrow ? BrokenToWidth(note, text, width) : text);
         SetControlColour(note, QPalette::WindowText, n.over ? QColor(255, 0, 0) : QColor(0, 0, 0));
     };
     QObject::connect(memo, &QPlainTextEdit::textChanged, note, update);
@@ -332,11 +360,13 @@ void Tgaiyou2Dlg::ConnectRules() {
     connect(shitaji->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { Check("Cyokufumei1", text.isEmpty()); });
     for (const GaiyouRow& r : GaiyouRows()) {
-        if (r.memoLines > 0)
-            LimitLines(Control<QPlainTextEdit>(this, r.name), r.memoWidth, r.memoLines);
+        if (r.kind != ControlKind::Memo)
+            continue;
+        auto* memo = Control<QPlainTextEdit>(this, r.name);
+        const int kept = static_cast<int>(r.field(doc_).capacity) - 1;
+        LimitMemo(memo, r.memoWidth, r.memoLines, kept);
         if (r.printLines > 0)
-            CountPrintedLines(Control<QPlainTextEdit>(this, r.name),
-                              Control<QLabel>(this, PrintedLinesLabel(r.name).c_str()), r.memoWidth, r.printLines);
+            CountPrintedLines(memo, Control<QLabel>(this, PrintedLinesLabel(r.name).c_str()), r, kept);
     }
     ConnectShoken();
 }

@@ -60,28 +60,33 @@ struct Kept {
 
 } // namespace
 
-void Tgaiyou2Dlg::LimitLines(QPlainTextEdit* memo, int widthPx, int lines) {
-    auto kept = std::make_shared<Kept>();
-    auto keep = [memo, kept] {
-        kept->text = memo->toPlainText();
-        kept->position = memo->textCursor().position();
-        kept->anchor = memo->textCursor().anchor();
+// An edit by the user stays only where it leaves the memo within its lines (none for a limit of 0) and within the
+// characters its field keeps, or brings it back there; so a typed or pasted text is never cut at OK. A text the program
+// sets (loaded or composed) replaces the content whole and is not held to either.
+void Tgaiyou2Dlg::LimitMemo(QPlainTextEdit* memo, int widthPx, int lines, int kept) {
+    auto last = std::make_shared<Kept>(); // the memo as it stood after the last edit that stayed
+    auto keep = [memo, last] {
+        last->text = memo->toPlainText();
+        last->position = memo->textCursor().position();
+        last->anchor = memo->textCursor().anchor();
     };
     // The cursor as it stands before an edit; while an edit is under way the text has already changed.
-    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, [memo, kept] {
-        if (memo->toPlainText() == kept->text) {
-            kept->position = memo->textCursor().position();
-            kept->anchor = memo->textCursor().anchor();
+    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, [memo, last] {
+        if (memo->toPlainText() == last->text) {
+            last->position = memo->textCursor().position();
+            last->anchor = memo->textCursor().anchor();
         }
     });
-    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, kept, keep, widthPx, lines] {
-        if (replacing_ || MemoLineCount(memo->toPlainText().toStdU16String(), widthPx) <= lines) {
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, last, keep, widthPx, lines, kept] {
+        const std::u16string text = memo->toPlainText().toStdU16String();
+        const bool fits = (lines == 0 || MemoLineCount(text, widthPx) <= lines) && MemoStoredLength(text) <= kept;
+        if (replacing_ || fits) {
             keep();
             return;
         }
-        // One line too many: the memo goes back to the text and cursor before the edit, and shows one line more
-        // above, as the refused line scrolled it.
-        const Kept before = *kept; // the replacement moves the cursor it keeps
+        // A line or a character too many: the memo goes back to the text and cursor before the edit, and shows one
+        // line more above, as a refused line scrolled it.
+        const Kept before = *last; // the replacement moves the cursor it keeps
         replacing_ = true;
         memo->setPlainText(before.text);
         QTextCursor cursor = memo->textCursor();

@@ -1,6 +1,8 @@
 // The control table of the overview dialog, tabs No.2-1 to 所見(2).
 #include "overview/ui/gaiyou2Rows.h"
 
+#include <type_traits>
+
 namespace gaiyou2_rows {
 
 void Tab2(Rows& t) {
@@ -238,7 +240,9 @@ void Tabs3To5(Rows& t) {
     t.Panel("P_sujikaihint", "G_sujikai");
     t.Label("↓加筆・修正がある場合は編集して下さい。", "P_sujikaihint");
     t.Button("Bsujikai", "想定内容記入", "G_sujikai", NEW_LINE);
-    t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390, 0, PLAIN);
+    t.Memo("Msujikai", "左の想定内容記入ボタンを押して下さい。", "G_sujikai", O(sujikaiSoutei), 390, 0, PLAIN)
+        .printLines = std::extent_v<decltype(Overview::sujikaiSouteiLines)>;
+    t.Label("", "G_sujikai", NEW_LINE | WIDE, Name(PrintedLinesLabel("Msujikai")));
     t.Group("G_tsuchisuji", "土塗り壁と筋かいの調査状況", "tab5");
     t.Label("↓筋かいなしと診断　筋かい欄の以下の記入は不要", "G_tsuchisuji");
     t.Panel("P_tsuchisuji", "G_tsuchisuji");
@@ -401,8 +405,14 @@ void Tabs6To8(Rows& t) {
         const std::string n = std::to_string(r + 1);
         const char* panel = Name("P_sonota" + n);
         t.Panel(panel, "G_sonota");
-        t.Memo(Name("Msonota" + n), "", panel, midashi[r], 80, GAIYOU_MEMO_LINES, PLAIN);
-        t.Memo(Name("Msonota" + n + "1"), "", panel, honbun[r], 480, GAIYOU_MEMO_LINES, PLAIN);
+        const char* heading = Name("Msonota" + n);
+        const char* text = Name("Msonota" + n + "1");
+        t.Memo(heading, "", panel, midashi[r], 80, GAIYOU_MEMO_LINES, PLAIN).printLines =
+            std::extent_v<decltype(Overview::sonotaMidashiLines), 1>;
+        t.Memo(text, "", panel, honbun[r], 480, GAIYOU_MEMO_LINES, PLAIN).printLines =
+            std::extent_v<decltype(Overview::sonotaHonbunLines), 1>;
+        t.Label("", panel, NEW_LINE | WIDE, Name(PrintedLinesLabel(heading)));
+        t.Label("", panel, WIDE, Name(PrintedLinesLabel(text)));
     }
     t.Group("G_shinmemo", "診断士メモ", "tab6");
     t.Label("チェックシートの診断士メモに印刷します。", "G_shinmemo");
@@ -420,19 +430,25 @@ void Tabs6To8(Rows& t) {
     t.Label("ダブって表示された場合は、必ず見苦しくないように編集して下さい。", "tab7", NEW_LINE);
     struct Shoken {
         const char *group, *caption, *button, *memo, *lines;
-        int printLines; // the lines report sheet 1 prints
+        int printLines;   // the lines report sheet 1 prints
+        int reprintLines; // the lines report sheet 2 prints again, narrower
         FieldOf f;
         const char* tab;
         void (*choices)(Rows&, const char* group);
     };
+    constexpr int JIBAN_64 = std::extent_v<decltype(Overview::shokenJibanLines64)>;
+    constexpr int CHIKEI_64 = std::extent_v<decltype(Overview::shokenChikeiLines64)>;
+    constexpr int KISO_64 = std::extent_v<decltype(Overview::shokenKisoLines64)>;
     const Shoken shoken[] = {
-        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", 3, O(shokenJiban), "tab7", nullptr},
-        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", 3, O(shokenChikei), "tab7", ChikeiChoices},
-        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", 5, O(shokenKiso), "tab7", KisoChoices},
-        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", 5, O(shokenTsuyosa), "tab8", TsuyosaChoices},
-        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", 3, O(shokenHaichi), "tab8", nullptr},
-        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", 7, O(shokenRekka), "tab8", nullptr},
-        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", 7, O(shokenSonota), "tab8", SonotaChoices},
+        {"G_sjiban", "地盤", "Bjiban", "Mjiban", "印刷は３行まで", 3, JIBAN_64, O(shokenJiban), "tab7", nullptr},
+        {"G_schikei", "地形", "Bchikei", "Mchikei", "印刷は３行まで", 3, CHIKEI_64, O(shokenChikei), "tab7",
+         ChikeiChoices},
+        {"G_skiso", "基礎", "Bkiso", "Mkiso", "印刷は５行まで", 5, KISO_64, O(shokenKiso), "tab7", KisoChoices},
+        {"G_stsuyosa", "強さ", "Btsuyosa", "Mtsuyosa", "印刷は５行まで", 5, 0, O(shokenTsuyosa), "tab8",
+         TsuyosaChoices},
+        {"G_shaichi", "壁配置", "Bhaichi", "Mhaichi", "印刷は３行まで", 3, 0, O(shokenHaichi), "tab8", nullptr},
+        {"G_srekka", "劣化度", "Brekka", "Mrekka", "印刷は７行まで", 7, 0, O(shokenRekka), "tab8", nullptr},
+        {"G_ssonota", "その他", "Bsonota", "Msonota", "印刷は７行まで", 7, 0, O(shokenSonota), "tab8", SonotaChoices},
     };
     for (const Shoken& s : shoken) {
         if (s.memo == std::string("Mrekka"))
@@ -444,8 +460,10 @@ void Tabs6To8(Rows& t) {
             s.choices(t, s.group);
         // The button stands left of its memo.
         t.Button(s.button, "所見記入", s.group, NEW_LINE);
-        t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN).printLines = s.printLines;
-        t.Label("", s.group, NEW_LINE, Name(PrintedLinesLabel(s.memo)));
+        GaiyouRow& memo = t.Memo(s.memo, SHOKEN_PROMPT, s.group, s.f, 500, GAIYOU_MEMO_LINES, PLAIN);
+        memo.printLines = s.printLines;
+        memo.reprintLines = s.reprintLines;
+        t.Label("", s.group, NEW_LINE | WIDE, Name(PrintedLinesLabel(s.memo)));
     }
 }
 

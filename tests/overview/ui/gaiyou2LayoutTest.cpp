@@ -1,10 +1,12 @@
 // The overview dialog on a laptop screen: every tab's content in the width of the dialog.
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,39 @@ TEST(Gaiyou2LayoutTest, NoTabNeedsHorizontalScrollingOnALaptopScreen) {
         if (!shots.isEmpty())
             d.grab().save(QDir(shots).filePath(QStringLiteral("gaiyou2_tab%1.png").arg(t)));
     }
+}
+
+// No control lies over another on any tab: the その他 rows' heading memo stands beside its text memo, not under it,
+// and each memo's count stands under it.
+TEST(Gaiyou2LayoutTest, NoControlCoversAnother) {
+    Shown s;
+    Tgaiyou2Dlg& d = s.Show();
+    d.FitScreen(QRect(0, 0, 1366, 768 - 40));
+    auto* tabs = Control<QTabWidget>(&d, "PageControl1");
+    for (int t = 0; t < tabs->count(); ++t) {
+        tabs->setCurrentIndex(t);
+        QCoreApplication::processEvents();
+        for (QWidget* parent : tabs->widget(t)->findChildren<QWidget*>()) {
+            if (!parent->layout() || !parent->isVisible())
+                continue;
+            std::vector<QWidget*> laid;
+            for (int i = 0; i < parent->layout()->count(); ++i)
+                if (QWidget* w = parent->layout()->itemAt(i)->widget(); w && w->isVisibleTo(parent))
+                    laid.push_back(w);
+            for (std::size_t i = 0; i < laid.size(); ++i)
+                for (std::size_t j = i + 1; j < laid.size(); ++j)
+                    EXPECT_FALSE(laid[i]->geometry().intersects(laid[j]->geometry()))
+                        << tabs->tabText(t).toStdString() << ": " << laid[i]->objectName().toStdString() << " and "
+                        << laid[j]->objectName().toStdString();
+        }
+    }
+    const auto below = [&d](const char* memo) {
+        const QWidget* m = Control<QWidget>(&d, memo);
+        const QWidget* note = Control<QWidget>(&d, PrintedLinesLabel(memo).c_str());
+        return note->mapTo(&d, QPoint(0, 0)).y() >= m->mapTo(&d, QPoint(0, m->height())).y();
+    };
+    for (const char* memo : {"Msonota1", "Msonota11", "Msujikai", "Mjiban"})
+        EXPECT_TRUE(below(memo)) << memo;
 }
 
 } // namespace

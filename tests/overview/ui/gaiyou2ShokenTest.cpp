@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,6 +27,17 @@ QString Lines(int n, const QString& line = QStringLiteral("行")) {
     for (int i = 0; i < n; ++i)
         lines << line + QString::number(i + 1);
     return lines.join(QLatin1Char('\n'));
+}
+
+// The text OK stored from a memo, as its field holds it.
+std::u16string StoredText(Shown& s, const char* memo) {
+    for (const GaiyouRow& r : GaiyouRows())
+        if (std::string_view(r.name) == memo) {
+            const FieldRef f = r.field(*s.doc);
+            const std::u16string_view whole(f.t, f.capacity);
+            return std::u16string(whole.substr(0, whole.find(u'\0')));
+        }
+    return u"(no such memo)";
 }
 
 void CursorToEnd(QPlainTextEdit* memo) {
@@ -76,29 +89,79 @@ TEST(Gaiyou2MemoTest, ALineBeyondTheLimitIsUndone) {
     EXPECT_EQ(Memo(s, "Msujikai")->toPlainText(), Lines(20));
 }
 
-// Under each findings memo, as it is filled, the lines it holds against those report sheet 1 prints: a 強さ
-// paragraph of 246 full-width characters wraps to six lines of 41 where the sheet prints five, and says so.
-TEST(Gaiyou2MemoTest, AFindingsMemoCountsItsLinesAgainstThePrintedOnes) {
+// Under each memo the report prints, as it is filled, the lines it holds against those its sheet prints: a 強さ
+// paragraph of 246 full-width characters wraps to six lines of 41 where report sheet 1 prints five, and says so; the
+// その他 rows' memos and the 筋かい assumption print four lines on site-survey sheet No.3. A memo's width gives its
+// full-width characters a line: 500 px 41, 80 px 6, 480 px 40, 390 px 32.
+TEST(Gaiyou2MemoTest, AMemoCountsItsLinesAgainstThePrintedOnes) {
     Shown s;
     s.Show();
     struct Case {
         const char* memo;
-        int printed;
+        int printed, perLine;
     };
-    for (const Case& c : {Case{"Mjiban", 3}, Case{"Mtsuyosa", 5}, Case{"Msonota", 7}}) {
+    for (const Case& c : {Case{"Mjiban", 3, 41}, Case{"Mtsuyosa", 5, 41}, Case{"Msonota", 7, 41},
+                          Case{"Msonota1", 4, 6}, Case{"Msonota21", 4, 40}, Case{"Msujikai", 4, 32}}) {
         SCOPED_TRACE(c.memo);
         QPlainTextEdit* memo = Memo(s, c.memo);
         QLabel* note = Control<QLabel>(s.dlg.get(), PrintedLinesLabel(c.memo).c_str());
-        memo->setPlainText(QString(41 * c.printed, QChar(u'あ')));
-        EXPECT_EQ(note->text(), QString::fromUtf8("現在 ") + QString::number(c.printed) + QString::fromUtf8(" 行"));
+        // Under the narrow heading memos the note is broken into lines of the memo's width.
+        const auto shown = [note] { return note->text().remove(QLatin1Char('\n')); };
+        memo->setPlainText(QString(c.perLine * c.printed, QChar(u'あ')));
+        EXPECT_EQ(shown(), QString::fromUtf8("現在 ") + QString::number(c.printed) + QString::fromUtf8(" 行"));
         CursorToEnd(memo);
         TypeText(memo, QStringLiteral("い"));
-        EXPECT_EQ(note->text(), QString::fromUtf8("現在 ") + QString::number(c.printed + 1) +
-                                    QString::fromUtf8(" 行：") + QString::number(c.printed + 1) +
-                                    QString::fromUtf8(" 行目から後は印刷されません"));
+        EXPECT_EQ(shown(), QString::fromUtf8("現在 ") + QString::number(c.printed + 1) + QString::fromUtf8(" 行：") +
+                               QString::number(c.printed + 1) + QString::fromUtf8(" 行目から後は印刷されません"));
         EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        if (c.perLine == 6)
+            EXPECT_LE(note->width(), memo->width());
         QTest::keyClick(memo, Qt::Key_Backspace);
         EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+}
+
+// A memo takes no more characters than its field keeps, a break as two, typed or pasted; so OK stores the text as
+// the memo shows it. An edit that would pass the field is refused whole, and the memo goes on from where it was.
+TEST(Gaiyou2MemoTest, AMemoTakesNoMoreThanItsFieldKeeps) {
+    Shown s;
+    s.Show();
+    struct Case {
+        const char* memo;
+        int kept;
+    };
+    const Case cases[] = {{"Mjiban", 511}, {"Msonota11", 511}, {"Msonota1", 79}, {"Msujikai", 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        QPlainTextEdit* memo = Memo(s, c.memo);
+        const QString almost(c.kept - 1, QLatin1Char('M'));
+        memo->setPlainText(almost);
+        CursorToEnd(memo);
+        TypeText(memo, QStringLiteral("M"));
+        const QString full = almost + QLatin1Char('M');
+        EXPECT_EQ(memo->toPlainText(), full);
+        TypeText(memo, QStringLiteral("N"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QApplication::clipboard()->setText(QStringLiteral("P"));
+        memo->paste();
+        EXPECT_EQ(memo->toPlainText(), full);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_Return); // two characters in the record
+        EXPECT_EQ(memo->toPlainText(), almost.left(c.kept - 2) + QLatin1Char('\n'));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("PQR"));
+        memo->paste();
+        EXPECT_EQ(memo->toPlainText(), almost.left(c.kept - 2));
+        QApplication::clipboard()->setText(QStringLiteral("PQ"));
+        memo->paste();
+        EXPECT_EQ(memo->toPlainText(), almost.left(c.kept - 2) + QStringLiteral("PQ"));
+    }
+    s.dlg->OKBtnClick();
+    for (const Case& c : cases) {
+        const QString shown = Memo(s, c.memo)->toPlainText();
+        ASSERT_EQ(shown.size(), c.kept);
+        EXPECT_EQ(StoredText(s, c.memo), shown.toStdU16String()) << c.memo;
     }
 }
 
@@ -116,7 +179,10 @@ TEST(Gaiyou2MemoTest, AComposedTextStaysWholeAndOnlyShorterEditsStay) {
     ASSERT_GE(composed.size(), 1307 + 1);
     EXPECT_EQ(composed.indexOf(QLatin1Char('\n')), 1307);
     EXPECT_TRUE(composed.startsWith(QString::fromUtf8("■■■に一部鉄骨が使用されています")));
-    // The record keeps what its field holds: 1,023 characters.
+    // The record keeps what its field holds: 1,023 characters; the memo says so, before OK.
+    const QLabel* note = Control<QLabel>(s.dlg.get(), PrintedLinesLabel("Msonota").c_str());
+    EXPECT_TRUE(note->text().endsWith(QString::fromUtf8(" 行目の途中から後は保存されません")));
+    EXPECT_EQ(note->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     s.dlg->OKBtnClick();
     EXPECT_EQ(TextView(s.doc->overview.shokenSonota), composed.left(1023).toStdU16String());
 

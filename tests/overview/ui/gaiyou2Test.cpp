@@ -360,4 +360,55 @@ TEST(Gaiyou2FormTest, SurveyYearKeepsEraAndYearWithinNineCharacters) {
     EXPECT_EQ(SplitChousaNen(u"3").year, u"");
 }
 
+// The note under a memo: the lines it holds; from which line on the report prints nothing; and, for a text longer than
+// its field keeps (only the program composes one), from where on the field keeps nothing. 41 full-width characters
+// fill a line of a 500 px memo; a break is kept as two characters.
+TEST(Gaiyou2FormTest, ANoteSaysWhatIsNotPrintedAndWhatIsNotKept) {
+    const std::u16string line(41, u'あ');
+    struct Case {
+        std::u16string shown;
+        int printed, kept;
+        const char* text;
+        bool over;
+    };
+    const Case cases[] = {
+        {u"", 3, 511, "現在 0 行", false},
+        {line + line + line, 3, 511, "現在 3 行", false},
+        {line + line + line + u"い", 3, 511, "現在 4 行：4 行目から後は印刷されません", true},
+        // Characters 82 to 122 make the third line.
+        {line + line + line, 3, 100, "現在 3 行：3 行目の途中から後は保存されません", true},
+        {line + line + line, 3, 82, "現在 3 行：3 行目から後は保存されません", true},
+        // A break kept in half is lost with its line.
+        {u"あ\nい", 3, 2, "現在 2 行：2 行目から後は保存されません", true},
+        {line + u"\n" + line, 1, 84, "現在 2 行：2 行目から後は印刷されません", true},
+        {line + u"\n" + line, 1, 83, "現在 2 行：2 行目から後は印刷されません：2 行目の途中から後は保存されません",
+         true},
+    };
+    for (const Case& c : cases) {
+        const PrintedLinesNote n = PrintedLinesNoteOf(c.shown, 500, c.printed, c.kept);
+        EXPECT_EQ(n.text, c.text) << c.shown.size() << " " << c.kept;
+        EXPECT_EQ(n.over, c.over) << c.text;
+    }
+    EXPECT_EQ(MemoStoredLength(u"あ\nい\n"), 6);
+
+    // Report sheet 2 prints the text again in lines of 53 cells, six of them here: a line of 83 cells with a blank
+    // after its second cell takes three of them ("a ", 53 and 28 cells), one without a blank two.
+    const std::u16string blank = u"a " + std::u16string(81, u'b'), solid(83, u'c');
+    const Reprint again{NARROW_FINDINGS_PX, 6, "第２面"};
+    struct Again {
+        std::u16string shown;
+        int printed;
+        const char* text;
+    };
+    const Again twice[] = {
+        {blank + u"\n" + solid, 3, "現在 2 行"},
+        {blank + u"\n" + blank + u"\n" + blank, 3, "現在 3 行：3 行目から後は第２面に印刷されません"},
+        {blank + u"\n" + solid + u"\n" + blank, 3, "現在 3 行：3 行目の途中から後は第２面に印刷されません"},
+        // Where the first sheet already stops, the second says nothing more.
+        {blank + u"\n" + blank + u"\n" + blank, 2, "現在 3 行：3 行目から後は印刷されません"},
+    };
+    for (const Again& c : twice)
+        EXPECT_EQ(PrintedLinesNoteOf(c.shown, 500, c.printed, 511, again).text, c.text);
+}
+
 } // namespace
