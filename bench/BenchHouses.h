@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "model/Document.h"
 #include "model/Reset.h"
+#include "state/Document.h"
 
 namespace bench {
 

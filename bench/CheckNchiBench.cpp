@@ -6,8 +6,8 @@
 #include "editor/Toorishin.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/SortHashira.h"
-#include "model/Document.h"
 #include "model/Reset.h"
+#include "state/Document.h"
 
 namespace {
 

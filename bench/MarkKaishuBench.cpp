@@ -5,8 +5,8 @@
 
 #include "engine/KabeLists.h"
 #include "evaluation/MarkKaishu.h"
-#include "model/Document.h"
 #include "model/Reset.h"
+#include "state/Document.h"
 
 namespace {
 

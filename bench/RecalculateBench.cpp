@@ -12,7 +12,7 @@
 
 #include "BenchHouses.h"
 #include "editor/Recalculate.h"
-#include "evaluation/EvalResults.h"
+#include "state/EvalResults.h"
 
 namespace {
 

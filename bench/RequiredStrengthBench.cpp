@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/RequiredStrength.h"
-#include "model/Document.h"
 #include "model/Reset.h"
+#include "state/Document.h"
 
 namespace {
 

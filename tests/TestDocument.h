@@ -2,6 +2,6 @@
 // hand to it.
 #pragma once
 
-#include "model/Document.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
+#include "state/Document.h"

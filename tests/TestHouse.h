@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "TestDocument.h"
-#include "model/Kinds.h"
 #include "platform/Text.h"
+#include "state/Kinds.h"
 
 inline KabeRec Wall(int x1, int y1, int x2, int y2, int yobi = 0) {
     KabeRec k{};

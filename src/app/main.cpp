@@ -5,9 +5,9 @@
 #include <QTranslator>
 
 #include "editor/ui/yotarimu.h"
-#include "model/Document.h"
 #include "platform/qt/AccessibleScrollArea.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/Document.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/EditorState.h"
 #include "editor/Toorishin.h"
-#include "engine/StrengthResults.h"
 #include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
+#include "state/EditorState.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "model/Document.h"
 #include "model/GridPoints.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The wall dialogs' item lists from the live library.
 #include "editor/Dkabe.h"
 
-#include "model/Model.h"
 #include "platform/Text.h"
+#include "state/Model.h"
 
 KabeComboItems KabeItems(const Model& m) {
     KabeComboItems items;

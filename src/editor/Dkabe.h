@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "model/Library.h"
+#include "state/Library.h"
 
 struct Model;
 

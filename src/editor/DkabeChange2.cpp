@@ -3,9 +3,9 @@
 
 #include "editor/InputKabe.h"
 #include "engine/KabeStrength.h"
-#include "model/Document.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // 要素の取得 and 要素の貼付, and the base strength it shows, over plain records of its controls.
 #pragma once
 
-#include "editor/KabeSettei.h"
+#include "state/KabeSettei.h"
 
 struct Document;
 struct EditorState;

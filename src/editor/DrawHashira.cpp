@@ -2,14 +2,14 @@
 #include "editor/DrawHashira.h"
 
 #include "editor/CalcDesumi.h"
-#include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
 #include "evaluation/NchiKanamono.h"
-#include "model/Document.h"
-#include "model/Kinds.h"
 #include "model/ModelIndex.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
+#include "state/Kinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,11 +5,11 @@
 #include "editor/KabeFitting.h"
 #include "editor/KabeFrame.h"
 #include "editor/KabeLabel.h"
-#include "model/Document.h"
-#include "model/Kinds.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/Kinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "editor/InputMode.h"
 #include "editor/NodePixel.h"
-#include "model/Document.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

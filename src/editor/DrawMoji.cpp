@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "editor/InputMode.h"
 #include "editor/NodePixel.h"
-#include "model/Document.h"
 #include "platform/Number.h"
 #include "platform/Palette.h"
 #include "platform/Text.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

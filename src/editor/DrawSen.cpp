@@ -1,10 +1,10 @@
 // Free-line drawing.
 #include "editor/DrawSen.h"
 
-#include "editor/InputMode.h"
 #include "editor/NodePixel.h"
-#include "model/Document.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

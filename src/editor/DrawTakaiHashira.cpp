@@ -3,10 +3,10 @@
 
 #include "editor/DrawHashira.h"
 #include "editor/DrawTakaiKabe.h"
-#include "editor/InputMode.h"
-#include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Walls of the other floors.
 #include "editor/DrawTakaiKabe.h"
 
-#include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // Grid lines, circles, labels and dimension chains.
 #include "editor/DrawToorishin.h"
 
-#include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
 #include "platform/Palette.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 #include <algorithm>
 #include <string>

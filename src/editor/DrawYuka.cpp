@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

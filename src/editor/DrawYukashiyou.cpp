@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "model/YukaKindTable.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

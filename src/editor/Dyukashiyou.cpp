@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "editor/EditorState.h"
-#include "model/Model.h"
+#include "state/EditorState.h"
+#include "state/Model.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Window title of the main window.
-#include "editor/EditorState.h"
+#include "state/EditorState.h"
 
 #include "platform/MainWindowPort.h"
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "editor/HouseFile.h"
-#include "model/Document.h"
 #include "model/Reset.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include <charconv>
 
-#include "editor/InputMode.h"
-#include "model/Document.h"
 #include "model/GridPoints.h"
 #include "model/ModelIndex.h"
 #include "model/SharedStep.h"
@@ -13,6 +11,8 @@
 #include "platform/DialogPort.h"
 #include "platform/Number.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

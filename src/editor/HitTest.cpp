@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "editor/EditorState.h"
 #include "editor/Snap.h"
-#include "model/Model.h"
+#include "state/EditorState.h"
+#include "state/Model.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "engine/CalcDK.h"
 #include "model/ClearResults.h"
 #include "model/DataFile.h"
-#include "model/Document.h"
 #include "model/OldDataFile.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "editor/EditorState.h"
 #include "editor/HitTest.h"
 #include "editor/Snap.h"
 #include "platform/Palette.h"
+#include "state/EditorState.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "editor/Dkabe.h"
 #include "editor/KabeNames.h"
 #include "evaluation/NchiKanamono.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Column input and the column change dialog's decisions.
 #include "editor/InputHashira.h"
 
-#include "model/Document.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
+#include "state/Document.h"
 
 namespace {
 

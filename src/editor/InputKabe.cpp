@@ -5,10 +5,10 @@
 
 #include "editor/SegmentSearch.h"
 #include "engine/KabeStrength.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

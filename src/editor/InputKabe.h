@@ -2,8 +2,8 @@
 // wall through the change dialog (change, delete, bring to the front).
 #pragma once
 
-#include "editor/KabeSettei.h"
-#include "model/Model.h"
+#include "state/KabeSettei.h"
+#include "state/Model.h"
 
 struct Document;
 class Prompter;

@@ -2,10 +2,10 @@
 #include "editor/InputKiso.h"
 
 #include "editor/SegmentSearch.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 int InputKiso(Document& doc, MainWindowPort& port, Prompter& prompter, int x1, int y1, int x2, int y2) {
     const EditorState& e = doc.editor;

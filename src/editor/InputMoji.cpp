@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 const std::u16string_view MOJI_PRESETS[MOJI_PRESET_COUNT] = {
     u"",        u"居間",         u"台所", u"食堂",  u"ＬＤＫ", u"ＤＫ",  u"玄関",  u"ホール", u"廊下",

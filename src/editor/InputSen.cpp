@@ -2,11 +2,11 @@
 #include "editor/InputSen.h"
 
 #include "editor/SegmentSearch.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Number.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "editor/Dyukachange.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
 #include "model/YukaKindTable.h"
 #include "platform/DialogPort.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "editor/InputYukashiyou.h"
 
 #include "editor/InputYuka.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
+#include "state/Document.h"
 
 namespace {
 

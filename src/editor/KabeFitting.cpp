@@ -2,9 +2,9 @@
 #include "editor/KabeFitting.h"
 
 #include "editor/KabeFrame.h"
-#include "model/Kinds.h"
-#include "model/Model.h"
 #include "platform/Canvas.h"
+#include "state/Kinds.h"
+#include "state/Model.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 // Wall frame and the point rule.
 #include "editor/KabeFrame.h"
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 #include <cmath>
 

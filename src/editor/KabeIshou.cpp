@@ -1,8 +1,8 @@
 // Fitting of walls without opening.
 #include "editor/KabeIshou.h"
 
-#include "model/Document.h"
-#include "model/Kinds.h"
+#include "state/Document.h"
+#include "state/Kinds.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 #include "editor/KabeLabel.h"
 
 #include "editor/BraceRow.h"
-#include "editor/InputMode.h"
 #include "editor/KabeFrame.h"
 #include "engine/KabeStrength.h"
-#include "model/Document.h"
-#include "model/Kinds.h"
 #include "platform/Canvas.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
+#include "state/Kinds.h"
 
 #include <cmath>
 

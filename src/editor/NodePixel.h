@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <span>
 
-#include "editor/EditorState.h"
 #include "editor/KabeFrame.h"
 #include "model/ModelIndex.h"
 #include "platform/Canvas.h"
+#include "state/EditorState.h"
 
 // Whether both points of a two-point record lie on the grid; a record that does not is not drawn.
 template <class Rec> bool SegmentOnGrid(const Rec& r) {

@@ -11,9 +11,9 @@
 #include "editor/DrawToorishin.h"
 #include "editor/DrawYuka.h"
 #include "editor/DrawYukashiyou.h"
-#include "editor/InputMode.h"
 #include "evaluation/DrawCentres.h"
-#include "model/Document.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

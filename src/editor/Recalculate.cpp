@@ -13,9 +13,9 @@
 #include "evaluation/MarkKaishu.h"
 #include "evaluation/ResultLabels.h"
 #include "evaluation/SortHashira.h"
-#include "model/Document.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     RecalcStatus status{false, {}, false};

@@ -1,8 +1,8 @@
 // Display scale.
 #include "editor/Scale.h"
 
-#include "editor/EditorState.h"
 #include "platform/Number.h"
+#include "state/EditorState.h"
 
 bool SetScaleFromText(EditorState& e, std::string_view text) {
     const long long n = ParseTypedInt(text);

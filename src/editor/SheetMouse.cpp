@@ -2,7 +2,7 @@
 #include "editor/SheetMouse.h"
 
 #include "editor/Snap.h"
-#include "model/Document.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "editor/InputMode.h"
 #include "platform/Canvas.h"
+#include "state/InputMode.h"
 
 struct Document;
 

@@ -1,7 +1,7 @@
 // Snapping of the pointer to the grid, and the grid mode's intervals and line pick.
 #include "editor/Snap.h"
 
-#include "editor/EditorState.h"
+#include "state/EditorState.h"
 
 int SnapIndex(const double* lines, double v) {
     for (int i = 0; i < GRID_LINES - 1; ++i)

@@ -2,7 +2,7 @@
 // pick distance. Every click and every hover goes through these.
 #pragma once
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 struct EditorState;
 

@@ -1,9 +1,9 @@
 // Hiding, showing and first placement of the tool dialogs.
 #include "editor/ToolDialogs.h"
 
-#include "editor/EditorState.h"
 #include "model/GridPoints.h"
-#include "model/Kinds.h"
+#include "state/EditorState.h"
+#include "state/Kinds.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -2,7 +2,7 @@
 // time it shows.
 #pragma once
 
-#include "editor/InputMode.h"
+#include "state/InputMode.h"
 
 struct EditorState;
 struct Model;

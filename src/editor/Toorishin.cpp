@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "editor/EditorState.h"
-#include "model/Model.h"
+#include "state/EditorState.h"
+#include "state/Model.h"
 
 namespace {
 

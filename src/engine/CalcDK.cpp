@@ -1,7 +1,7 @@
 // The deterioration factor from the survey's points.
 #include "engine/CalcDK.h"
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 namespace {
 constexpr double DK_MIN = 0.7;

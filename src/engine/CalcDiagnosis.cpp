@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "editor/CalcDesumi.h"
-#include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/FloorSums.h"
@@ -20,10 +19,11 @@
 #include "engine/KabeOutline.h"
 #include "engine/KabeStrength.h"
 #include "engine/QuarterSums.h"
-#include "engine/StrengthResults.h"
-#include "model/Document.h"
 #include "model/YukaKindTable.h"
-#include "overview/Overview.h"
+#include "state/Document.h"
+#include "state/EditorState.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

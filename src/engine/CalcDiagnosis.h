@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/KabeOutline.h"
-#include "model/Model.h"
+#include "state/Model.h"
 
 struct Document;
 struct Model;

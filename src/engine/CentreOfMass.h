@@ -2,7 +2,7 @@
 // regions with the size of its 最大矩形: the steps of a required-strength run after the region sums.
 #pragma once
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 struct Overview;
 struct StrengthResults;

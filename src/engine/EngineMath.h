@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "model/Library.h"
 #include "model/ModelIndex.h"
+#include "state/Library.h"
 
 // a / b, or 0 when b is 0: a zero divisor contributes nothing, so no result becomes infinite or NaN.
 inline double SafeDiv(double a, double b) {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

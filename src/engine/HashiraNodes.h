@@ -7,7 +7,7 @@
 #include <numeric>
 #include <span>
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 class HashiraNodes {
 public:

@@ -9,9 +9,9 @@
 #include "engine/KabeStrength.h"
 #include "engine/MinDouble.h"
 #include "engine/RegionWeights.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
-#include "overview/Overview.h"
+#include "state/EvalResults.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

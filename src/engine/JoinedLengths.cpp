@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/StrengthResults.h"
-#include "overview/Overview.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "editor/CalcDesumi.h"
-#include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/KabeLists.h"
 #include "engine/KabeStrength.h"
 #include "engine/ReductionTables.h"
-#include "engine/StrengthResults.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

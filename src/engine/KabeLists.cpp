@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "editor/CalcDesumi.h"
-#include "editor/EditorState.h"
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
-#include "engine/StrengthResults.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 KabeEnds NormaliseKabe(const Model& m, int x1, int y1, int x2, int y2) {
     KabeEnds k{};

@@ -2,9 +2,9 @@
 // in line, the X and Y wall lists, the walk to a through column and the segments of the floor outline.
 #pragma once
 
-#include "engine/KabeKeisan.h"
-#include "model/Model.h"
 #include "model/ModelIndex.h"
+#include "state/KabeKeisan.h"
+#include "state/Model.h"
 
 struct Overview;
 struct EditorState;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/KabeLists.h"
-#include "engine/StrengthResults.h"
 #include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

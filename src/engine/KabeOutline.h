@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 struct StrengthResults;
 

@@ -6,7 +6,7 @@
 
 #include "editor/Toorishin.h"
 #include "engine/EngineMath.h"
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 KabeYouso KabeYousoOf(const KabeRec& w, double length, int direction, int floor, int faceFlag1, int faceFlag2) {
     return {w.shurui,   w.tairyokunashi, w.suji,       w.tanbu,  w.tasuki,     w.tsuchi,       w.menzai1,

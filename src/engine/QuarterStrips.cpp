@@ -6,9 +6,9 @@
 #include "engine/CentreOfMass.h"
 #include "engine/EngineMath.h"
 #include "engine/RegionWeights.h"
-#include "engine/StrengthResults.h"
 #include "model/YukaKindTable.h"
-#include "overview/Overview.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Quarter strips, rigidity ratio and Fs.
 #include "engine/QuarterSums.h"
 
-#include "editor/EditorState.h"
 #include "engine/EngineMath.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

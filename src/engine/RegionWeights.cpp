@@ -5,11 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "editor/EditorState.h"
 #include "engine/EngineMath.h"
-#include "engine/StrengthResults.h"
-#include "model/Library.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/Library.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The steps of one required-strength run, in the method's order.
 #include "engine/RequiredStrength.h"
 
-#include "editor/EditorState.h"
 #include "engine/CentreOfMass.h"
 #include "engine/EngineMath.h"
 #include "engine/QuarterStrips.h"
 #include "engine/RegionWeights.h"
 #include "engine/RequiredStrengthTable.h"
 #include "engine/SeismicShear.h"
-#include "engine/StrengthResults.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, const EditorState& e,
                                             StrengthResults& r) {

@@ -3,9 +3,9 @@
 
 #include "engine/EngineMath.h"
 #include "engine/QuarterStrips.h"
-#include "engine/StrengthResults.h"
-#include "model/Library.h"
-#include "overview/Overview.h"
+#include "state/Library.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

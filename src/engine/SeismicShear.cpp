@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "editor/EditorState.h"
 #include "engine/EngineMath.h"
 #include "engine/RequiredStrengthTable.h"
-#include "engine/StrengthResults.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

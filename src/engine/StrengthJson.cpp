@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/StrengthResults.h"
 #include "platform/JsonWriter.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

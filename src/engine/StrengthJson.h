@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 struct StrengthResults;
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/MinDouble.h"
-#include "model/Document.h"
-#include "model/Library.h"
+#include "state/Document.h"
+#include "state/Library.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "editor/CalcDesumi.h"
-#include "editor/EditorState.h"
 #include "engine/HashiraNodes.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
 #include "evaluation/NchiTransfer.h"
-#include "model/Library.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Library.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

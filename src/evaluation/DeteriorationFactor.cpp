@@ -1,7 +1,7 @@
 // The deterioration factor the scores apply.
 #include "evaluation/DeteriorationFactor.h"
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 double DeteriorationFactor(const Overview& o, int p) {
     double d = 1.0;

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/EngineMath.h"
-#include "model/Document.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "evaluation/NchiKanamono.h"
-#include "model/Document.h"
 #include "platform/JsonWriter.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/EditorState.h"
 #include "engine/MinDouble.h"
-#include "engine/StrengthResults.h"
 #include "evaluation/DeteriorationFactor.h"
-#include "evaluation/EvalResults.h"
 #include "evaluation/MarkKaishu.h"
 #include "evaluation/ShownScore.h"
-#include "model/Model.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Model.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

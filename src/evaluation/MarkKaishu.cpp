@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/EditorState.h"
 #include "engine/EngineMath.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
 #include "evaluation/NchiKanamono.h"
-#include "model/Model.h"
-#include "overview/Overview.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Model.h"
+#include "state/Overview.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "editor/CalcDesumi.h"
-#include "editor/EditorState.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

@@ -2,11 +2,10 @@
 #include "evaluation/ResultLabels.h"
 
 #include "evaluation/ShownScore.h"
-#include "model/Document.h"
 #include "platform/Number.h"
+#include "state/Document.h"
 
 namespace {
-
 
 // The eccentricity ratio shown for a floor and direction: variant 0, or the largest of the five variants when
 // the brace senses are considered.

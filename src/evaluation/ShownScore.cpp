@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "evaluation/EvalResults.h"
+#include "state/EvalResults.h"
 
 double CutScore(double score) {
     return std::floor(score * 100.0 + SCORE_CUT_ALLOWANCE) / 100.0;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "editor/EditorState.h"
-#include "evaluation/EvalResults.h"
-#include "model/Model.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Model.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <type_traits>
 
-#include "model/Document.h"
 #include "platform/ZeroPages.h"
+#include "state/Document.h"
 
 void ClearResults(Document& doc) {
     // Both result structs hold only numbers, so zero bytes are their start values.

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "model/Document.h"
 #include "model/HouseLayout.h"
 #include "model/SettingsSection.h"
+#include "state/Document.h"
 
 namespace {
 

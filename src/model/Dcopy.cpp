@@ -1,11 +1,11 @@
 // The plan copy dialog's decisions.
 #include "model/Dcopy.h"
 
-#include "model/Document.h"
 #include "model/SharedStep.h"
 #include "model/SlotCopy.h"
 #include "model/Undo.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

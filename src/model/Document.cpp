@@ -1,5 +1,5 @@
 // The program-start state of a document.
-#include "model/Document.h"
+#include "state/Document.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The names the plan editor and the reports give wall classes and gable shapes.
 #pragma once
 
-#include "model/Kinds.h"
+#include "state/Kinds.h"
 
 // `kabeIchiName`: a wall's class (KabeClass), exterior 0..7 and partition 8..15, by its openings.
 inline constexpr const char16_t* kabeIchiName[16] = {

@@ -2,10 +2,10 @@
 // whole houses.
 #include "model/HouseDump.h"
 
-#include "model/Document.h"
 #include "model/SettingsRows.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <type_traits>
 
 #include "model/FileFields.h"
-#include "model/Model.h"
 #include "model/SettingsRows.h"
 #include "platform/Text.h"
+#include "state/Model.h"
 
 enum class FieldCodec : unsigned char {
     Int,   // "%<width>i"

@@ -1,14 +1,14 @@
 // Compiled defaults of the element library and 床仕様 tables.
-#include "model/Library.h"
+#include "state/Library.h"
 
-#include "model/Model.h"
 #include "platform/Text.h"
+#include "state/Model.h"
 
 const int menzaiJun[MENZAI_COMBO_COUNT] = {0, 1, 2, 3, 6, 7, 14, 15, 18, 26, 27, 31, 34, 35, 36, 37, 38, 39, 40, 41};
 
 const int menzaiJunGyaku[44] = {
-    0,  1,  2,  3,  0,  0,  4,  5,  0,  0,  0,  0,  0,  0,  6,  7,  0,  0,  8,  0,  0,  0,
-    0,  0,  0,  0,  9,  10, 0,  0,  0,  11, 0,  0,  12, 13, 14, 15, 16, 17, 18, 19, 0,  0,
+    0, 1, 2, 3, 0, 0,  4, 5, 0, 0,  0, 0, 0,  0,  6,  7,  0,  0,  8,  0,  0, 0,
+    0, 0, 0, 0, 9, 10, 0, 0, 0, 11, 0, 0, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0,
 };
 
 int MenzaiComboIndex(int row) {
@@ -54,7 +54,11 @@ constexpr YousoDefault TSUCHI_YOUSO_DEFAULT[TSUCHI_YOUSO_COUNT] = {
     {u"T2s", 1.8, 0.0, 0.0, 0, u"5～7cm横架材間7割以上"},
     {u"T3s", 2.2, 0.0, 0.0, 0, u"7～9cm横架材間7割以上"},
     {u"T4s", 2.5, 0.0, 0.0, 0, u"9cm～  横架材間7割以上"},
-    {}, {}, {}, {}, {},
+    {},
+    {},
+    {},
+    {},
+    {},
 };
 constexpr YousoDefault SUJI_YOUSO_DEFAULT[SUJI_YOUSO_COUNT] = {
     {u"  ", 0.0, 0.0, 0.0, 0, u"無し"},
@@ -70,7 +74,8 @@ constexpr YousoDefault SUJI_YOUSO_DEFAULT[SUJI_YOUSO_COUNT] = {
     {u"Bb", 0.0, 0.0, 0.0, 0, u"その他2"},
     {u"B5", 1.3, 220.0, 0.0, 0, u"方杖添柱"},
     {u"B5", 0.7, 70.0, 0.0, 1, u"方杖添無"},
-    {}, {},
+    {},
+    {},
 };
 constexpr YousoDefault SUJI_YOUSO_HOUKOU1_DEFAULT[SUJI_YOUSO_COUNT] = {
     {u"  ", 0.0, 0.0, 0.0, 0, u"無し"},
@@ -86,7 +91,8 @@ constexpr YousoDefault SUJI_YOUSO_HOUKOU1_DEFAULT[SUJI_YOUSO_COUNT] = {
     {u"Bb", 0.0, 0.0, 0.0, 0, u"その他2"},
     {u"B5", 1.3, 220.0, 0.0, 0, u"方杖添柱"},
     {u"B5", 0.7, 70.0, 0.0, 1, u"方杖添無"},
-    {}, {},
+    {},
+    {},
 };
 constexpr YousoDefault SUJI_YOUSO_HOUKOU2_DEFAULT[SUJI_YOUSO_COUNT] = {
     {u"  ", 0.0, 0.0, 0.0, 0, u"無し"},
@@ -102,7 +108,8 @@ constexpr YousoDefault SUJI_YOUSO_HOUKOU2_DEFAULT[SUJI_YOUSO_COUNT] = {
     {u"Bb", 0.0, 0.0, 0.0, 0, u"その他2"},
     {u"B5", 1.3, 220.0, 0.0, 0, u"方杖添柱"},
     {u"B5", 0.7, 70.0, 0.0, 1, u"方杖添無"},
-    {}, {},
+    {},
+    {},
 };
 // 面材: kigou, tairyoku, gousei, kabeBairitsu, shindanSenyou, hyouji, meishou
 constexpr MenzaiYousoDefault MENZAI_YOUSO_DEFAULT[MENZAI_YOUSO_COUNT] = {

@@ -6,12 +6,12 @@
 #include <iterator>
 #include <type_traits>
 
-#include "model/Document.h"
-#include "model/Model.h"
 #include "model/YousoFile.h"
 #include "platform/DialogPort.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "state/Document.h"
+#include "state/Model.h"
 
 void CopyLibraryToEdit(const Model& model, LibraryEditState& edit) {
     std::copy(std::begin(model.tsuchiYouso), std::end(model.tsuchiYouso), edit.tsuchiYousoEdit);

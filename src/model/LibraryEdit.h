@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "model/Library.h"
+#include "state/Library.h"
 
 struct Model;
 struct Document;

@@ -2,7 +2,7 @@
 // the house from the grid upwards.
 #pragma once
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 inline bool OnGrid(int i) {
     return i >= 0 && i < GRID_LINES;

@@ -3,9 +3,9 @@
 #include "model/Reset.h"
 
 #include "model/ClearResults.h"
-#include "model/Document.h"
 #include "model/Undo.h"
 #include "platform/MainWindowPort.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // shindanshiFax) name the same variable twice: the later read wins.
 #include "model/SettingsRows.h"
 
-#include "model/Document.h"
+#include "state/Document.h"
 
 namespace {
 

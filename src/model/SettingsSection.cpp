@@ -1,9 +1,9 @@
 // Writing and reading the settings section by its row table; the per-record rows by the entry layouts.
 #include "model/SettingsSection.h"
 
-#include "model/Document.h"
 #include "model/HouseLayout.h"
 #include "model/SettingsRows.h"
+#include "state/Document.h"
 
 namespace {
 

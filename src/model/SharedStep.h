@@ -2,7 +2,7 @@
 // three plans from its record, and taken back from the record and the tables it overwrote.
 #pragma once
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 class MainWindowPort;
 

@@ -7,9 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "model/Document.h"
 #include "model/JuuryouKubun.h"
 #include "platform/MainWindowPort.h"
+#include "state/Document.h"
 
 namespace {
 

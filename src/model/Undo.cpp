@@ -1,10 +1,10 @@
 // The undo ring over data slots 3..17.
 #include "model/Undo.h"
 
-#include "model/Document.h"
 #include "model/SharedStep.h"
 #include "model/SlotCopy.h"
 #include "platform/MainWindowPort.h"
+#include "state/Document.h"
 
 namespace {
 

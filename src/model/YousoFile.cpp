@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "model/FileFields.h"
-#include "model/Model.h"
 #include "platform/Cp932.h"
 #include "platform/Number.h"
 #include "platform/Prompter.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
+#include "state/Model.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // corner-column map, and which unit weight it takes; one row per kind, read through YukaKindOf.
 #pragma once
 
-#include "model/Kinds.h"
+#include "state/Kinds.h"
 
 // The row of `yukaUnitWeight` a kind takes its unit weight from, or where it gets one otherwise.
 enum YukaWeightGroup {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 // One printed row of the table: its item and its three texts ("" where the row above runs on).
 struct DrekkadoRow {

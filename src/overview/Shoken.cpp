@@ -6,9 +6,9 @@
 
 #include "editor/Recalculate.h"
 #include "editor/Toorishin.h"
-#include "model/Document.h"
 #include "overview/gaiyou2.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 const char16_t YUUKIN_KONKYO_TEXTS[8][128] = {
     u"確認通知書（図面）に鉄筋の記載があったため、基礎に鉄筋が入っていると診断しました。",

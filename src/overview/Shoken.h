@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 struct Document;
 class MainWindowPort;

@@ -6,11 +6,11 @@
 
 #include "editor/HouseFile.h"
 #include "engine/CalcDK.h"
-#include "model/Document.h"
 #include "overview/gaiyou2Form.h"
 #include "platform/Canvas.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "model/JuuryouKubun.h"
-#include "model/Model.h"
-#include "overview/Overview.h"
+#include "state/Model.h"
+#include "state/Overview.h"
 
 struct Document;
 class MainWindowPort;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "model/Document.h"
 #include "platform/Text.h"
 #include "reports/FormSheet.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyDate.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The print dialog's boxes and its print button.
 #include "reports/Dprint2.h"
 
-#include "model/Document.h"
 #include "reports/PrintReport.h"
+#include "state/Document.h"
 
 PrintBoxesRec PrintBoxesOf(const PageState& pages) {
     PrintBoxesRec boxes{};

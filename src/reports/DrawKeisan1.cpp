@@ -5,7 +5,6 @@
 
 #include "editor/BraceRow.h"
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "platform/Palette.h"
 #include "reports/KabeLegend.h"
@@ -13,6 +12,7 @@
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlan.h"
 #include "reports/SheetWriter.h"
+#include "state/Document.h"
 
 namespace {
 

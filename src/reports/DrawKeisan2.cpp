@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/RegionWeights.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
 #include "platform/Text.h"
@@ -15,6 +14,7 @@
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlan.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "editor/BraceRow.h"
 #include "editor/KabeFrame.h"
 #include "editor/KabeNames.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/TableSheets.h"
+#include "state/Document.h"
 
 namespace {
 

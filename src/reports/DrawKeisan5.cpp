@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"
 #include "reports/PageKind.h"
@@ -12,6 +11,7 @@
 #include "reports/ReportPlan.h"
 #include "reports/SheetWriter.h"
 #include "reports/TableSheets.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "evaluation/ResultLabels.h"
 #include "evaluation/ShownScore.h"
-#include "model/Document.h"
 #include "platform/Text.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportScores.h"
 #include "reports/SheetWriter.h"
+#include "state/Document.h"
 
 namespace {
 

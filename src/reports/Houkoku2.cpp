@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "evaluation/ShownScore.h"
-#include "model/Document.h"
 #include "platform/Text.h"
 #include "reports/FormSheet.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportScores.h"
 #include "reports/SheetWriter.h"
+#include "state/Document.h"
 
 namespace {
 

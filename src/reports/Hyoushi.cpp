@@ -7,9 +7,7 @@
 #include <string_view>
 
 #include "engine/EngineMath.h"
-#include "engine/KabeKeisan.h"
 #include "engine/RequiredStrengthTable.h"
-#include "model/Document.h"
 #include "overview/gaiyou2.h"
 #include "platform/Text.h"
 #include "reports/FormSheet.h"
@@ -19,6 +17,8 @@
 #include "reports/ReportScores.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyDate.h"
+#include "state/Document.h"
+#include "state/KabeKeisan.h"
 
 namespace {
 

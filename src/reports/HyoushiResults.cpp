@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ScoreCase.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/ShownScore.h"
-#include "model/Document.h"
 #include "reports/FormSheet.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportScores.h"
+#include "state/Document.h"
+#include "state/ScoreCase.h"
 
 namespace {
 

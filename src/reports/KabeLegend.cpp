@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "editor/BraceRow.h"
-#include "model/Document.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "engine/RequiredStrengthTable.h"
 #include "engine/SeismicShear.h"
-#include "model/Document.h"
 #include "reports/Keisan2Sheet.h"
 #include "reports/ReportFormat.h"
+#include "state/Document.h"
 
 namespace {
 

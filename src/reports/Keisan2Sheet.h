@@ -2,8 +2,8 @@
 // break at PAGE_BREAK_MM, and the storey weight totals the floor sheets pass to the summary.
 #pragma once
 
-#include "model/Model.h"
 #include "reports/TableSheets.h"
+#include "state/Model.h"
 
 // Weights of one call, kN by storey, summed by the load take-off tables and printed by the summary.
 struct Keisan2Totals {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/RequiredStrengthTable.h"
-#include "model/Document.h"
 #include "reports/Keisan2Shear.h"
 #include "reports/Keisan2Sheet.h"
 #include "reports/ReportFormat.h"
+#include "state/Document.h"
 
 namespace {
 

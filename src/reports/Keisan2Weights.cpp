@@ -7,13 +7,13 @@
 #include "editor/KabeNames.h"
 #include "engine/RegionWeights.h"
 #include "engine/SeismicShear.h"
-#include "engine/StrengthResults.h"
-#include "model/Document.h"
 #include "model/ElementNames.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"
 #include "reports/Keisan2Sheet.h"
 #include "reports/ReportFormat.h"
+#include "state/Document.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

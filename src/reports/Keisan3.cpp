@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ScoreCase.h"
-#include "model/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportScores.h"
 #include "reports/SheetWriter.h"
+#include "state/Document.h"
+#include "state/ScoreCase.h"
 
 namespace {
 

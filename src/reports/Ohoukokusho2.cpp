@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "model/Document.h"
 #include "platform/Number.h"
 #include "reports/SheetWriter.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "model/Document.h"
 #include "reports/Checksheet.h"
 #include "reports/DrawKeisan1.h"
 #include "reports/DrawKeisan2.h"
@@ -15,6 +14,7 @@
 #include "reports/Keisan3.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveySheets.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "reports/PageState.h"
+#include "state/PageState.h"
 
 struct Document;
 class ReportTarget;

@@ -1,10 +1,10 @@
 // Fit and print run of the report.
 #include "reports/PrintReport.h"
 
-#include "model/Document.h"
 #include "platform/Prompter.h"
 #include "reports/PageKind.h"
 #include "reports/SheetWriter.h"
+#include "state/Document.h"
 
 namespace {
 

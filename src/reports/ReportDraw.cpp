@@ -7,9 +7,9 @@
 
 #include "evaluation/ResultLabels.h"
 #include "evaluation/ShownScore.h"
-#include "overview/Overview.h"
 #include "platform/Text.h"
 #include "reports/ReportFormat.h"
+#include "state/Overview.h"
 
 namespace {
 

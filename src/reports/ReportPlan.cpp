@@ -5,7 +5,6 @@
 
 #include "editor/KabeFrame.h"
 #include "engine/RegionWeights.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlanGrid.h"
@@ -13,6 +12,7 @@
 #include "reports/ReportPlanKabe.h"
 #include "reports/ReportPlanMoji.h"
 #include "reports/ReportPlanYuka.h"
+#include "state/Document.h"
 
 namespace {
 

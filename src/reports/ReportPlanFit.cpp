@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "engine/RegionWeights.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "reports/ReportPlanHashira.h"
 #include "reports/ReportPlanKabe.h"
 #include "reports/ReportPlanMoji.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "platform/Palette.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlan.h"
+#include "state/Document.h"
 
 namespace {
 

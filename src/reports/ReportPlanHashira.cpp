@@ -6,10 +6,10 @@
 #include "editor/CalcDesumi.h"
 #include "editor/DrawHashira.h"
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "platform/Palette.h"
 #include "reports/ReportPlan.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "editor/DrawKabe.h"
 #include "editor/KabeFrame.h"
 #include "editor/KabeLabel.h"
-#include "model/Document.h"
-#include "model/Kinds.h"
 #include "model/ModelIndex.h"
 #include "platform/Number.h"
 #include "reports/ReportPlan.h"
 #include "reports/ReportPlanHashira.h"
 #include "reports/ReportPlanMoji.h"
+#include "state/Document.h"
+#include "state/Kinds.h"
 
 namespace {
 

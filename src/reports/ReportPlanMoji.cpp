@@ -7,10 +7,10 @@
 #include <numbers>
 
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"
 #include "reports/ReportPlan.h"
+#include "state/Document.h"
 
 namespace {
 

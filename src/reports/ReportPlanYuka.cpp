@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "editor/KabeFrame.h"
-#include "model/Document.h"
 #include "model/YukaKindTable.h"
 #include "platform/Palette.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlan.h"
+#include "state/Document.h"
 
 namespace {
 

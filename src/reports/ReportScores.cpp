@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/ScoreCase.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/ShownScore.h"
-#include "model/Document.h"
+#include "state/Document.h"
+#include "state/ScoreCase.h"
 
 int ReportPlan(const Document& doc) {
     const int p = doc.editor.curPlan;

@@ -1,8 +1,8 @@
 // The preview and print targets and the steps of one report sheet.
 #include "reports/SheetWriter.h"
 
-#include "model/Document.h"
 #include "reports/PageKind.h"
+#include "state/Document.h"
 
 Canvas& PreviewTarget::BeginSheet() {
     drawing_ = Metafile();

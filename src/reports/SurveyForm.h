@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "overview/Overview.h"
 #include "platform/Text.h"
 #include "reports/FormSheet.h"
+#include "state/Overview.h"
 
 // The mark of a choice: filled when it holds.
 inline constexpr std::u16string_view CHECK_MARKS[2] = {u"□", u"■"};

@@ -1,12 +1,12 @@
 // Site-survey sheet No.1: the building and its owner, the construction and confirmation dates, the survey itself
 // and the site's ground and terrain.
-#include "model/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyDate.h"
 #include "reports/SurveyForm.h"
 #include "reports/SurveySheets.h"
+#include "state/Document.h"
 
 namespace {
 

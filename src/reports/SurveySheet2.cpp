@@ -1,11 +1,11 @@
 // Site-survey sheet No.2: foundation, joint hardware, floors, roof, gutters, exterior walls, the exposed frame,
 // balconies and the interior walls of ordinary rooms.
-#include "model/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyForm.h"
 #include "reports/SurveySheets.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Site-survey sheet No.3: the bathroom, floors and the members under them, the mud-wall and brace survey, the
 // building's weight, attic storage and the three free その他 rows.
-#include "model/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyForm.h"
 #include "reports/SurveySheets.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "TestHouse.h"
 #include "editor/CalcDesumi.h"
 #include "editor/DrawTakaiHashira.h"
-#include "editor/InputMode.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "editor/InputMode.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "Golden.h"
 #include "TestHouse.h"
-#include "editor/InputMode.h"
 #include "editor/PlanView.h"
 #include "platform/Metafile.h"
+#include "state/InputMode.h"
 
 namespace {
 

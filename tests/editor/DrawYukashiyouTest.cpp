@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "editor/InputMode.h"
 #include "platform/Metafile.h"
+#include "state/InputMode.h"
 
 namespace {
 

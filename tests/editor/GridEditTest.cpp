@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "TestHouse.h"
-#include "editor/InputMode.h"
 #include "editor/Snap.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Prompter.h"
+#include "state/InputMode.h"
 
 namespace {
 

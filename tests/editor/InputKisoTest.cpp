@@ -4,11 +4,11 @@
 
 #include "TestHouse.h"
 #include "editor/DrawKiso.h"
-#include "editor/InputMode.h"
 #include "model/Undo.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
 #include "platform/Prompter.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "TestHouse.h"
 #include "editor/DrawMoji.h"
-#include "editor/InputMode.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
 #include "platform/Text.h"
+#include "state/InputMode.h"
 
 namespace {
 

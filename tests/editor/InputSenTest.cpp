@@ -4,10 +4,10 @@
 
 #include "TestHouse.h"
 #include "editor/DrawSen.h"
-#include "editor/InputMode.h"
 #include "platform/DialogPort.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
+#include "state/InputMode.h"
 
 namespace {
 

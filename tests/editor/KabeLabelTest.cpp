@@ -4,9 +4,9 @@
 
 #include "TestHouse.h"
 #include "editor/DrawKabe.h"
-#include "editor/InputMode.h"
 #include "editor/Recalculate.h"
 #include "platform/Metafile.h"
+#include "state/InputMode.h"
 
 namespace {
 

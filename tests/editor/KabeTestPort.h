@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/InputKabe.h"
-#include "model/Document.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 // PushUndo is the only caller that enables 戻る during an input, so its enables count the undo steps.
 class UndoCountingPort : public RecordingMainWindowPort {

@@ -5,9 +5,9 @@
 #include "Golden.h"
 #include "TestDocument.h"
 #include "TestHouse.h"
-#include "editor/InputMode.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/EditorState.h"
+#include "state/EditorState.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 namespace {
 

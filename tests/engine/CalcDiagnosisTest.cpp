@@ -16,7 +16,7 @@
 #include "engine/KabeLists.h"
 #include "engine/SeismicShear.h"
 #include "engine/StrengthJson.h"
-#include "evaluation/EvalResults.h"
+#include "state/EvalResults.h"
 
 namespace {
 

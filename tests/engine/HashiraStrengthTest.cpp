@@ -7,7 +7,7 @@
 #include "engine/FloorSums.h"
 #include "engine/KabeHouse.h"
 #include "engine/QuarterSums.h"
-#include "evaluation/EvalResults.h"
+#include "state/EvalResults.h"
 
 namespace {
 

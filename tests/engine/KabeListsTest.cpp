@@ -13,8 +13,8 @@
 #include "editor/CalcDesumi.h"
 #include "editor/Toorishin.h"
 #include "engine/KabeHouse.h"
-#include "engine/KabeKeisan.h"
-#include "overview/Overview.h"
+#include "state/KabeKeisan.h"
+#include "state/Overview.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/StrengthResults.h"
+#include "state/StrengthResults.h"
 
 namespace {
 

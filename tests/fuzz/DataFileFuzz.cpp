@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "model/DataFile.h"
-#include "model/Document.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
+#include "state/Document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::unique_ptr<Document> doc = NewDocument(); // the model is large: made once, reset per input

@@ -16,10 +16,10 @@
 #include "evaluation/EvalJson.h"
 #include "evaluation/ResultLabels.h"
 #include "model/DataFile.h"
-#include "model/Document.h"
 #include "model/OldDataFile.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/Document.h"
 #include "model/YousoFile.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::unique_ptr<Document> doc = NewDocument(); // the model is large: made once, reused

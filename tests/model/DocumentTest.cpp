@@ -1,4 +1,4 @@
-#include "model/Document.h"
+#include "state/Document.h"
 
 #include <cstring>
 

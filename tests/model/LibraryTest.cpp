@@ -1,4 +1,4 @@
-#include "model/Library.h"
+#include "state/Library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/Model.h"
+#include "state/Model.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,13 @@
 #include "TestHouse.h"
 #include "editor/GridEdit.h"
 #include "editor/HouseFile.h"
-#include "editor/InputMode.h"
 #include "model/Dcopy.h"
 #include "model/HouseDump.h"
 #include "model/Reset.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Prompter.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 #include <gtest/gtest.h>
 
-#include "model/Document.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

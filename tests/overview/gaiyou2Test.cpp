@@ -7,8 +7,8 @@
 #include "TestDocument.h"
 #include "model/JuuryouKubun.h"
 #include "overview/Drekkado.h"
-#include "overview/Overview.h"
 #include "platform/Text.h"
+#include "state/Overview.h"
 
 namespace {
 

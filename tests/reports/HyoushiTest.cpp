@@ -7,9 +7,9 @@
 #include "ReportSheetTest.h"
 #include "SheetTexts.h"
 #include "TestHouse.h"
-#include "engine/ScoreCase.h"
 #include "reports/Hyoushi.h"
 #include "reports/SheetWriter.h"
+#include "state/ScoreCase.h"
 
 namespace {
 

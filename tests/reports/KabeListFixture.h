@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "model/Document.h"
+#include "state/Document.h"
 
 inline void SetLineName(char16_t (&to)[TOORISHIN_NAME_LEN], std::u16string_view name) {
     std::fill(std::begin(to), std::end(to), u'\0');

@@ -5,7 +5,7 @@
 
 #include "TestDocument.h"
 #include "TwoSheetKind.h"
-#include "model/Document.h"
+#include "state/Document.h"
 
 namespace {
 

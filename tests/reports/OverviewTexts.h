@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model/Document.h"
 #include "model/SettingsRows.h"
+#include "state/Document.h"
 
 // Calls f(name, row, ref) for every text field of the overview in file order.
 template <class F> void ForEachOverviewText(Document& doc, F f) {

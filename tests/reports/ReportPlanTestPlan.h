@@ -2,8 +2,8 @@
 #pragma once
 
 #include "TestHouse.h"
-#include "model/Document.h"
 #include "reports/ReportPlan.h"
+#include "state/Document.h"
 
 // A started document on a grid of the given spacing whose used range is X 0..maxX and Y 0..maxY.
 inline std::unique_ptr<Document> PlanHouse(double spacing, int maxX, int maxY) {

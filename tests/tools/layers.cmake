@@ -5,14 +5,13 @@
 #   6 editor (the repaint hub, the file commands, input, drawing)   7 overview, reports   8 ui/ folders   9 app
 # Run by CTest with SRC set; prints every wrong include as file:line and fails when there is one.
 
-set(RECORDS
-    model/Model.h model/Library.h model/LibraryEdit.h model/Kinds.h model/YukaKindTable.h overview/Overview.h engine/StrengthResults.h
-    engine/KabeKeisan.h engine/ScoreCase.h evaluation/EvalResults.h editor/EditorState.h editor/InputMode.h editor/KabeSettei.h
-    reports/PageState.h model/Document.h)
+set(RECORDS model/LibraryEdit.h model/YukaKindTable.h)
 
 function(layer_of path out)
     list(FIND RECORDS "${path}" record)
     if(NOT record EQUAL -1)
+        set(level 1)
+    elseif(path MATCHES "^state/")
         set(level 1)
     elseif(path MATCHES "(^|/)ui/")
         set(level 8)

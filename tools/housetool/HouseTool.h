@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Document.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 struct ToolCommand {
     const char* name;

@@ -12,7 +12,6 @@
 #include "HouseTool.h"
 #include "ReportRender.h"
 #include "editor/DrawToorishin.h"
-#include "editor/InputMode.h"
 #include "editor/KabeIshou.h"
 #include "editor/PlanView.h"
 #include "editor/Recalculate.h"
@@ -21,6 +20,7 @@
 #include "platform/Metafile.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/InputMode.h"
 
 namespace {
 

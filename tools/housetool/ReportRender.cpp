@@ -10,7 +10,6 @@
 
 #include "HouseTool.h"
 #include "editor/Recalculate.h"
-#include "model/Document.h"
 #include "model/Reset.h"
 #include "overview/gaiyou2.h"
 #include "platform/qt/QtCanvas.h"
@@ -19,6 +18,7 @@
 #include "reports/ReportSampler.h"
 #include "reports/SheetWriter.h"
 #include "reports/ui/ReportPrinter.h"
+#include "state/Document.h"
 
 namespace {
 

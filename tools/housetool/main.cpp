@@ -5,10 +5,10 @@
 
 #include "HouseTool.h"
 #include "editor/HouseFile.h"
-#include "model/Document.h"
 #include "overview/gaiyou2.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QRadioButton>
 
-#include "model/Kinds.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Kinds.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "editor/EditorState.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/EditorState.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "editor/DkabeChange2.h"
 #include "editor/InputKabe.h"
 #include "editor/ui/KabeControls.h"
-#include "model/Document.h"
 #include "platform/Number.h"
+#include "state/Document.h"
 
 namespace {
 

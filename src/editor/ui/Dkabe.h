@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "model/Model.h"
+#include "state/Model.h"
 
 struct Document;
 

@@ -11,9 +11,9 @@
 
 #include "editor/DkabeChange2.h"
 #include "editor/ui/KabeControls.h"
-#include "model/Document.h"
 #include "platform/Number.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

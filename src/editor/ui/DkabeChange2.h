@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "editor/KabeSettei.h"
+#include "state/KabeSettei.h"
 
 struct Document;
 class Prompter;

@@ -3,9 +3,9 @@
 
 #include <QRadioButton>
 
-#include "editor/EditorState.h"
 #include "editor/InputKiso.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/EditorState.h"
 
 namespace {
 

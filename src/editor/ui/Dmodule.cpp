@@ -6,9 +6,9 @@
 #include <QRadioButton>
 
 #include "editor/GridEdit.h"
-#include "model/Document.h"
 #include "platform/Number.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

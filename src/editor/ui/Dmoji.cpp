@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "editor/InputMoji.h"
-#include "model/Document.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/TypedLength.h"
+#include "state/Document.h"
 
 namespace {
 

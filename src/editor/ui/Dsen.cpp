@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "editor/EditorState.h"
 #include "editor/InputSen.h"
 #include "platform/Colour.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/EditorState.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QRadioButton>
 
 #include "editor/GridEdit.h"
-#include "editor/InputMode.h"
-#include "model/Document.h"
 #include "platform/Number.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "editor/Dyukachange.h"
 #include "editor/Dyukashiyou.h"
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/Document.h"
 
 const char* const YUKA_KIND_ITEMS =
     "*0) ２階床|1) 吹抜部|2) 跳ね出しバルコニー|3) 軽い屋根|4) 重い屋根|5) 小屋裏収納等|"

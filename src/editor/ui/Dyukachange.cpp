@@ -3,8 +3,8 @@
 
 #include "editor/Dyukachange.h"
 #include "editor/ui/Dyuka.h"
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

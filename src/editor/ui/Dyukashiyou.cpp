@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "editor/Dyukashiyou.h"
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

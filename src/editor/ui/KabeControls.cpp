@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "editor/Dkabe.h"
-#include "model/Library.h"
-#include "model/Model.h"
 #include "platform/Number.h"
+#include "state/Library.h"
+#include "state/Model.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <vector>
 
-#include "editor/KabeSettei.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/KabeSettei.h"
 
 struct Model;
 

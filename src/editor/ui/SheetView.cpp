@@ -9,8 +9,8 @@
 
 #include "editor/Hover.h"
 #include "editor/PlanView.h"
-#include "model/Document.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/Document.h"
 
 SheetView::SheetView(std::function<void(bool changed)> hub) : hub_(std::move(hub)) {
     setAutoFillBackground(true);

@@ -1,9 +1,9 @@
 // Tool dialogs float over the main window without stealing the focus from the plan view.
 #include "editor/ui/ToolDialogFrame.h"
 
-#include "editor/EditorState.h"
 #include "editor/ToolDialogs.h"
 #include "platform/qt/WindowFit.h"
+#include "state/EditorState.h"
 
 void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window) {
     if (mode < 0 || mode >= INPUT_MODE_COUNT || !dialog)

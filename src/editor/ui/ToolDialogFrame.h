@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "editor/InputMode.h"
+#include "state/InputMode.h"
 
 struct EditorState;
 struct Model;

@@ -15,11 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "editor/InputMode.h"
 #include "editor/SheetMouse.h"
 #include "editor/ui/SheetView.h"
 #include "editor/ui/ToolDialogFrame.h"
-#include "model/Document.h"
 #include "model/JuuryouKubun.h"
 #include "overview/gaiyou2.h"
 #include "platform/DialogPort.h"
@@ -27,6 +25,8 @@
 #include "platform/qt/FileChooser.h"
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 class KabeDialogPort;
 class TDcopyDlg;

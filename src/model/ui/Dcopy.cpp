@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "model/Dcopy.h"
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

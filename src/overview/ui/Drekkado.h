@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 
 class TDrekkadoDlg : public QDialog {
     Q_OBJECT

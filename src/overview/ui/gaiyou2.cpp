@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <string>
 
-#include "model/Document.h"
 #include "overview/gaiyou2Form.h"
 #include "platform/Number.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

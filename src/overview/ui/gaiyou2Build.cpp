@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Document.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/TypedLength.h"
+#include "state/Document.h"
 
 namespace {
 

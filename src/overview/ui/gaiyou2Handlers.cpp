@@ -9,10 +9,10 @@
 #include <QRadioButton>
 
 #include "engine/CalcDK.h"
-#include "model/Document.h"
 #include "overview/gaiyou2Form.h"
 #include "overview/ui/gaiyou2.h"
 #include "platform/qt/FormBuilder.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Document.h"
 #include "overview/gaiyou2Form.h"
 #include "overview/ui/gaiyou2.h"
+#include "state/Document.h"
 
 namespace gaiyou2_rows {
 

@@ -8,9 +8,9 @@
 #include <QTextCursor>
 #include <memory>
 
-#include "model/Document.h"
 #include "overview/gaiyou2Form.h"
 #include "overview/ui/gaiyou2.h"
+#include "state/Document.h"
 
 namespace {
 

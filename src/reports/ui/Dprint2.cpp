@@ -5,11 +5,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
 #include "reports/Dprint2.h"
 #include "reports/ui/ReportPrinter.h"
+#include "state/Document.h"
 
 namespace {
 

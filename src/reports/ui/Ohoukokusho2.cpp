@@ -12,10 +12,10 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
-#include "model/Document.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
 #include "reports/Ohoukokusho2.h"
+#include "state/Document.h"
 
 namespace {
 

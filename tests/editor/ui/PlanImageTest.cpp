@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "TestHouse.h"
-#include "editor/InputMode.h"
 #include "editor/PlanView.h"
-#include "model/Document.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/Document.h"
+#include "state/InputMode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <vector>
 
-#include "model/Document.h"
+#include "state/Document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "editor/ui/yotarimuPanel.h"
 
 #include "editor/ui/yotarimu.h"
-#include "model/Document.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/Document.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -15,9 +15,9 @@
 #include "editor/ui/Dtoorishinn.h"
 #include "editor/ui/axis.h"
 #include "editor/ui/yotarimu.h"
-#include "model/Document.h"
 #include "model/HouseDump.h"
 #include "platform/qt/QtPrompter.h"
+#include "state/Document.h"
 
 #include <gtest/gtest.h>
 

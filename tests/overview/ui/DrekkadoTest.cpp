@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Document.h"
+#include "state/Document.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "TestDocument.h"
-#include "model/Document.h"
 #include "overview/ui/gaiyou2.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
+#include "state/Document.h"
 
 struct Shown {
     RecordingMainWindowPort port;

@@ -10,12 +10,12 @@
 
 #include "Gaiyou2Shown.h"
 #include "model/DataFile.h"
-#include "model/Document.h"
 #include "model/Reset.h"
 #include "overview/gaiyou2Form.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
+#include "state/Document.h"
 
 namespace {
 

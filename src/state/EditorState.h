@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "editor/InputMode.h"
-#include "editor/KabeSettei.h"
-#include "model/Kinds.h"
-#include "model/Model.h"
+#include "state/InputMode.h"
+#include "state/KabeSettei.h"
+#include "state/Kinds.h"
+#include "state/Model.h"
 
 class MainWindowPort;
 

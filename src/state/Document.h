@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "editor/EditorState.h"
-#include "engine/StrengthResults.h"
-#include "evaluation/EvalResults.h"
 #include "model/LibraryEdit.h"
-#include "model/Model.h"
-#include "overview/Overview.h"
 #include "platform/ZeroPages.h"
-#include "reports/PageState.h"
+#include "state/EditorState.h"
+#include "state/EvalResults.h"
+#include "state/Model.h"
+#include "state/Overview.h"
+#include "state/PageState.h"
+#include "state/StrengthResults.h"
 
 // Everything a house file can set, with the steering state around it. A load reads into a copy of this part
 // alone: the results are not the file's, and the first calculation after the load rewrites them.

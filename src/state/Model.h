@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "model/Kinds.h"
-#include "model/Library.h"
+#include "state/Kinds.h"
+#include "state/Library.h"
 
 constexpr int PLAN_SLOTS = 18; // 0..2 the plans, 3..17 the undo ring
 constexpr int PLAN_COUNT = 3;  // 現況, 改修案１, 改修案２

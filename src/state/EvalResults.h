@@ -1,9 +1,9 @@
 // Results of the evaluation: scores, checks and marks.
 #pragma once
 
-#include "engine/ScoreCase.h"
-#include "model/Model.h"
-#include "overview/Overview.h"
+#include "state/Model.h"
+#include "state/Overview.h"
+#include "state/ScoreCase.h"
 
 // Share slots of a column: from the floor directly above, and from two floors above through a column of the
 // floor above.

@@ -2,7 +2,7 @@
 // run for the plan on screen; the plan drawing, the evaluation and the reports read them.
 #pragma once
 
-#include "engine/ScoreCase.h"
+#include "state/ScoreCase.h"
 
 // The five loading cases of a wall: both directions, then the two senses of X loading and of Y loading.
 enum KabeCase {

@@ -2,10 +2,10 @@
 // index (direction, quarter side, component); a snow twin ends in Snow. Nothing here is saved or undone.
 #pragma once
 
-#include "engine/KabeKeisan.h"
-#include "engine/ScoreCase.h"
-#include "model/Model.h"
-#include "overview/Overview.h"
+#include "state/KabeKeisan.h"
+#include "state/Model.h"
+#include "state/Overview.h"
+#include "state/ScoreCase.h"
 
 constexpr int STRIP_LINES = 300; // entries of the per-grid-line arrays
 constexpr int KFL_ENTRIES = 9;   // [0] Kfl of the floor computed last, [1..6] Kfl1..Kfl6, [7] Rf1, [8] Rf2

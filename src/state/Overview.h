@@ -2,7 +2,7 @@
 // deterioration survey: what the overview dialog edits, the reset restores and the data file stores.
 #pragma once
 
-#include "model/Kinds.h"
+#include "state/Kinds.h"
 
 constexpr int REKKA_KOUMOKU_COUNT = 13; // deterioration items
 constexpr int QUARTER_SIDES = 4;        // a, b, イ, ロ

@@ -2,7 +2,7 @@
 // back.
 #pragma once
 
-#include "model/Kinds.h"
+#include "state/Kinds.h"
 
 // The element choices of the wall tool dialog, kept up to date by its handlers; its controls are restored from them
 // each time it shows.
