@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "editor/ui/yotarimu.h"
+#include "model/NewDocument.h"
 #include "platform/qt/AccessibleScrollArea.h"
 #include "platform/qt/QtCanvas.h"
 #include "state/Document.h"

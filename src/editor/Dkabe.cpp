@@ -1,6 +1,7 @@
 // The wall dialogs' item lists from the live library.
 #include "editor/Dkabe.h"
 
+#include "model/Library.h"
 #include "platform/Text.h"
 #include "state/Model.h"
 

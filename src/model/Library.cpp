@@ -1,5 +1,5 @@
 // Compiled defaults of the element library and 床仕様 tables.
-#include "state/Library.h"
+#include "model/Library.h"
 
 #include "platform/Text.h"
 #include "state/Model.h"

@@ -3,6 +3,8 @@
 #include "model/Reset.h"
 
 #include "model/ClearResults.h"
+#include "model/NewDocument.h"
+#include "model/Title.h"
 #include "model/Undo.h"
 #include "platform/MainWindowPort.h"
 #include "state/Document.h"

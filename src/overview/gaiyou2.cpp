@@ -6,6 +6,7 @@
 
 #include "editor/HouseFile.h"
 #include "engine/CalcDK.h"
+#include "model/Title.h"
 #include "overview/gaiyou2Form.h"
 #include "platform/Canvas.h"
 #include "platform/MainWindowPort.h"

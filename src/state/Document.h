@@ -1,12 +1,10 @@
 // One open house with everything the program keeps about it; the program has exactly one.
 #pragma once
 
-#include <memory>
-
-#include "model/LibraryEdit.h"
 #include "platform/ZeroPages.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"
+#include "state/LibraryEditState.h"
 #include "state/Model.h"
 #include "state/Overview.h"
 #include "state/PageState.h"
@@ -36,13 +34,3 @@ struct Document : FileState {
     static void* operator new(std::size_t bytes) { return AllocateZeroPages(bytes); }
     static void operator delete(void* memory, std::size_t bytes) { FreeZeroPages(memory, bytes); }
 };
-
-// Copies what a load reads into and then puts back: all of from but the element records of the undo ring. Neither
-// the reset before a load nor a reader touches those, so they are the same on both sides and a copy of them would
-// only move some 9 MB twice; in to they keep whatever they held.
-void CopyForLoad(FileState& to, const FileState& from);
-
-// A document in the program-start state: zero-filled tables with their initial values and the compiled library.
-// The start-up reset still has to run on it. Most of its 30 MB are tables that a session fills late or never (the
-// undo ring, the results of plans not shown): it costs only the pages that the start touches.
-std::unique_ptr<Document> NewDocument();

@@ -9,8 +9,6 @@
 #include "state/Kinds.h"
 #include "state/Model.h"
 
-class MainWindowPort;
-
 // The roof/floor tool dialog's settings for the next region.
 struct YukaSetteiRec {
     int shiyou; // YukaKind
@@ -136,9 +134,3 @@ struct EditorState {
     int dispTakaiKabe;
     int dispSnow;
 };
-
-// The title format with its one "%s" replaced by path ("%%" stands for "%").
-std::string FormatTitle(const std::string& format, const std::string& path);
-
-// Formats titleText from titleFormat and filePath and puts it on the main window's caption.
-void UpdateTitle(EditorState& e, MainWindowPort& port);

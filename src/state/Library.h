@@ -33,20 +33,8 @@ struct MenzaiYousoRec {
     char16_t meishou[64];
 };
 
-// Face rows in the order of the wall dialogs' face lists, and its inverse for face rows 0..43.
-extern const int menzaiJun[MENZAI_COMBO_COUNT];
-extern const int menzaiJunGyaku[44];
-
-// Combo index of a stored face row: rows the lists do not offer (row 44 and anything outside 0..43) show as 0.
-int MenzaiComboIndex(int row);
-
 // The one way a record's row number reaches a table: a row outside the table gives nullptr, so an odd value
 // read from a file contributes nothing instead of reading outside the table.
 template <class T, std::size_t N> const T* TableRow(const T (&table)[N], int row) {
     return row >= 0 && static_cast<std::size_t>(row) < N ? &table[row] : nullptr;
 }
-
-struct Model;
-
-// Puts the compiled defaults into every library and 床仕様 table of the model.
-void SetLibraryDefaults(Model& m);

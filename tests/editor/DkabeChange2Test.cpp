@@ -5,6 +5,7 @@
 #include "KabeTestPort.h"
 #include "TestHouse.h"
 #include "editor/Recalculate.h"
+#include "model/Library.h"
 
 #include <gtest/gtest.h>
 

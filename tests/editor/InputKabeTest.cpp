@@ -4,6 +4,7 @@
 #include "KabeTestPort.h"
 #include "TestHouse.h"
 #include "editor/DkabeChange2.h"
+#include "model/Library.h"
 #include "model/Undo.h"
 
 #include <array>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/DataFile.h"
+#include "model/NewDocument.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"
 #include "state/Document.h"

@@ -16,6 +16,7 @@
 #include "evaluation/EvalJson.h"
 #include "evaluation/ResultLabels.h"
 #include "model/DataFile.h"
+#include "model/NewDocument.h"
 #include "model/OldDataFile.h"
 #include "model/Reset.h"
 #include "platform/MainWindowPort.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "model/NewDocument.h"
 #include "model/YousoFile.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"

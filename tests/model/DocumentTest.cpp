@@ -1,3 +1,4 @@
+#include "model/NewDocument.h"
 #include "state/Document.h"
 
 #include <cstring>

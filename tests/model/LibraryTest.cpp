@@ -1,3 +1,5 @@
+#include "model/Library.h"
+#include "model/NewDocument.h"
 #include "state/Library.h"
 
 #include <gtest/gtest.h>

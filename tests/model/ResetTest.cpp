@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDocument.h"
+#include "model/Title.h"
 #include "model/Undo.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "model/NewDocument.h"
 #include "state/Overview.h"
 
 #include <gtest/gtest.h>

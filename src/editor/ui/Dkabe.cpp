@@ -12,6 +12,7 @@
 #include "editor/DkabeChange2.h"
 #include "editor/InputKabe.h"
 #include "editor/ui/KabeControls.h"
+#include "model/Library.h"
 #include "platform/Number.h"
 #include "state/Document.h"
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "editor/Dkabe.h"
+#include "model/Library.h"
 #include "platform/Number.h"
 #include "state/Library.h"
 #include "state/Model.h"

@@ -14,6 +14,7 @@
 #include "editor/KabeTestPort.h"
 #include "editor/Recalculate.h"
 #include "editor/ui/Dkabe.h"
+#include "model/Library.h"
 #include "platform/Number.h"
 #include "platform/qt/FormBuilder.h"
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "TestHouse.h"
+#include "model/Library.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "editor/ui/yotarimu.h"
+#include "model/NewDocument.h"
 
 #include <gtest/gtest.h>
 

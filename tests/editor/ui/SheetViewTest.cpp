@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <vector>
 
+#include "model/NewDocument.h"
 #include "state/Document.h"
 
 #include <gtest/gtest.h>

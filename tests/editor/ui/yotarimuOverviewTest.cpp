@@ -12,6 +12,7 @@
 #include "editor/HouseFile.h"
 #include "editor/Recalculate.h"
 #include "editor/ui/yotarimu.h"
+#include "model/NewDocument.h"
 #include "model/Reset.h"
 #include "overview/ui/Drekkado.h"
 #include "overview/ui/gaiyou2.h"

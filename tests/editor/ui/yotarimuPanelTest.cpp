@@ -1,6 +1,7 @@
 #include "editor/ui/yotarimuPanel.h"
 
 #include "editor/ui/yotarimu.h"
+#include "model/NewDocument.h"
 #include "platform/qt/QtCanvas.h"
 #include "state/Document.h"
 

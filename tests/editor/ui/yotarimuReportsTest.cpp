@@ -8,6 +8,7 @@
 
 #include "../../reports/TwoSheetKind.h"
 #include "editor/ui/yotarimu.h"
+#include "model/NewDocument.h"
 #include "reports/ui/Ohoukokusho2.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "evaluation/ResultLabels.h"
 #include "model/DataFile.h"
+#include "model/NewDocument.h"
 #include "model/Undo.h"
 
 #include <QApplication>

@@ -16,6 +16,7 @@
 #include "editor/ui/axis.h"
 #include "editor/ui/yotarimu.h"
 #include "model/HouseDump.h"
+#include "model/NewDocument.h"
 #include "platform/qt/QtPrompter.h"
 #include "state/Document.h"
 

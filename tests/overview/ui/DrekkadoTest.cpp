@@ -1,3 +1,4 @@
+#include "model/NewDocument.h"
 #include "overview/ui/Drekkado.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,12 @@
 // The program-start state of a document.
-#include "state/Document.h"
+#include "model/NewDocument.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <type_traits>
+
+#include "model/Library.h"
 
 // Default-initialisation writes the members that have initialisers and leaves every other table as the fresh pages
 // hold it, zero-filled, where value-initialisation would touch all of them to write the same zeros.

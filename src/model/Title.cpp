@@ -1,7 +1,8 @@
 // Window title of the main window.
-#include "state/EditorState.h"
+#include "model/Title.h"
 
 #include "platform/MainWindowPort.h"
+#include "state/EditorState.h"
 
 std::string FormatTitle(const std::string& format, const std::string& path) {
     std::string out;
