@@ -3,7 +3,7 @@
 // The corner-column map, the wall records and the wall-end codes are filled here as the earlier steps would.
 #include <benchmark/benchmark.h>
 
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/SortHashira.h"
 #include "model/Reset.h"

@@ -8,7 +8,7 @@
 
 #include "BenchHouses.h"
 #include "editor/KabeIshou.h"
-#include "editor/PlanView.h"
+#include "plan/PlanView.h"
 #include "editor/Recalculate.h"
 #include "platform/qt/QtCanvas.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editor/Recalculate.h"
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "engine/CalcDK.h"
 #include "model/ClearResults.h"
 #include "model/DataFile.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "editor/CalcDesumi.h"
+#include "grid/CalcDesumi.h"
 #include "editor/Dkabe.h"
 #include "editor/KabeNames.h"
 #include "evaluation/NchiKanamono.h"

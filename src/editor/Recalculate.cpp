@@ -1,8 +1,8 @@
 // The calculation chain of a repaint.
 #include "editor/Recalculate.h"
 
-#include "editor/CalcDesumi.h"
-#include "editor/Toorishin.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "engine/CalcDiagnosis.h"
 #include "engine/KabeLists.h"
 #include "engine/RequiredStrength.h"

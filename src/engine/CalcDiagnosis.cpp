@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "editor/CalcDesumi.h"
-#include "editor/Toorishin.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/FloorSums.h"
 #include "engine/HashiraStrength.h"

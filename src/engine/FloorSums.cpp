@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"

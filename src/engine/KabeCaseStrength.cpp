@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/CalcDesumi.h"
-#include "editor/Toorishin.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/KabeLists.h"
 #include "engine/KabeStrength.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/CalcDesumi.h"
-#include "editor/Toorishin.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "state/EditorState.h"
 #include "state/Overview.h"

@@ -2,7 +2,7 @@
 // rules that choose one and read a factor from it.
 #include "engine/ReductionTables.h"
 
-#include "editor/CalcDesumi.h"
+#include "grid/CalcDesumi.h"
 
 // clang-format off
 const ReductionTable REDUCTION_SINGLE = {

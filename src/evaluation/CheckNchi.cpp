@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/CalcDesumi.h"
+#include "grid/CalcDesumi.h"
 #include "engine/HashiraNodes.h"
 #include "evaluation/NchiTransfer.h"
 #include "state/EditorState.h"

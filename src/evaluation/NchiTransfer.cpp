@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "editor/CalcDesumi.h"
+#include "grid/CalcDesumi.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"
 #include "state/StrengthResults.h"

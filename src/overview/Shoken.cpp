@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "editor/Recalculate.h"
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "overview/gaiyou2.h"
 #include "platform/Text.h"
 #include "state/Document.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "editor/BraceRow.h"
-#include "editor/KabeFrame.h"
+#include "plan/BraceRow.h"
+#include "plan/KabeFrame.h"
 #include "editor/KabeNames.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"

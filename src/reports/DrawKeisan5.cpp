@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/KabeFrame.h"
+#include "plan/KabeFrame.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"
 #include "reports/PageKind.h"

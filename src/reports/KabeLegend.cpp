@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/BraceRow.h"
+#include "plan/BraceRow.h"
 #include "platform/Text.h"
 #include "state/Document.h"
 

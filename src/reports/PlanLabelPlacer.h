@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/KabeFrame.h"
+#include "plan/KabeFrame.h"
 #include "platform/Canvas.h"
 
 // A rectangle, turned or not: its first corner, the unit directions of its two sides and their lengths.

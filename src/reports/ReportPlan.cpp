@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/KabeFrame.h"
+#include "plan/KabeFrame.h"
 #include "engine/RegionWeights.h"
 #include "model/ModelIndex.h"
 #include "reports/ReportFormat.h"

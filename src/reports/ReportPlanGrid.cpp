@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/KabeFrame.h"
+#include "plan/KabeFrame.h"
 #include "platform/Palette.h"
 #include "reports/ReportFormat.h"
 #include "reports/ReportPlan.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "editor/CalcDesumi.h"
-#include "editor/DrawHashira.h"
-#include "editor/KabeFrame.h"
+#include "grid/CalcDesumi.h"
+#include "plan/DrawHashira.h"
+#include "plan/KabeFrame.h"
 #include "model/ModelIndex.h"
 #include "platform/Palette.h"
 #include "reports/ReportPlan.h"

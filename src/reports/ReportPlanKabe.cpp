@@ -6,9 +6,9 @@
 #include <iterator>
 #include <numbers>
 
-#include "editor/DrawKabe.h"
-#include "editor/KabeFrame.h"
-#include "editor/KabeLabel.h"
+#include "plan/DrawKabe.h"
+#include "plan/KabeFrame.h"
+#include "plan/KabeLabel.h"
 #include "model/ModelIndex.h"
 #include "platform/Number.h"
 #include "reports/ReportPlan.h"

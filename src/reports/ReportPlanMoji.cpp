@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "editor/KabeFrame.h"
+#include "plan/KabeFrame.h"
 #include "model/ModelIndex.h"
 #include "platform/Text.h"
 #include "reports/ReportPlan.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/KabeFrame.h"
+#include "plan/KabeFrame.h"
 #include "model/YukaKindTable.h"
 #include "platform/Palette.h"
 #include "reports/ReportFormat.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "editor/DrawKiso.h"
+#include "plan/DrawKiso.h"
 #include "model/Undo.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "editor/DrawMoji.h"
+#include "plan/DrawMoji.h"
 #include "model/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Metafile.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "editor/DrawSen.h"
+#include "plan/DrawSen.h"
 #include "platform/DialogPort.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"

@@ -13,7 +13,7 @@
 #include "FixtureFile.h"
 #include "TestHouse.h"
 #include "editor/HouseFile.h"
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "engine/RequiredStrength.h"
 #include "engine/StrengthJson.h"
 #include "model/DataFile.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/CalcDesumi.h"
-#include "editor/Toorishin.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "engine/KabeHouse.h"
 #include "engine/KabeLists.h"
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/CalcDesumi.h"
-#include "editor/Toorishin.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "engine/KabeHouse.h"
 #include "state/KabeKeisan.h"
 #include "state/Overview.h"

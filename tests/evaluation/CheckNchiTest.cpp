@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "NchiHouse.h"
-#include "editor/CalcDesumi.h"
+#include "grid/CalcDesumi.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TestHouse.h"
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/SortHashira.h"
 

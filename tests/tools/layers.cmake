@@ -1,8 +1,8 @@
 # The layers of src/: every quoted include must point to the same layer or a lower one. Bottom to top:
 #   0 platform (src/platform, its qt/ folder included: our layer in place of the system's)
 #   1 state records: the plain structs every layer may read, and the type headers they are made of
-#   2 model   3 grid derivation (Toorishin, CalcDesumi)   4 engine   5 evaluation
-#   6 editor (the repaint hub, the file commands, input, drawing)   7 overview, reports   8 ui/ folders   9 app
+#   2 model   3 grid derivation   4 engine   5 evaluation
+#   6 plan drawing, editor (the repaint hub, the file commands, input)   7 overview, reports   8 ui/ folders   9 app
 # Run by CTest with SRC set; prints every wrong include as file:line and fails when there is one.
 
 set(RECORDS model/LibraryEdit.h model/YukaKindTable.h)
@@ -19,12 +19,14 @@ function(layer_of path out)
         set(level 0)
     elseif(path MATCHES "^model/")
         set(level 2)
-    elseif(path MATCHES "^editor/(Toorishin|CalcDesumi)\\.")
+    elseif(path MATCHES "^grid/")
         set(level 3)
     elseif(path MATCHES "^engine/")
         set(level 4)
     elseif(path MATCHES "^evaluation/")
         set(level 5)
+    elseif(path MATCHES "^plan/")
+        set(level 6)
     elseif(path MATCHES "^editor/")
         set(level 6)
     elseif(path MATCHES "^(overview|reports)/")

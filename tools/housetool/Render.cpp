@@ -11,9 +11,9 @@
 
 #include "HouseTool.h"
 #include "ReportRender.h"
-#include "editor/DrawToorishin.h"
+#include "plan/DrawToorishin.h"
 #include "editor/KabeIshou.h"
-#include "editor/PlanView.h"
+#include "plan/PlanView.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "model/Reset.h"

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "editor/Hover.h"
-#include "editor/PlanView.h"
+#include "plan/PlanView.h"
 #include "platform/qt/QtCanvas.h"
 #include "state/Document.h"
 

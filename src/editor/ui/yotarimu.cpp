@@ -21,7 +21,7 @@
 #include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
-#include "editor/Toorishin.h"
+#include "grid/Toorishin.h"
 #include "editor/ui/AboutBox.h"
 #include "editor/ui/yotarimuPanel.h"
 #include "model/JuuryouKubun.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "TestHouse.h"
-#include "editor/PlanView.h"
+#include "plan/PlanView.h"
 #include "platform/qt/QtCanvas.h"
 #include "state/Document.h"
 #include "state/InputMode.h"

@@ -9,7 +9,7 @@
 
 #include "TestHouse.h"
 #include "editor/Dyukachange.h"
-#include "editor/PlanView.h"
+#include "plan/PlanView.h"
 #include "editor/ui/Dyuka.h"
 #include "editor/ui/Dyukachange.h"
 #include "editor/ui/Dyukashiyou.h"
