@@ -1,44 +1,30 @@
-# The layers of src/: every quoted include must point to the same layer or a lower one. Bottom to top:
-#   0 platform (src/platform, its qt/ folder included: our layer in place of the system's)
-#   1 state records: the plain structs every layer may read, and the type headers they are made of
-#   2 model   3 grid derivation   4 engine   5 evaluation
-#   6 plan drawing, editor (the repaint hub, the file commands, input)   7 overview, reports   8 ui/ folders   9 app
+# The layers of src/ are its first folders: every quoted include must point to the same layer or a lower one.
+# Bottom to top:
+#   0 platform   1 state (plain records)   2 model   3 grid   4 engine   5 evaluation   6 plan   7 editor
+#   8 overview, reports   9 any ui/ folder and platform/qt (the Qt world)   10 app
 # Run by CTest with SRC set; prints every wrong include as file:line and fails when there is one.
 
-set(RECORDS model/LibraryEdit.h model/YukaKindTable.h)
+cmake_minimum_required(VERSION 3.16)
+
+set(RANKING platform state model grid engine evaluation plan editor "overview reports" ui app)
 
 function(layer_of path out)
-    list(FIND RECORDS "${path}" record)
-    if(NOT record EQUAL -1)
-        set(level 1)
-    elseif(path MATCHES "^state/")
-        set(level 1)
-    elseif(path MATCHES "(^|/)ui/")
-        set(level 8)
-    elseif(path MATCHES "^platform/")
-        set(level 0)
-    elseif(path MATCHES "^model/")
-        set(level 2)
-    elseif(path MATCHES "^grid/")
-        set(level 3)
-    elseif(path MATCHES "^engine/")
-        set(level 4)
-    elseif(path MATCHES "^evaluation/")
-        set(level 5)
-    elseif(path MATCHES "^plan/")
-        set(level 6)
-    elseif(path MATCHES "^editor/")
-        set(level 6)
-    elseif(path MATCHES "^(overview|reports)/")
-        set(level 7)
-    elseif(path MATCHES "^app/")
-        set(level 9)
-    else()
-        set(level -1)
+    # The Qt world sits above every core folder, wherever its folder lies.
+    if(path MATCHES "(^|/)ui/" OR path MATCHES "^platform/qt/")
+        set(path "ui/")
     endif()
+    string(REGEX MATCH "^[^/]+" first "${path}")
+    set(level -1)
+    set(n 0)
+    foreach(rank IN LISTS RANKING)
+        string(REPLACE " " ";" names "${rank}")
+        if(first IN_LIST names)
+            set(level ${n})
+        endif()
+        math(EXPR n "${n} + 1")
+    endforeach()
     set(${out} ${level} PARENT_SCOPE)
 endfunction()
-
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(wrong 0)
 foreach(source ${sources})
