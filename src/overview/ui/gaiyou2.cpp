@@ -61,19 +61,14 @@ void SetRadio(QAbstractButton* b, bool on) {
 QAbstractButton* Tgaiyou2Dlg::Button(const char* name) const {
     return Control<QAbstractButton>(this, name);
 }
-bool Tgaiyou2Dlg::Checked(const char* name) const {
-    return Button(name)->isChecked();
-}
 void Tgaiyou2Dlg::Check(const char* name, bool on) {
-    QAbstractButton* b = Button(name);
+    Check(Button(name), on);
+}
+void Tgaiyou2Dlg::Check(QAbstractButton* b, bool on) {
     if (qobject_cast<QRadioButton*>(b))
         SetRadio(b, on);
     else
         b->setChecked(on);
-}
-void Tgaiyou2Dlg::Enable(std::initializer_list<const char*> names, bool on) {
-    for (const char* n : names)
-        Control<QWidget>(this, n)->setEnabled(on);
 }
 
 void Tgaiyou2Dlg::showEvent(QShowEvent* event) {
@@ -203,33 +198,9 @@ void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
     }
 }
 
-// The enabled and visible states that follow the loaded answers, whether or not a handler ran for them.
+// The enabled and visible states that follow the loaded answers, whether or not a rule ran for them.
 void Tgaiyou2Dlg::LoadStates() {
-    const Overview& o = doc_.overview;
-    for (int k = 0; k < ZOUCHIKU_ROWS; ++k) {
-        const std::string n = std::to_string(k);
-        const bool month = o.kenchikuNendai[k] == 0;
-        Control<QWidget>(this, ("Ekoumon" + n).c_str())->setVisible(month);
-        Control<QWidget>(this, ("L" + n).c_str())->setVisible(month);
-        if (k > 0)
-            Control<QWidget>(this, ("GroupBoxz" + n).c_str())->setVisible(o.zouchiku != 0);
-    }
-    const int type = Checked("Ekisok0") ? 0 : Checked("Ekisok1") ? 1 : Checked("Ekisok2") ? 2 : 3;
-    Enable({"Ekisoh0", "Ekisoh1"}, type <= 1);
-    Enable({"Ekisoh2"}, type == 1);
-    Enable({"Ekisoa0", "Ekisoa1"}, type == 2);
-    Enable({"Ehibikasho", "Label68"}, Checked("Ekisoh1"));
-    Enable({"Eyanerekkab", "Label88", "Eyanerekkaj", "Label89"}, Checked("Eyanerekka1"));
-    Enable({"Egairekkab", "Label75", "Egairekkaj", "Label76"}, Checked("Egairekka1"));
-    Enable({"Eroshutsu10", "Eroshutsu11"}, Checked("Eroshutsu1"));
-    Enable({"Ebaltes0", "Ebaltes1", "Ebalgai0", "Ebalgai1", "Ebalhai0", "Ebalhai1"}, !Checked("Ebaruko0"));
-    const bool bath = Checked("Eyokutai0");
-    Control<QWidget>(this, "Label96")->setVisible(!bath);
-    for (const char* g : {"G_yoku1", "G_yoku2", "G_yokurek"})
-        Control<QWidget>(this, g)->setVisible(bath);
-    Enable({"Ckoyaura1", "Ckoyaura2", "Ckoyaura3", "Ckoyaura4"}, o.koyaura != 0);
-    Control<QWidget>(this, "GroupBox58")->setVisible(Checked("Ekaisu2"));
-    Enable({"Rsujizumen0", "Rsujizumen1", "Rsujizumen2"}, !Checked("Rsujikaizumen0"));
+    Apply(GaiyouLoadStates(doc_.overview, Shown()));
 }
 
 void Tgaiyou2Dlg::Store() {

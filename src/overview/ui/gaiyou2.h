@@ -6,11 +6,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 #include <span>
 #include <string>
 
 #include "overview/Shoken.h"
 #include "overview/gaiyou2.h"
+#include "overview/gaiyou2Rules.h"
 #include "platform/qt/FormBuilder.h"
 
 struct Document;
@@ -118,18 +120,12 @@ private:
     void LoadStates();
     void Store();
     QAbstractButton* Button(const char* name) const;
-    bool Checked(const char* name) const;
     void Check(const char* name, bool on);
-    void Enable(std::initializer_list<const char*> names, bool on);
-    RekkaAnswers ShownRekkaAnswers() const;
+    void Check(QAbstractButton* b, bool on);
+    GaiyouShown Shown() const;
+    void Changed(const GaiyouChange& change);
+    void Apply(std::span<const GaiyouStep> steps);
     void ShownPoints();
-    void KisoType(int type);
-    void Kiretsu(int answer);
-    void Balcony(bool ownBoxChecked);
-    void BalconyOff();
-    void ConnectRules();
-    void ClearSujikai();
-    void ClearAndEnable(std::span<const char* const> names, bool on);
     void LimitMemo(QPlainTextEdit* memo, int widthPx, int lines, int kept);
     void ConnectShoken();
     ShokenInputs ShokenAnswers() const;
@@ -138,6 +134,7 @@ private:
     MainWindowPort& port_;
     Prompter& prompter_;
     OverviewWindowPart part_{};
+    std::array<QWidget*, GAIYOU_CONTROL_COUNT> ruleControls_{}; // the controls of the rules, by GaiyouControl
     int foundAt_[4] = {}; // kisoKeishiki, kiretsu, ashigatame, kisoShu as the showing found them
     bool closingByOk_ = false;
     bool replacing_ = false; // the program replaces a memo's whole text, which no line limit cuts
