@@ -5,7 +5,7 @@
 #include <bitset>
 #include <vector>
 
-#include "overview/Overview.h"
+#include "state/Overview.h"
 #include "overview/gaiyou2.h"
 
 // The controls that the rules read or set, by the form's names.
