@@ -1,5 +1,5 @@
 // The calculation cover: the frame, the title block and the blocks 基本項目, 立地条件, 建物仕様 and 評価; the
-// results block below them is HyoushiResults.
+// results block below them is DrawHyoushiResults.
 #include "reports/pages/DrawHyoushi.h"
 
 #include <algorithm>
