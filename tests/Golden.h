@@ -1,4 +1,4 @@
-// Golden drawings: a test compares a Metafile dump with a reviewed file under tests/golden/. After a deliberate
+// Golden drawings: a test compares a Metafile dump with a reviewed file under tests/golden/<unit>/. After a deliberate
 // change of a drawing, run the test with YOTA_UPDATE_GOLDEN=1 to rewrite its files, then review the difference.
 #pragma once
 
@@ -23,8 +23,11 @@ inline std::vector<std::string> Lines(const std::string& text) {
 
 } // namespace golden_detail
 
-// Whether dump equals the file tests/golden/<name>. With YOTA_UPDATE_GOLDEN=1 the file is written from dump first.
-inline ::testing::AssertionResult MatchesGolden(const std::string& name, const std::string& dump) {
+// Whether dump equals the file tests/golden/<unit>/<kase>.txt, unit being the function or class that drew it. With
+// YOTA_UPDATE_GOLDEN=1 the file is written from dump first.
+inline ::testing::AssertionResult MatchesGolden(const std::string& unit, const std::string& kase,
+                                                const std::string& dump) {
+    const std::string name = unit + "/" + kase + ".txt";
     const std::filesystem::path path = std::filesystem::path(YOTA_GOLDEN_DIR) / name;
     const std::string shown = "tests/golden/" + name;
     const char* update = std::getenv("YOTA_UPDATE_GOLDEN");

@@ -12,7 +12,7 @@ TEST(GoldenTest, FailsNamingTheFileAndTheFirstDifferingLine) {
     const char* was = std::getenv("YOTA_UPDATE_GOLDEN");
     const std::string saved = was ? was : "";
     unsetenv("YOTA_UPDATE_GOLDEN");
-    EXPECT_TRUE(MatchesGolden("Golden/three_lines.txt", "one\ntwo\nthree\n"));
+    EXPECT_TRUE(MatchesGolden("Golden", "three_lines", "one\ntwo\nthree\n"));
     const struct {
         const char* dump;
         const char* message;
@@ -23,11 +23,11 @@ TEST(GoldenTest, FailsNamingTheFileAndTheFirstDifferingLine) {
         {"one\ntwo\nthree", "differs in its final line break"},
     };
     for (const auto& c : cases) {
-        const auto result = MatchesGolden("Golden/three_lines.txt", c.dump);
+        const auto result = MatchesGolden("Golden", "three_lines", c.dump);
         EXPECT_FALSE(result);
         EXPECT_NE(std::string(result.message()).find(c.message), std::string::npos) << result.message();
     }
-    const auto missing = MatchesGolden("Golden/no_such_file.txt", "");
+    const auto missing = MatchesGolden("Golden", "no_such_file", "");
     EXPECT_FALSE(missing);
     EXPECT_NE(std::string(missing.message())
                   .find("tests/golden/Golden/no_such_file.txt is missing: run the test "

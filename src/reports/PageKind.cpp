@@ -3,18 +3,20 @@
 
 #include <algorithm>
 
-#include "reports/Checksheet.h"
-#include "reports/DrawKeisan1.h"
-#include "reports/DrawKeisan2.h"
-#include "reports/DrawKeisan4.h"
-#include "reports/DrawKeisan5.h"
-#include "reports/Houkoku1.h"
-#include "reports/Houkoku2.h"
-#include "reports/Hyoushi.h"
-#include "reports/Keisan3.h"
-#include "reports/SheetWriter.h"
-#include "reports/SurveySheets.h"
 #include "state/Document.h"
+#include "reports/SheetWriter.h"
+#include "reports/pages/DrawChecksheet.h"
+#include "reports/pages/DrawGenchi1.h"
+#include "reports/pages/DrawGenchi2.h"
+#include "reports/pages/DrawGenchi3.h"
+#include "reports/pages/DrawHoukoku1.h"
+#include "reports/pages/DrawHoukoku2.h"
+#include "reports/pages/DrawHyoushi.h"
+#include "reports/pages/DrawKeisan1.h"
+#include "reports/pages/DrawKeisan2.h"
+#include "reports/pages/DrawKeisan3.h"
+#include "reports/pages/DrawKeisan4.h"
+#include "reports/pages/DrawKeisan5.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
-// What the three site-survey sheets share: their marks, the receipt-number box and the title.
+// What the three site-survey sheets share: their marks, the full-width blanks of their fields, the receipt-number
+// box and the title.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Text.h"
 #include "reports/FormSheet.h"
@@ -13,6 +17,13 @@ inline std::u16string_view CheckMark(bool holds) {
     return CHECK_MARKS[holds ? 1 : 0];
 }
 inline constexpr std::u16string_view FUMEI_MARKS_SP[2] = {u"□ 不明", u"■ 不明"};
+
+// The line with every half-width blank at the positions from..to (inclusive) made full-width, so that an empty or
+// short field keeps its width on the form.
+std::u16string FullWidthBlanks(std::u16string line, std::size_t from, std::size_t to);
+inline std::u16string FullWidthBlanks(std::u16string line) {
+    return FullWidthBlanks(std::move(line), 0, std::u16string::npos);
+}
 
 class SurveyForm : protected FormSheet {
 public:

@@ -120,7 +120,7 @@ TEST_F(HoverTest, OverlayShapes) {
     band("rectangle", MODE_YUKA, 0, {{0, 0}}, {96, 48});
     band("triangle", MODE_YUKASHIYOU, 1, {{0, 0}, {96, 0}}, {0, 96});
     band("text frame", MODE_MOJI, 0, {{0, 0}}, {96, 48});
-    EXPECT_TRUE(MatchesGolden("editor/hover_overlay.txt", dump));
+    EXPECT_TRUE(MatchesGolden("Hover", "overlay", dump));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(DrawCentresTest, MassMarkerRigidityCrossAndTheBoxAroundTheCentreOfMass) {
     // The mass marker in red #FF0000, 3 px, clear brush: two diagonals and a circle of radius 7 around (154, 188).
     // The rigidity cross of arms 10 and a circle from −7 to +8 around (101, 135) in blue #0000FF, 3 px; then, 1 px,
     // the box around the centre of mass.
-    EXPECT_TRUE(MatchesGolden("DrawCentres/variant0.txt", m.Dump()));
+    EXPECT_TRUE(MatchesGolden("DrawCentres", "variant0", m.Dump()));
     const auto& r = m.records();
     ASSERT_EQ(r.size(), 7u);
     // Diagonals from trunc(154 − 7.1) = 146 to trunc(154 + 7.1) = 161: 8 px before and 7 px after the centre.
@@ -86,7 +86,7 @@ TEST(DrawCentresTest, FourLoadingSensesKeepTheirColoursInTheSnowCase) {
         // centre of mass. Variant 1 at (101, 135) points to −X and to +y on the plan (up); variant 3 at
         // (trunc(−0.09 × 53), trunc(4.55 × 53)) = (−4, 241) to −X and down; variant 4 at
         // (trunc(0.91 × 53), trunc(1.55 × 53)) = (48, 82) to +X and down.
-        EXPECT_TRUE(MatchesGolden("DrawCentres/four_senses.txt", m.Dump()));
+        EXPECT_TRUE(MatchesGolden("DrawCentres", "four_senses", m.Dump()));
         const auto& r = m.records();
         ASSERT_EQ(r.size(), 3u + 3 * 6);
         EXPECT_EQ(r[6].points, (Points{{95, 133}, {91, 135}, {96, 138}}));

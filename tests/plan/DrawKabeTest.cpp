@@ -154,7 +154,7 @@ TEST(DrawKabeTest, EveryFittingKindOnce) {
     Add(*doc, 0, 0, door);
     Metafile m;
     DrawKabe(m, *doc);
-    EXPECT_TRUE(MatchesGolden("DrawKabe/fittings.txt", m.Dump()));
+    EXPECT_TRUE(MatchesGolden("DrawKabe", "fittings", m.Dump()));
 }
 
 // At 1/75 on a 0.91 m grid (d ≈ 5.889, L = 96.46 px) the door leaf of kind 5 has r = L − 2d ≈ 84.68 px: the arc's

@@ -20,7 +20,7 @@ TEST(DrawToorishinTest, GridLinesSpanTheSheetInTheColourOfTheirKind) {
     // Only the lines in the area are drawn: X lines 0..3 (0, 48, 96, 144 px) and Y lines 0..1 (0, 48 px), dotted,
     // X lines 0 and 3 in the main-line grey #404040, 1 and 2 in #80C0C0, Y line 1 in #E6E6E6.
     DrawGridLines(m, *doc, 10000, 9000, SheetArea{0, 0, 150, 50});
-    EXPECT_TRUE(MatchesGolden("DrawToorishin/grid_lines.txt", m.Dump()));
+    EXPECT_TRUE(MatchesGolden("DrawToorishin", "grid_lines", m.Dump()));
     // trunc(0.91 × 53) = 48; the line is drawn from the sheet's top down to the end of the area.
     const auto lines = m.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 6u);
@@ -45,7 +45,7 @@ TEST(DrawToorishinTest, GridCirclesLabelsAndDimensionsAroundTheUsedExtent) {
     DrawToorishin(m, *doc);
     // X: circles X0, X1, X2 with two dimensions between them; Y from the bottom: Y0, Y1 with one dimension, turned
     // by 90° along the column since 0.91 m exceeds the threshold.
-    EXPECT_TRUE(MatchesGolden("DrawToorishin/annotations.txt", m.Dump()));
+    EXPECT_TRUE(MatchesGolden("DrawToorishin", "annotations", m.Dump()));
     const auto texts = TextsOf(m);
     ASSERT_EQ(texts.size(), 8u);
     // X line 2 lies at 1.82 m = 96.46 px; the lowest used Y line at 3.64 m. The label "X0" is 2 cells of 6 px:

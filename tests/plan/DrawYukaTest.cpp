@@ -36,7 +36,7 @@ TEST(DrawYukaTest, TheRoofFloorModeShowsOutlineDiagonalsAndLabels) {
     const auto texts = m.Of(Metafile::Op::Text);
     // "２階床" is 6 cells of 5 px: centred on ((54 + 159) / 2, (54 + 106) / 2) = (106, 80).
     EXPECT_EQ(texts[0].points[0], (Point{106 - 15, 80 - 5}));
-    EXPECT_TRUE(MatchesGolden("editor/DrawYuka_mode3.txt", m.Dump()));
+    EXPECT_TRUE(MatchesGolden("DrawYuka", "mode3", m.Dump()));
 }
 
 // Outside the roof/floor mode only the tints: no outline, diagonals or labels.

@@ -31,7 +31,7 @@ TEST(PlanViewTest, LayersInTheRepaintsOrderCutToTheArea) {
     // trunc(3.23 × 53)) = (122, 171), the rigidity cross at (trunc(2.02 × 53), trunc(3.53 × 53)) = (107, 187), the
     // box 7.95 px each way around the mass.
     DrawPlan(m, *doc, 10000, 10000, SheetArea{110, 150, 100, 170});
-    EXPECT_TRUE(MatchesGolden("PlanView/layers.txt", m.Dump()));
+    EXPECT_TRUE(MatchesGolden("PlanView", "layers", m.Dump()));
 }
 
 // Black 3-pixel lines are the walls of the floor on screen in the foundation mode: drawn under the walls, and on

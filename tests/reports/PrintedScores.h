@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ReportSheetTest.h"
-#include "reports/Keisan3.h"
 #include "reports/SheetWriter.h"
+#include "reports/pages/DrawKeisan3.h"
 
 // The numbers of a printed line, in order.
 inline std::vector<double> Numbers(const std::u16string& line) {

@@ -10,10 +10,10 @@
 #include "ReportSheetTest.h"
 #include "evaluation/ShownScore.h"
 #include "platform/Text.h"
-#include "reports/Houkoku2.h"
-#include "reports/Keisan3.h"
 #include "reports/ReportScores.h"
 #include "reports/SheetWriter.h"
+#include "reports/pages/DrawHoukoku2.h"
+#include "reports/pages/DrawKeisan3.h"
 
 namespace {
 

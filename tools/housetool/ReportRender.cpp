@@ -15,8 +15,8 @@
 #include "platform/qt/QtCanvas.h"
 #include "reports/PageKind.h"
 #include "reports/PrintReport.h"
-#include "reports/ReportSampler.h"
 #include "reports/SheetWriter.h"
+#include "reports/pages/DrawSampler.h"
 #include "reports/ui/ReportPrinter.h"
 #include "state/Document.h"
 

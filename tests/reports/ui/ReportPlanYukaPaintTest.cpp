@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/ReportPlanTestPlan.h"
 #include "platform/Palette.h"
 #include "platform/qt/QtCanvas.h"
-#include "reports/ReportPlanYuka.h"
+#include "reports/plan/ReportPlanTestPlan.h"
+#include "reports/plan/ReportPlanYuka.h"
 
 namespace {
 
