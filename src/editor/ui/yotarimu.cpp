@@ -18,7 +18,6 @@
 #include "editor/HouseFile.h"
 #include "editor/Hover.h"
 #include "editor/HoverText.h"
-#include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "editor/Toorishin.h"
@@ -270,10 +269,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
         return;
     }
     // C. A change: the whole calculation, then the drawing of the visible part.
-    RecalcStatus status = Recalculate(doc_, *this);
-    SettleKabeIshou(doc_);
-    ForgetHighlight(e);
-    Sheet->Render(doc_);
+    const RecalcStatus status = RepaintPass(doc_, *this, [this](const Document& doc) { Sheet->Render(doc); });
     // The status bar describes what lies under the pointer now, not what an undo or an edit took away.
     Sheet->HoverAtPointer();
     ShowRecalcStatus(status, prompter());
