@@ -18,6 +18,7 @@
 #include "editor/HouseFile.h"
 #include "editor/Hover.h"
 #include "editor/HoverText.h"
+#include "editor/PanelCommands.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "editor/Toorishin.h"
@@ -363,67 +364,54 @@ std::string TyotarimuForm::ChooseSavePath(const std::string& current) {
 }
 
 void TyotarimuForm::ModeClick(InputMode mode) {
-    doc_.editor.inputMode = mode;
+    SwitchMode(doc_.editor, mode);
     ShowToolDialog();
     InvalidateSheet();
 }
 
 void TyotarimuForm::FloorClick(int floor) {
-    doc_.editor.curFloor = floor;
-    doc_.editor.clickState = 0;
+    SwitchFloor(doc_.editor, floor);
+    FloorSwitched();
+}
+
+void TyotarimuForm::FloorSwitched() {
     UpdateYukaChuui();
     InvalidateSheet();
     ShowToolDialog();
-}
-
-void TyotarimuForm::ShowPlanPanel(int plan) {
-    if (plan < 0 || plan >= PLAN_COUNT)
-        return;
-    ApplyPlanPanel(PlanPanelOf(plan, doc_.model.juuryouKubun[plan]));
 }
 
 void TyotarimuForm::PlanClick(int plan) {
-    if (plan < 0 || plan >= PLAN_COUNT)
+    const PlanSwitchRec r = SwitchPlan(doc_, *this, plan);
+    if (!r.switched)
         return;
-    EditorState& e = doc_.editor;
-    ShowPlanPanel(plan);
-    // The snapshots in the undo ring belong to the plan that was on screen: they must not reach another one.
-    if (e.curPlan != plan)
-        ClearUndo(doc_, *this);
-    e.curPlan = plan;
-    e.clickState = 0;
-    UpdateYukaChuui();
-    const int top = doc_.model.kaisuu[plan];
-    if (top < e.curFloor) {
-        const int floor = top >= 1 ? 1 : 0;
-        SelectFloorRadio(floor);
-        FloorClick(floor);
-    }
-    InvalidateSheet();
-    ShowToolDialog();
-    UpdateFloorControls();
+    ApplyPlanPanel(r.panel);
+    if (r.clampedFloor >= 0)
+        SelectFloorRadio(r.clampedFloor);
+    FloorSwitched();
+    ApplyFloorControls(r.floors);
 }
 
 void TyotarimuForm::UpdateFloorControls() {
-    const int k = doc_.model.kaisuu[doc_.editor.curPlan];
-    R3kai->setEnabled(k > 1);
+    ApplyFloorControls(FloorControlsOf(doc_));
+}
+
+void TyotarimuForm::ApplyFloorControls(const FloorControlsRec& floors) {
+    R3kai->setEnabled(floors.floorEnabled[2]);
     for (QWidget* w : floorRow3)
-        w->setEnabled(k > 1);
-    R2kai->setEnabled(k > 0);
+        w->setEnabled(floors.floorEnabled[2]);
+    R2kai->setEnabled(floors.floorEnabled[1]);
     for (QWidget* w : floorRow2)
-        w->setEnabled(k > 0);
+        w->setEnabled(floors.floorEnabled[1]);
 }
 
 void TyotarimuForm::BmodoruClick() {
-    Undo(doc_, *this);
-    doc_.editor.modified = 1;
+    UndoStep(doc_, *this);
     UpdateYukaChuui();
     InvalidateSheet();
 }
 
 void TyotarimuForm::BsusumuClick() {
-    Redo(doc_, *this);
-    doc_.editor.modified = 1;
+    RedoStep(doc_, *this);
     UpdateYukaChuui();
     InvalidateSheet();
 }

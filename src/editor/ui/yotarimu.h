@@ -28,6 +28,7 @@
 #include "platform/qt/InstanceLock.h"
 #include "platform/qt/QtPrompter.h"
 
+struct FloorControlsRec;
 class KabeDialogPort;
 class TDcopyDlg;
 class TDprint2Dlg;
@@ -129,9 +130,11 @@ public:
     void ModeClick(InputMode mode);
     void FloorClick(int floor);
     void PlanClick(int plan);
-    void ShowPlanPanel(int plan);
     void ApplyPlanPanel(const PlanPanel& panel);
     void UpdateFloorControls();
+    void ApplyFloorControls(const FloorControlsRec& floors);
+    // What the window shows of a floor switch: the region dialog's note, the repaint and the tool dialog.
+    void FloorSwitched();
     void BmodoruClick();
     void BsusumuClick();
     void SCALEChange();
