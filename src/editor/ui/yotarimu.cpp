@@ -18,6 +18,7 @@
 #include "editor/HouseFile.h"
 #include "editor/Hover.h"
 #include "editor/HoverText.h"
+#include "editor/InputTable.h"
 #include "editor/PanelCommands.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
@@ -77,6 +78,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeRegionDialogs();
     MakeKisoMojiSenTools();
     MakeToorishinTools();
+    inputs_ = BindInputTable(InputPorts{*this, *dialogs_});
     statusBar()->showMessage(QString());
 }
 

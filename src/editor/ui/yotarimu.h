@@ -29,7 +29,6 @@
 #include "platform/qt/QtPrompter.h"
 
 struct FloorControlsRec;
-class KabeDialogPort;
 class TDcopyDlg;
 class TDprint2Dlg;
 class TDkabeChange2Dlg;
@@ -79,6 +78,9 @@ public:
     // Hides every tool dialog but the one of the input mode, and shows that one.
     void ShowToolDialog() override;
     void ShowResultLabels(const ResultLabels& labels) override;
+    void KabeToolWall(KabeRec& wall) override;
+    void HashiraToolChoices(HashiraControlsRec& tool) override;
+    void ToolInputDone(int mode) override;
 
     // DialogPort, with Qt's dialogs.
     Prompter& Questions() override { return ownPrompter_; }
@@ -87,6 +89,7 @@ public:
     std::string ChooseYousoOpenPath() override { return ChooseYousoFilePath(this, false); }
     std::string ChooseYousoSavePath() override { return ChooseYousoFilePath(this, true); }
     void HashiraChange(HashiraHenkouRec& h) override;
+    void ShowKabeChange(Document& doc) override;         // the wall change dialog, modal
     void ShowYukachange(YukaHenkouRec& henkou) override; // the change dialog, modal
     bool ChangeMojiText(std::u16string& text) override;
     bool AdjustSenOffset(double (&offset)[4], int& keep) override;
@@ -235,7 +238,6 @@ private:
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
     ToolDialogFrame toolDialogs_;
     InputTable inputs_; // the input functions the plan view's clicks reach, by mode
-    std::shared_ptr<KabeDialogPort> kabePort_;
     bool openPending_ = false;
     QString openPendingPath_;
     int gamenScrollV = 0, gamenScrollH = 0;

@@ -9,9 +9,10 @@ void TyotarimuForm::MakeHashiraDialogs() {
     DhashiraDlg = new TDhashiraDlg;
     RegisterToolDialog(MODE_HASHIRA, DhashiraDlg);
     hashiraChangeDlg = new ThashiraChangeDlg(this);
-    inputs_.byMode[MODE_HASHIRA] = [this](Document& doc, const InputPoints& p) {
-        return InputHashira(doc, *this, *dialogs_, DhashiraDlg->Choices(), p.x[0], p.y[0]);
-    };
+}
+
+void TyotarimuForm::HashiraToolChoices(HashiraControlsRec& tool) {
+    tool = DhashiraDlg->Choices();
 }
 
 void TyotarimuForm::HashiraChange(HashiraHenkouRec& h) {

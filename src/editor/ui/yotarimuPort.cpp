@@ -3,6 +3,7 @@
 #include "editor/ui/yotarimu.h"
 
 #include "editor/ui/Dhashira.h"
+#include "editor/ui/Dmoji.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -78,4 +79,13 @@ void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
         }
         title[f]->setText(QString::fromStdString(labels.henTitle[f]));
     }
+}
+
+void TyotarimuForm::ToolInputDone(int mode) {
+    // A deleted text comes back as the text of the next input; a rectangle may be the largest one the roof/floor
+    // dialog's note asks for.
+    if (mode == MODE_MOJI)
+        DmojiDlg->ShowName();
+    else if (mode == MODE_YUKA)
+        UpdateYukaChuui();
 }

@@ -15,12 +15,6 @@ void TyotarimuForm::MakeToorishinTools() {
     DtoorishinnDlg->showModule = [this] { DmoduleDlg->exec(); };
     DtoorishinnDlg->changed = [this] { InvalidateSheet(); };
     RegisterToolDialog(MODE_TOORISHIN, DtoorishinnDlg);
-    inputs_.byMode[MODE_TOORISHIN] = [this](Document& doc, const InputPoints& p) {
-        return InputToorishin(doc, *this, *dialogs_, p.x[0], p.y[0]);
-    };
-    inputs_.lineKinds = [this](Document& doc, const InputPoints& p) {
-        return StepLineKinds(doc, *this, p.x[0], p.y[0]);
-    };
     // 戻る and 進む can take back or redo a module change: the tool dialog shows the module once they are done.
     for (QPushButton* b : {Bmodoru, Bsusumu})
         connect(b, &QPushButton::clicked, DtoorishinnDlg, &TDtoorishinnDlg::ShowModule, Qt::QueuedConnection);

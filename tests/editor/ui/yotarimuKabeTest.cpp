@@ -12,7 +12,15 @@
 
 namespace {
 
-class WallWindowTest : public MainWindowFixture {
+// The scripted file choosers and questions, with the window's own wall change dialog.
+class WindowDialogs : public ScriptedDialogPort {
+public:
+    using ScriptedDialogPort::ScriptedDialogPort;
+    TyotarimuForm* form = nullptr;
+    void ShowKabeChange(Document& doc) override { form->TyotarimuForm::ShowKabeChange(doc); }
+};
+
+class WallWindowTest : public MainWindowFixtureOf<WindowDialogs> {
 protected:
     QPoint Node(int i, int j) const {
         const double ppm = doc->editor.pixPerMetre;
