@@ -18,7 +18,7 @@
 #include "editor/InputMode.h"
 #include "editor/SheetMouse.h"
 #include "editor/ui/SheetView.h"
-#include "editor/ui/ToolDialogFrame.h"
+#include "editor/ui/ToolDialogs.h"
 #include "model/Document.h"
 #include "model/JuuryouKubun.h"
 #include "overview/gaiyou2.h"
@@ -31,25 +31,10 @@
 struct FloorControlsRec;
 class TDcopyDlg;
 class TDprint2Dlg;
-class TDkabeChange2Dlg;
-class TDkabeDlg;
-class TDhashiraDlg;
-class TDyukaDlg;
-class TDyukachangeDlg;
-class TDyukashiyouDlg;
 class TDkabetsuikaDlg;
 class TDrekkadoDlg;
-class ThashiraChangeDlg;
 class Tgaiyou2Dlg;
 class TOhoukokusho2Dlg;
-class TDkisoDlg;
-class TDmojiDlg;
-class TDmojiChangeDlg;
-class TDsenDlg;
-class TDsenoffDlg;
-class TDtoorishinnDlg;
-class TDmoduleDlg;
-class TaxisDlg;
 
 class TyotarimuForm : public QMainWindow, public MainWindowPort, public DialogPort {
     Q_OBJECT
@@ -174,34 +159,17 @@ public:
     TOhoukokusho2Dlg* Ohoukokusho2Dlg;
     TDprint2Dlg* Dprint2Dlg;
     void Edit1Click();
-    // The wall dialogs, made once (yotarimuKabe.cpp): the tool dialog of mode 壁 and the change dialog.
-    TDkabeDlg* DkabeDlg;
-    TDkabeChange2Dlg* DkabeChange2Dlg;
-    // The column tool dialog and the column change dialog (yotarimuHashira.cpp).
-    TDhashiraDlg* DhashiraDlg;
-    ThashiraChangeDlg* hashiraChangeDlg;
-    // The region dialogs and the region modes' input functions (yotarimuYuka.cpp).
-    TDyukaDlg* DyukaDlg;
-    TDyukachangeDlg* DyukachangeDlg;
-    TDyukashiyouDlg* DyukashiyouDlg;
+    // The tool dialogs and the dialogs their inputs open, made once by the window (yotarimuKabe.cpp,
+    // yotarimuHashira.cpp, yotarimuYuka.cpp, yotarimuKisoMojiSen.cpp, yotarimuToorishin.cpp) and held together.
+    ToolDialogs& tools() { return tools_; }
     void UpdateYukaChuui(); // the roof/floor dialog's note for the floor on screen
-    // The foundation, text and free-line tools (yotarimuKisoMojiSen.cpp): their dialogs and input functions.
-    TDkisoDlg* DkisoDlg;
-    TDmojiDlg* DmojiDlg;
-    TDmojiChangeDlg* DmojiChangeDlg;
-    TDsenDlg* DsenDlg;
-    TDsenoffDlg* DsenoffDlg;
     void MakeKisoMojiSenTools();
-    // The grid tools (yotarimuToorishin.cpp): the grid mode's tool dialog, the module and interval dialogs.
-    TDtoorishinnDlg* DtoorishinnDlg;
-    TDmoduleDlg* DmoduleDlg;
-    TaxisDlg* axisDlg;
     void MakeToorishinTools();
 
     // Makes dialog the tool dialog of mode: each tool dialog registers with one call where the window creates it,
     // and ShowToolDialog finds it by the mode.
     void RegisterToolDialog(InputMode mode, QWidget* dialog);
-    QWidget* toolDialog(InputMode mode) const { return toolDialogs_.dialog(mode); }
+    QWidget* toolDialog(InputMode mode) const { return tools_.dialog(mode); }
 
     // The version box, replaceable by tests.
     std::function<void()> showAbout;
@@ -236,7 +204,7 @@ private:
     Tgaiyou2Dlg* gaiyou2Dlg_ = nullptr;
     InstanceLock instanceLock_;
     QButtonGroup *planGroup_, *floorGroup_, *modeGroup_;
-    ToolDialogFrame toolDialogs_;
+    ToolDialogs tools_;
     InputTable inputs_; // the input functions the plan view's clicks reach, by mode
     bool openPending_ = false;
     QString openPendingPath_;

@@ -6,15 +6,15 @@
 #include "editor/ui/yotarimu.h"
 
 void TyotarimuForm::MakeHashiraDialogs() {
-    DhashiraDlg = new TDhashiraDlg;
-    RegisterToolDialog(MODE_HASHIRA, DhashiraDlg);
-    hashiraChangeDlg = new ThashiraChangeDlg(this);
+    tools_.DhashiraDlg = new TDhashiraDlg;
+    RegisterToolDialog(MODE_HASHIRA, tools_.DhashiraDlg);
+    tools_.hashiraChangeDlg = new ThashiraChangeDlg(this);
 }
 
 void TyotarimuForm::HashiraToolChoices(HashiraControlsRec& tool) {
-    tool = DhashiraDlg->Choices();
+    tool = tools_.DhashiraDlg->Choices();
 }
 
 void TyotarimuForm::HashiraChange(HashiraHenkouRec& h) {
-    hashiraChangeDlg->Edit(h);
+    tools_.hashiraChangeDlg->Edit(h);
 }

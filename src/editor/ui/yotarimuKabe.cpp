@@ -6,16 +6,16 @@
 #include "editor/ui/yotarimu.h"
 
 void TyotarimuForm::MakeKabeDialogs() {
-    DkabeDlg = new TDkabeDlg(doc_, this);
-    RegisterToolDialog(MODE_KABE, DkabeDlg);
-    DkabeChange2Dlg = new TDkabeChange2Dlg(doc_, prompter(), *this, this);
-    DkabeChange2Dlg->toolSettingsChanged = [this] { DkabeDlg->SettingsChanged(); };
+    tools_.DkabeDlg = new TDkabeDlg(doc_, this);
+    RegisterToolDialog(MODE_KABE, tools_.DkabeDlg);
+    tools_.DkabeChange2Dlg = new TDkabeChange2Dlg(doc_, prompter(), *this, this);
+    tools_.DkabeChange2Dlg->toolSettingsChanged = [this] { tools_.DkabeDlg->SettingsChanged(); };
 }
 
 void TyotarimuForm::KabeToolWall(KabeRec& wall) {
-    wall = DkabeDlg->ToolWall();
+    wall = tools_.DkabeDlg->ToolWall();
 }
 
 void TyotarimuForm::ShowKabeChange(Document&) {
-    DkabeChange2Dlg->Open();
+    tools_.DkabeChange2Dlg->Open();
 }

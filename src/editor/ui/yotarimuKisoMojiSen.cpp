@@ -7,21 +7,21 @@
 #include "editor/ui/yotarimu.h"
 
 void TyotarimuForm::MakeKisoMojiSenTools() {
-    DkisoDlg = new TDkisoDlg(doc_.editor, this);
-    DmojiDlg = new TDmojiDlg(
+    tools_.DkisoDlg = new TDkisoDlg(doc_.editor, this);
+    tools_.DmojiDlg = new TDmojiDlg(
         doc_, *this, prompter(), [this] { InvalidateSheet(); }, this);
-    DmojiChangeDlg = new TDmojiChangeDlg(this);
-    DsenDlg = new TDsenDlg(doc_.editor, this);
-    DsenoffDlg = new TDsenoffDlg(this);
-    RegisterToolDialog(MODE_KISO, DkisoDlg);
-    RegisterToolDialog(MODE_MOJI, DmojiDlg);
-    RegisterToolDialog(MODE_SEN, DsenDlg);
+    tools_.DmojiChangeDlg = new TDmojiChangeDlg(this);
+    tools_.DsenDlg = new TDsenDlg(doc_.editor, this);
+    tools_.DsenoffDlg = new TDsenoffDlg(this);
+    RegisterToolDialog(MODE_KISO, tools_.DkisoDlg);
+    RegisterToolDialog(MODE_MOJI, tools_.DmojiDlg);
+    RegisterToolDialog(MODE_SEN, tools_.DsenDlg);
 }
 
 bool TyotarimuForm::ChangeMojiText(std::u16string& text) {
-    return DmojiChangeDlg->Run(text);
+    return tools_.DmojiChangeDlg->Run(text);
 }
 
 bool TyotarimuForm::AdjustSenOffset(double (&offset)[4], int& keep) {
-    return DsenoffDlg->Run(offset, keep);
+    return tools_.DsenoffDlg->Run(offset, keep);
 }

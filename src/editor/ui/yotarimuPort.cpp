@@ -50,13 +50,13 @@ void TyotarimuForm::SetCaption(const std::string& caption) {
 }
 
 void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
-    toolDialogs_.Register(mode, dialog, this);
+    tools_.Register(mode, dialog, this);
 }
 
 void TyotarimuForm::ShowToolDialog() {
     // The column dialog shows the kind the steps set back to.
-    DhashiraDlg->Rkuda->setChecked(true);
-    toolDialogs_.Show(doc_.model, doc_.editor, Gamen->viewport(), Sheet);
+    tools_.DhashiraDlg->Rkuda->setChecked(true);
+    tools_.Show(doc_.model, doc_.editor, Gamen->viewport(), Sheet);
 }
 
 void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
@@ -85,7 +85,7 @@ void TyotarimuForm::ToolInputDone(int mode) {
     // A deleted text comes back as the text of the next input; a rectangle may be the largest one the roof/floor
     // dialog's note asks for.
     if (mode == MODE_MOJI)
-        DmojiDlg->ShowName();
+        tools_.DmojiDlg->ShowName();
     else if (mode == MODE_YUKA)
         UpdateYukaChuui();
 }

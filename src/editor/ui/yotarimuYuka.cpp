@@ -8,17 +8,17 @@
 
 void TyotarimuForm::MakeRegionDialogs() {
     auto shapeChanged = [this] { InvalidateSheet(); };
-    DyukaDlg = new TDyukaDlg(doc_, shapeChanged, this);
-    DyukachangeDlg = new TDyukachangeDlg(doc_, *this, prompter(), this);
-    DyukashiyouDlg = new TDyukashiyouDlg(doc_, shapeChanged, this);
-    RegisterToolDialog(MODE_YUKA, DyukaDlg);
-    RegisterToolDialog(MODE_YUKASHIYOU, DyukashiyouDlg);
+    tools_.DyukaDlg = new TDyukaDlg(doc_, shapeChanged, this);
+    tools_.DyukachangeDlg = new TDyukachangeDlg(doc_, *this, prompter(), this);
+    tools_.DyukashiyouDlg = new TDyukashiyouDlg(doc_, shapeChanged, this);
+    RegisterToolDialog(MODE_YUKA, tools_.DyukaDlg);
+    RegisterToolDialog(MODE_YUKASHIYOU, tools_.DyukashiyouDlg);
 }
 
 void TyotarimuForm::ShowYukachange(YukaHenkouRec& henkou) {
-    DyukachangeDlg->Run(henkou);
+    tools_.DyukachangeDlg->Run(henkou);
 }
 
 void TyotarimuForm::UpdateYukaChuui() {
-    DyukaDlg->UpdateChuui();
+    tools_.DyukaDlg->UpdateChuui();
 }

@@ -77,7 +77,7 @@ protected:
 TEST_F(ColumnWindowTest, TheToolDialogForgetsAThroughColumnOnAFloorSwitch) {
     form.Rhashira->click();
     Settle();
-    TDhashiraDlg* tool = form.DhashiraDlg;
+    TDhashiraDlg* tool = form.tools().DhashiraDlg;
     ASSERT_EQ(form.toolDialog(MODE_HASHIRA), tool);
     EXPECT_TRUE(tool->isVisible());
     EXPECT_TRUE(Control<QGroupBox>(tool, "Gkanamono")->isVisible());
@@ -102,8 +102,8 @@ TEST_F(ColumnWindowTest, TheToolDialogForgetsAThroughColumnOnAFloorSwitch) {
 // A left click in the column mode adds a column with one undo step; in the wall mode two clicks on one node do.
 TEST_F(ColumnWindowTest, ClicksAddColumns) {
     form.Rhashira->click();
-    form.DhashiraDlg->Rtoushi->click();
-    form.DhashiraDlg->groups.kanamono[2]->click();
+    form.tools().DhashiraDlg->Rtoushi->click();
+    form.tools().DhashiraDlg->groups.kanamono[2]->click();
     Settle();
     EXPECT_FALSE(form.Bmodoru->isEnabled());
     Release(At(100, 101));

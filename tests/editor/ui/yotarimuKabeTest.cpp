@@ -38,7 +38,7 @@ TEST_F(WallWindowTest, TwoClicksAddAWallAndDeleteTakesItAway) {
     form.Rkabe->click();
     Settle();
     ASSERT_EQ(doc->editor.inputMode, MODE_KABE);
-    EXPECT_TRUE(form.DkabeDlg->isVisible());
+    EXPECT_TRUE(form.tools().DkabeDlg->isVisible());
     EXPECT_FALSE(form.Bmodoru->isEnabled());
 
     Send(QEvent::MouseButtonRelease, Node(i, j), Qt::LeftButton);
@@ -57,9 +57,9 @@ TEST_F(WallWindowTest, TwoClicksAddAWallAndDeleteTakesItAway) {
     Send(QEvent::MouseMove, onWall, Qt::NoButton); // the first move after a commit only clears its repaint
     Send(QEvent::MouseMove, onWall + QPoint(1, 0), Qt::NoButton);
     ASSERT_EQ(doc->editor.hoverState, HOVER_FIRST);
-    QTimer::singleShot(0, form.DkabeChange2Dlg, [this] {
-        EXPECT_TRUE(form.DkabeChange2Dlg->isVisible());
-        Control<QPushButton>(form.DkabeChange2Dlg, "Bshoukyo")->click();
+    QTimer::singleShot(0, form.tools().DkabeChange2Dlg, [this] {
+        EXPECT_TRUE(form.tools().DkabeChange2Dlg->isVisible());
+        Control<QPushButton>(form.tools().DkabeChange2Dlg, "Bshoukyo")->click();
     });
     Send(QEvent::MouseButtonRelease, onWall, Qt::RightButton);
     EXPECT_EQ(doc->model.kabeCount[0][0], 0);

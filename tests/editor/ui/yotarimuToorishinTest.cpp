@@ -35,7 +35,7 @@ protected:
         MainWindowFixture::SetUp();
         form.Rtoorishin->click();
         Settle();
-        tool = form.DtoorishinnDlg;
+        tool = form.tools().DtoorishinnDlg;
     }
     // The middle of the interval to the lower right of Node(0, 0), and the index of the line to its right (below).
     QPoint IntervalAt(int& ix, int& iy) {
@@ -148,7 +148,7 @@ TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
     tool->Bikkatsu->click();
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].text, "モジュール値は'1.820'以下にして下さい。");
-    EXPECT_FALSE(form.DmoduleDlg->isVisible());
+    EXPECT_FALSE(form.tools().DmoduleDlg->isVisible());
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
 }
 
