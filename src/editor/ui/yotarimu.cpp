@@ -53,10 +53,12 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     Gamen = new QScrollArea;
+    Gamen->setObjectName(QStringLiteral("Gamen"));
     Gamen->setWidgetResizable(false);
     // The plan view takes the width the command panel leaves.
     Gamen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     Sheet = new SheetView([this](bool changed) { RunHub(changed); });
+    Sheet->setObjectName(QStringLiteral("Sheet"));
     Sheet->SetEditor(doc_, inputs_);
     Sheet->showStatus = [this](const QString& text) { statusBar()->showMessage(text); };
     Sheet->hoverText = HoverText;

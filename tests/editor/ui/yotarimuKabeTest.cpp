@@ -31,15 +31,15 @@ protected:
 
 TEST_F(WallWindowTest, TwoClicksAddAWallAndDeleteTakesItAway) {
     const double step = doc->model.module * doc->editor.pixPerMetre;
-    const int i = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
-    const int j = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
+    const int i = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().x() / step) + 2;
+    const int j = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().y() / step) + 2;
     Add(*doc, 0, 0, Column(i, j));
     Add(*doc, 0, 0, Column(i + 2, j));
-    form.Rkabe->click();
+    form.control<QRadioButton>("Rkabe")->click();
     Settle();
     ASSERT_EQ(doc->editor.inputMode, MODE_KABE);
     EXPECT_TRUE(form.tools().DkabeDlg->isVisible());
-    EXPECT_FALSE(form.Bmodoru->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bmodoru")->isEnabled());
 
     Send(QEvent::MouseButtonRelease, Node(i, j), Qt::LeftButton);
     Send(QEvent::MouseButtonRelease, Node(i + 2, j), Qt::LeftButton);
@@ -49,8 +49,8 @@ TEST_F(WallWindowTest, TwoClicksAddAWallAndDeleteTakesItAway) {
     EXPECT_EQ(std::tie(w.x1, w.y1, w.x2, w.y2), std::make_tuple(i, j, i + 2, j));
     EXPECT_EQ(doc->model.undoPos, 1); // one undo step
     EXPECT_EQ(doc->editor.modified, 1);
-    EXPECT_TRUE(form.Buwagaki->isEnabled());
-    EXPECT_TRUE(form.Bmodoru->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Buwagaki")->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Bmodoru")->isEnabled());
 
     // A right click on the wall opens the change dialog; 消去 removes the wall.
     const QPoint onWall = (Node(i, j) + Node(i + 2, j)) / 2 + QPoint(0, 3);
@@ -64,7 +64,7 @@ TEST_F(WallWindowTest, TwoClicksAddAWallAndDeleteTakesItAway) {
     Send(QEvent::MouseButtonRelease, onWall, Qt::RightButton);
     EXPECT_EQ(doc->model.kabeCount[0][0], 0);
 
-    form.Bmodoru->click();
+    form.control<QPushButton>("Bmodoru")->click();
     Settle();
     ASSERT_EQ(doc->model.kabeCount[0][0], 1);
     EXPECT_EQ(doc->model.kabe[0][0][0].x2, i + 2);

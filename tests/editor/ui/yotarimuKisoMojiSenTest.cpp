@@ -40,7 +40,7 @@ using KisoMojiSenWindowTest = MainWindowFixtureOf<WindowDialogs>;
 // Two clicks in the text mode open the change dialog with the tool dialog's text; OK stores it. Placing the same
 // box again deletes it and hands its text back to the tool dialog.
 TEST_F(KisoMojiSenWindowTest, TextModeOpensTheChangeDialog) {
-    form.Rshitsumei->click();
+    form.control<QRadioButton>("Rshitsumei")->click();
     Settle();
     ASSERT_TRUE(form.tools().DmojiDlg->isVisible());
     form.tools().DmojiDlg->name->setText(QString());
@@ -67,7 +67,7 @@ TEST_F(KisoMojiSenWindowTest, TextModeOpensTheChangeDialog) {
 // With オフセット ticked a free line opens the offset dialog, which shows the offsets Y upward; a Y offset typed as
 // 0.303 is stored as −0.303 with the type and colour chosen in the tool dialog.
 TEST_F(KisoMojiSenWindowTest, FreeLineWithOffsets) {
-    form.Rjiyu->click();
+    form.control<QRadioButton>("Rjiyu")->click();
     Settle();
     ASSERT_TRUE(form.tools().DsenDlg->isVisible());
     form.tools().DsenDlg->Cshurui->setCurrentIndex(2);
@@ -120,8 +120,8 @@ TEST(FreeLineOffsetDialog, ALargeKeptOffsetShowsWhole) {
 TEST_F(KisoMojiSenWindowTest, FoundationDialog) {
     doc->overview.kisoKobetsu = 1;
     doc->editor.kisoShurui = KISO_3;
-    form.Rkiso->setEnabled(true);
-    form.Rkiso->click();
+    form.control<QRadioButton>("Rkiso")->setEnabled(true);
+    form.control<QRadioButton>("Rkiso")->click();
     Settle();
     ASSERT_TRUE(form.tools().DkisoDlg->isVisible());
     EXPECT_TRUE(form.tools().DkisoDlg->Rkiso3->isChecked());

@@ -27,18 +27,18 @@ protected:
     // A left click on grid point (i, j) counted from the first point the view shows.
     void ClickGrid(int i, int j) {
         const double step = doc->model.module * doc->editor.pixPerMetre;
-        const int i0 = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
-        const int j0 = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
+        const int i0 = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().x() / step) + 2;
+        const int j0 = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().y() / step) + 2;
         const QPoint at(static_cast<int>((i0 + i) * step), static_cast<int>((j0 + j) * step));
-        QMouseEvent up(QEvent::MouseButtonRelease, at, form.Sheet->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &up);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, form.control<SheetView>("Sheet")->mapToGlobal(at),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.control<SheetView>("Sheet"), &up);
         Settle();
     }
 };
 
 TEST_F(RegionWindowTest, TwoClicksWithTheMaxRectangleAddItAndTheNoteSaysSo) {
-    form.Ryaneyuka->click();
+    form.control<QRadioButton>("Ryaneyuka")->click();
     Settle();
     ASSERT_TRUE(form.tools().DyukaDlg->isVisible());
     EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
@@ -53,16 +53,16 @@ TEST_F(RegionWindowTest, TwoClicksWithTheMaxRectangleAddItAndTheNoteSaysSo) {
     EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
     form.tools().DyukaDlg->grab().save(QStringLiteral("yuka_tool_dialog.png"));
     // Another floor has none; undo takes it away on this one.
-    form.R2kai->click();
+    form.control<QRadioButton>("R2kai")->click();
     EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
-    form.R1kai->click();
+    form.control<QRadioButton>("R1kai")->click();
     EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
-    form.Bmodoru->click();
+    form.control<QPushButton>("Bmodoru")->click();
     EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
 }
 
 TEST_F(RegionWindowTest, TheTriangleRadioDropsAPendingPoint) {
-    form.Ryaneyuka->click();
+    form.control<QRadioButton>("Ryaneyuka")->click();
     Settle();
     ClickGrid(0, 0);
     ASSERT_EQ(doc->editor.clickState, 1);
