@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHouses.h"
-#include "editor/KabeIshou.h"
 #include "plan/PlanView.h"
+#include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -37,13 +37,13 @@ void HubPass(benchmark::State& state, std::unique_ptr<Document> doc, bool editRe
     for (auto _ : state) {
         if (editRegion) // the first rectangle of the floor on screen turns from one kind to another and back
             edited.shiyou = edited.shiyou == 3 ? 0 : 3;
-        Recalculate(*doc);
-        SettleKabeIshou(*doc);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.translate(-area.left, -area.top);
-        QtCanvas canvas(p);
-        DrawPlan(canvas, *doc, sheetWidth, sheetHeight, area);
+        RepaintPass(*doc, [&](const Document& drawn) {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.translate(-area.left, -area.top);
+            QtCanvas canvas(p);
+            DrawPlan(canvas, drawn, sheetWidth, sheetHeight, area);
+        });
     }
 }
 

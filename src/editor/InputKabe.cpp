@@ -7,6 +7,8 @@
 #include "engine/KabeStrength.h"
 #include "model/ModelIndex.h"
 #include "model/Undo.h"
+#include "platform/DialogPort.h"
+#include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"
 
@@ -111,28 +113,29 @@ void Append(Model& m, int plan, int floor, const KabeRec& fields, int x1, int y1
     ++m.kabeCount[plan][floor];
 }
 
-int NewKabe(Document& doc, KabeDialogPort& port, int x1, int y1, int x2, int y2) {
+int NewKabe(Document& doc, MainWindowPort& port, DialogPort& dialogs, int x1, int y1, int x2, int y2) {
     Model& m = doc.model;
     EditorState& e = doc.editor;
     const int p = e.curPlan, f = e.curFloor;
     if (m.kabeCount[p][f] >= MAX_KABE)
         return 0;
     if (Crossing(m, p, f, x1, y1, x2, y2)) {
-        port.Questions().Ask("壁が交差しているか重なっています。\n\n", "壁入力エラー", PromptIcon::Error,
-                             PromptButtons::Ok);
+        dialogs.Questions().Ask("壁が交差しているか重なっています。\n\n", "壁入力エラー", PromptIcon::Error,
+                                PromptButtons::Ok);
         return 0;
     }
-    KabeRec tool = port.KabeToolWall();
+    KabeRec tool{};
+    port.KabeToolWall(tool);
     e.kabeHenkou.shurui = tool.shurui;
-    if (!NewKabeAllowed(m, e, port.Questions(), tool, x1, y1, x2, y2))
+    if (!NewKabeAllowed(m, e, dialogs.Questions(), tool, x1, y1, x2, y2))
         return 0;
     tool.luDoubuchi = tool.rdDoubuchi = 0; // new walls are nailed directly (直張り)
-    PushUndo(doc, port.Window());
+    PushUndo(doc, port);
     Append(m, p, f, tool, x1, y1, x2, y2);
     return 1;
 }
 
-int ChangeKabe(Document& doc, KabeDialogPort& port, int index, int x1, int y1, int x2, int y2) {
+int ChangeKabe(Document& doc, MainWindowPort& port, DialogPort& dialogs, int index, int x1, int y1, int x2, int y2) {
     Model& m = doc.model;
     EditorState& e = doc.editor;
     const int p = e.curPlan, f = e.curFloor;
@@ -141,7 +144,7 @@ int ChangeKabe(Document& doc, KabeDialogPort& port, int index, int x1, int y1, i
     h.index = index;
     h.result = KABE_HENKOU_OK;
     h.stored = 0;
-    port.ShowKabeChange(doc);
+    dialogs.ShowKabeChange(doc);
     if (h.result == KABE_HENKOU_DELETE || h.result == KABE_HENKOU_FRONT)
         DeleteRecord(m.kabe[p][f], m.kabeCount[p][f], index);
     // The clicked order becomes the wall's direction, but only with a change that took its undo step: a refused
@@ -150,10 +153,11 @@ int ChangeKabe(Document& doc, KabeDialogPort& port, int index, int x1, int y1, i
         KabeRec& w = m.kabe[p][f][index];
         w.x1 = x1, w.y1 = y1, w.x2 = x2, w.y2 = y2;
         if ((p == 1 || p == 2) && NeedsShindanQuestion(m, f, w) &&
-            port.Questions().Ask("診断専用壁要素は改修時の補強に使えません。\n\nそれでも入力する --- はい\n\n"
-                                 "　　　入力しない --- いいえ\n\n",
-                                 "診断専用壁要素", PromptIcon::Question, PromptButtons::YesNo) != PromptAnswer::Yes) {
-            Undo(doc, port.Window());
+            dialogs.Questions().Ask("診断専用壁要素は改修時の補強に使えません。\n\nそれでも入力する --- はい\n\n"
+                                    "　　　入力しない --- いいえ\n\n",
+                                    "診断専用壁要素", PromptIcon::Question,
+                                    PromptButtons::YesNo) != PromptAnswer::Yes) {
+            Undo(doc, port);
             return 0;
         }
     }
@@ -206,7 +210,7 @@ int SujiShindanRow(int suji, int tanbu) {
     }
 }
 
-int InputKabe(Document& doc, KabeDialogPort& port, int x1, int y1, int x2, int y2) {
+int InputKabe(Document& doc, MainWindowPort& port, DialogPort& dialogs, int x1, int y1, int x2, int y2) {
     const EditorState& e = doc.editor;
     if (x1 == x2 && y1 == y2)
         return 0;
@@ -215,6 +219,6 @@ int InputKabe(Document& doc, KabeDialogPort& port, int x1, int y1, int x2, int y
         return 0;
     const int index = FindKabe(doc.model, e.curPlan, e.curFloor, x1, y1, x2, y2);
     if (index >= 0)
-        return ChangeKabe(doc, port, index, x1, y1, x2, y2);
-    return NewKabe(doc, port, x1, y1, x2, y2);
+        return ChangeKabe(doc, port, dialogs, index, x1, y1, x2, y2);
+    return NewKabe(doc, port, dialogs, x1, y1, x2, y2);
 }

@@ -6,21 +6,8 @@
 #include "state/Model.h"
 
 struct Document;
-class Prompter;
+class DialogPort;
 class MainWindowPort;
-
-// What the wall input asks of the window: the questions, the undo buttons, the modal change dialog and the tool
-// dialog's controls. The main window implements it with its dialogs; tests script it.
-class KabeDialogPort {
-public:
-    virtual ~KabeDialogPort() = default;
-    virtual Prompter& Questions() = 0;
-    virtual MainWindowPort& Window() = 0;
-    // Shows the change dialog modally for doc.editor.kabeHenkou, which ends with result and stored set.
-    virtual void ShowKabeChange(Document& doc) = 0;
-    // The tool dialog's controls as the fields of a new wall; end points and yobi are not set.
-    virtual KabeRec KabeToolWall() = 0;
-};
 
 // A wall's element fields as the change dialog carries them (index, result and stored 0), and back into a wall
 // (end points and yobi stay).
@@ -32,5 +19,6 @@ void FillKabeElements(KabeRec& w, const KabeHenkouRec& h);
 int SujiShindanRow(int suji, int tanbu);
 
 // The wall from grid point (x1, y1) to (x2, y2), in click order. 1 when the model changed (or the change dialog
-// closed without a refusal), 0 when refused or declined.
-int InputKabe(Document& doc, KabeDialogPort& port, int x1, int y1, int x2, int y2);
+// closed without a refusal), 0 when refused or declined. The new wall's fields come from the window's tool dialog,
+// a change goes through the change dialog of dialogs.
+int InputKabe(Document& doc, MainWindowPort& port, DialogPort& dialogs, int x1, int y1, int x2, int y2);

@@ -2,6 +2,8 @@
 #include "editor/Recalculate.h"
 
 #include "grid/CalcDesumi.h"
+#include "editor/Hover.h"
+#include "editor/KabeIshou.h"
 #include "grid/Toorishin.h"
 #include "engine/CalcDiagnosis.h"
 #include "engine/KabeLists.h"
@@ -53,4 +55,17 @@ void ShowRecalcStatus(const RecalcStatus& status, Prompter& prompter) {
         prompter.Ask(status.smallGapText, TOORISHIN_GAP_CAPTION, PromptIcon::Information, PromptButtons::Ok);
     if (status.storeyHeightZero)
         prompter.Ask(STOREY_HEIGHT_ZERO_TEXT, STOREY_HEIGHT_ZERO_CAPTION, PromptIcon::Information, PromptButtons::Ok);
+}
+
+RecalcStatus RepaintPass(Document& doc, MainWindowPort& port, const std::function<void(const Document&)>& draw) {
+    const RecalcStatus status = Recalculate(doc, port);
+    SettleKabeIshou(doc);
+    ForgetHighlight(doc.editor);
+    draw(doc);
+    return status;
+}
+
+RecalcStatus RepaintPass(Document& doc, const std::function<void(const Document&)>& draw) {
+    NullMainWindowPort nowhere;
+    return RepaintPass(doc, nowhere, draw);
 }

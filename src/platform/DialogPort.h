@@ -10,6 +10,7 @@
 
 #include "platform/Prompter.h"
 
+struct Document;
 struct HashiraHenkouRec; // the change dialogs' exchange records belong to the editor
 struct YukaHenkouRec;
 struct AxisRec;
@@ -30,6 +31,9 @@ public:
     // The column change dialog, modal: shows the column in h and leaves the user's choice in h.mode. A port
     // without it leaves h as it was, which changes nothing.
     virtual void HashiraChange(HashiraHenkouRec& h) { (void)h; }
+    // The wall change dialog, modal, over doc.editor.kabeHenkou, which it leaves with its result and stored set. A
+    // port without it leaves the record as the wall input filled it: OK, nothing stored.
+    virtual void ShowKabeChange(Document& doc) { (void)doc; }
     // The roof/floor change dialog, modal, over the exchange record, where it leaves its result.
     virtual void ShowYukachange(YukaHenkouRec& henkou) = 0;
     // The building overview dialog, modal: 1 when it closed with OK, which committed it; 0 when it was cancelled;

@@ -9,6 +9,9 @@
 
 #include "platform/Colour.h"
 
+struct KabeRec; // the tool dialogs' records belong to the model and the editor
+struct HashiraControlsRec;
+
 // One value label of the main window: its caption and font colour.
 struct LabelState {
     std::string caption;
@@ -39,6 +42,12 @@ public:
     virtual void ShowToolDialog() = 0;
     // Writes the captions and colours of the result labels; their enabled states stay with the floor controls.
     virtual void ShowResultLabels(const ResultLabels& labels) = 0;
+    // The tool dialogs' controls that an input reads: the wall tool's as the fields of a new wall (end points and
+    // yobi not set) and the column tool's choices. A port without the dialogs leaves the record as it was.
+    virtual void KabeToolWall(KabeRec& wall) { (void)wall; }
+    virtual void HashiraToolChoices(HashiraControlsRec& tool) { (void)tool; }
+    // An input of mode is done: the mode's tool dialog shows what the input left.
+    virtual void ToolInputDone(int mode) { (void)mode; }
 };
 
 // For code that runs with no window (tools, batch runs).

@@ -35,7 +35,7 @@ protected:
 
     int Count(int plan = 0) const { return doc->model.kabeCount[plan][0]; }
     const KabeRec& At(int i, int plan = 0) const { return doc->model.kabe[plan][0][i]; }
-    int Input(int x1, int y1, int x2, int y2) { return InputKabe(*doc, port, x1, y1, x2, y2); }
+    int Input(int x1, int y1, int x2, int y2) { return port.Input(*doc, x1, y1, x2, y2); }
     void Columns(std::initializer_list<std::pair<int, int>> at, int plan = 0) {
         for (auto [x, y] : at)
             Add(*doc, plan, 0, Column(x, y));
@@ -93,7 +93,7 @@ TEST_F(InputKabeTest, NewWallQuestionsAndRefusals) {
         port = {};
         for (auto [x, y] : c.columns)
             Add(*doc, 0, 0, Column(x, y));
-        port.tool.shurui = c.shurui, port.tool.suji = c.suji;
+        port.window.tool.shurui = c.shurui, port.window.tool.suji = c.suji;
         port.prompter.Answer(c.answer);
         EXPECT_EQ(Input(c.ends[0], c.ends[1], c.ends[2], c.ends[3]), c.stored);
         ASSERT_EQ(port.prompter.asked().size(), 1u);
@@ -106,9 +106,10 @@ TEST_F(InputKabeTest, NewWallQuestionsAndRefusals) {
 // A new wall takes the tool dialog's fields in click order, nailed directly whatever the furring controls say,
 // and a full opening with free ends asks nothing.
 TEST_F(InputKabeTest, NewWallFromToolControls) {
-    port.tool.shurui = KABE_ZENKAIKOU;
-    port.tool.menzai1 = 7, port.tool.menzai2 = 14, port.tool.rekka = REKKA_BUBUN, port.tool.sodeHidari = 0.126;
-    port.tool.luDoubuchi = 2, port.tool.rdDoubuchi = 1, port.tool.omosa = KABE_OMOSA_KOBETSU;
+    KabeRec& tool = port.window.tool;
+    tool.shurui = KABE_ZENKAIKOU;
+    tool.menzai1 = 7, tool.menzai2 = 14, tool.rekka = REKKA_BUBUN, tool.sodeHidari = 0.126;
+    tool.luDoubuchi = 2, tool.rdDoubuchi = 1, tool.omosa = KABE_OMOSA_KOBETSU;
     m.kabe[0][0][0].yobi = 9; // the reserved field of the slot is not touched
     EXPECT_EQ(Input(5, 3, 2, 3), 1);
     EXPECT_TRUE(port.prompter.asked().empty());
@@ -126,7 +127,7 @@ TEST_F(InputKabeTest, NewWallFromToolControls) {
 }
 
 TEST_F(InputKabeTest, ZeroLengthAndCapacityAreSilent) {
-    port.tool.shurui = KABE_ZENKAIKOU;
+    port.window.tool.shurui = KABE_ZENKAIKOU;
     EXPECT_EQ(Input(3, 3, 3, 3), 0);
     for (int i = 0; i < MAX_KABE; ++i)
         Add(*doc, 0, 0, Wall(i % 150, 10 + i / 150 * 2, i % 150 + 1, 10 + i / 150 * 2));
@@ -142,7 +143,7 @@ TEST_F(InputKabeTest, ZeroLengthAndCapacityAreSilent) {
 }
 
 TEST_F(InputKabeTest, CrossingAndOverlapRefusedTouchingAccepted) {
-    port.tool.shurui = KABE_ZENKAIKOU;
+    port.window.tool.shurui = KABE_ZENKAIKOU;
     Add(*doc, 0, 0, Wall(2, 2, 4, 2));
     EXPECT_EQ(Input(4, 2, 6, 2), 1); // continues from the end point
     EXPECT_EQ(Input(3, 2, 3, 5), 1); // a T junction
@@ -239,7 +240,7 @@ TEST_F(InputKabeTest, DiagnosisOnlyQuestionInRetrofitPlans) {
 
     doc->editor.curPlan = 2;
     Columns({{2, 6}, {5, 6}}, 2);
-    port.tool.menzai1 = menzaiJun[2];
+    port.window.tool.menzai1 = menzaiJun[2];
     ASSERT_EQ(m.menzaiYouso[menzaiJun[2]].shindanSenyou, 1); // K1
     EXPECT_EQ(Input(2, 6, 5, 6), 1);
     EXPECT_EQ(port.prompter.asked().size(), 1u);

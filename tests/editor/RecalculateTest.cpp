@@ -63,6 +63,27 @@ TEST(RecalculateTest, GridValuesFirstThenTheRequiredStrengthOfThePlanOnScreen) {
     EXPECT_NEAR(r.qr[0][0], 0.72 * 64, EPS);
 }
 
+// The pass draws once, on results the calculation and the settled fittings left, with no stale highlight.
+TEST(RecalculateTest, RepaintPassDrawsOnceAfterTheCalculationAndTheSettledFittings) {
+    auto doc = TwoStoreys();
+    KabeRec held = Wall(0, 0, 2, 0);
+    held.ishou = 5;
+    Add(*doc, 0, 0, held);
+    doc->editor.hoverState = HOVER_FIRST;
+    RecordingMainWindowPort port;
+    int draws = 0;
+    const RecalcStatus status = RepaintPass(*doc, port, [&](const Document& drawn) {
+        ++draws;
+        EXPECT_EQ(port.resultLabelCalls, 1);
+        EXPECT_EQ(drawn.editor.firstMainLine[0], 2);
+        EXPECT_EQ(drawn.model.kabe[0][0][0].ishou, 0);
+        EXPECT_EQ(drawn.editor.hoverState, HOVER_NONE);
+    });
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(status.gridReset);
+    EXPECT_FALSE(status.storeyHeightZero);
+}
+
 TEST(RecalculateTest, ConditionsComeBackAsStatusAndShowAsMessages) {
     auto doc = TwoStoreys();
     Model& m = doc->model;

@@ -12,15 +12,15 @@
 #include "HouseTool.h"
 #include "ReportRender.h"
 #include "plan/DrawToorishin.h"
-#include "editor/KabeIshou.h"
+#include "state/InputMode.h"
 #include "plan/PlanView.h"
+#include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "model/Reset.h"
 #include "platform/Metafile.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
-#include "state/InputMode.h"
 
 namespace {
 
@@ -73,6 +73,41 @@ bool TakeViewOptions(std::vector<std::string>& args, int& floor, int& mode) {
     return true;
 }
 
+// The plan view of the used extent, drawn as the window draws it.
+QImage PlanPicture(const Document& doc) {
+    // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
+    const Model& m = doc.model;
+    const EditorState& e = doc.editor;
+    const double ppm = e.pixPerMetre;
+    const bool empty = e.dataRange[0] > e.dataRange[1] || e.dataRange[2] > e.dataRange[3];
+    const double x0 = empty ? 0.0 : m.toorishinX[e.dataRange[0]] - 3.0;
+    const double x1 = empty ? 20.0 : m.toorishinX[e.dataRange[1]] + 1.0;
+    const double y0 = empty ? 0.0 : m.toorishinY[e.dataRange[2]] - 1.0;
+    const double y1 = empty ? 20.0 : m.toorishinY[e.dataRange[3]] + 3.0;
+    const int sheetWidth = static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm);
+    const int sheetHeight = static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm);
+    // The grid's annotations are drawn outside the used extent and must be in the picture whole.
+    const int MARGIN = 4;
+    const QRect used(std::max(0, static_cast<int>(x0 * ppm)), std::max(0, static_cast<int>(y0 * ppm)),
+                     static_cast<int>((x1 - std::max(x0, 0.0)) * ppm),
+                     static_cast<int>((y1 - std::max(y0, 0.0)) * ppm));
+    // They may reach past the sheet's edge (a house on grid line 0): the picture shows them whole all the same.
+    QRect crop = used;
+    if (const QRect grid = GridAnnotationBounds(doc); !grid.isNull())
+        crop |= grid.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
+    const int left = crop.left(), top = crop.top(), width = crop.width(), height = crop.height();
+
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.translate(-left, -top);
+        QtCanvas canvas(p);
+        DrawPlan(canvas, doc, sheetWidth, sheetHeight, SheetArea{left, top, width, height});
+    }
+    return image;
+}
+
 int Render(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
     int floor = 0, mode = MODE_NONE;
@@ -106,39 +141,8 @@ int Render(const std::vector<std::string>& given) {
     doc->editor.curFloor = floor;
     doc->editor.inputMode = mode;
     StderrPrompter notices;
-    ShowRecalcStatus(Recalculate(*doc), notices);
-    SettleKabeIshou(*doc);
-
-    // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
-    const Model& m = doc->model;
-    const EditorState& e = doc->editor;
-    const double ppm = e.pixPerMetre;
-    const bool empty = e.dataRange[0] > e.dataRange[1] || e.dataRange[2] > e.dataRange[3];
-    const double x0 = empty ? 0.0 : m.toorishinX[e.dataRange[0]] - 3.0;
-    const double x1 = empty ? 20.0 : m.toorishinX[e.dataRange[1]] + 1.0;
-    const double y0 = empty ? 0.0 : m.toorishinY[e.dataRange[2]] - 1.0;
-    const double y1 = empty ? 20.0 : m.toorishinY[e.dataRange[3]] + 3.0;
-    const int sheetWidth = static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm);
-    const int sheetHeight = static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm);
-    // The grid's annotations are drawn outside the used extent and must be in the picture whole.
-    const int MARGIN = 4;
-    const QRect used(std::max(0, static_cast<int>(x0 * ppm)), std::max(0, static_cast<int>(y0 * ppm)),
-                     static_cast<int>((x1 - std::max(x0, 0.0)) * ppm),
-                     static_cast<int>((y1 - std::max(y0, 0.0)) * ppm));
-    // They may reach past the sheet's edge (a house on grid line 0): the picture shows them whole all the same.
-    QRect crop = used;
-    if (const QRect grid = GridAnnotationBounds(*doc); !grid.isNull())
-        crop |= grid.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
-    const int left = crop.left(), top = crop.top(), width = crop.width(), height = crop.height();
-
-    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.translate(-left, -top);
-        QtCanvas canvas(p);
-        DrawPlan(canvas, *doc, sheetWidth, sheetHeight, SheetArea{left, top, width, height});
-    }
+    QImage image;
+    ShowRecalcStatus(RepaintPass(*doc, [&image](const Document& drawn) { image = PlanPicture(drawn); }), notices);
     if (!image.save(QString::fromStdString(args[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", args[1].c_str());
         return 1;

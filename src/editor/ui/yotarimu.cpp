@@ -18,7 +18,8 @@
 #include "editor/HouseFile.h"
 #include "editor/Hover.h"
 #include "editor/HoverText.h"
-#include "editor/KabeIshou.h"
+#include "editor/InputTable.h"
+#include "editor/PanelCommands.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "grid/Toorishin.h"
@@ -52,10 +53,12 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     Gamen = new QScrollArea;
+    Gamen->setObjectName(QStringLiteral("Gamen"));
     Gamen->setWidgetResizable(false);
     // The plan view takes the width the command panel leaves.
     Gamen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     Sheet = new SheetView([this](bool changed) { RunHub(changed); });
+    Sheet->setObjectName(QStringLiteral("Sheet"));
     Sheet->SetEditor(doc_, inputs_);
     Sheet->showStatus = [this](const QString& text) { statusBar()->showMessage(text); };
     Sheet->hoverText = HoverText;
@@ -77,6 +80,7 @@ TyotarimuForm::TyotarimuForm(Document& doc, DialogPort* dialogs)
     MakeRegionDialogs();
     MakeKisoMojiSenTools();
     MakeToorishinTools();
+    inputs_ = BindInputTable(InputPorts{*this, *dialogs_});
     statusBar()->showMessage(QString());
 }
 
@@ -270,10 +274,7 @@ void TyotarimuForm::RunHubPass(bool changed) {
         return;
     }
     // C. A change: the whole calculation, then the drawing of the visible part.
-    RecalcStatus status = Recalculate(doc_, *this);
-    SettleKabeIshou(doc_);
-    ForgetHighlight(e);
-    Sheet->Render(doc_);
+    const RecalcStatus status = RepaintPass(doc_, *this, [this](const Document& doc) { Sheet->Render(doc); });
     // The status bar describes what lies under the pointer now, not what an undo or an edit took away.
     Sheet->HoverAtPointer();
     ShowRecalcStatus(status, prompter());
@@ -367,67 +368,54 @@ std::string TyotarimuForm::ChooseSavePath(const std::string& current) {
 }
 
 void TyotarimuForm::ModeClick(InputMode mode) {
-    doc_.editor.inputMode = mode;
+    SwitchMode(doc_.editor, mode);
     ShowToolDialog();
     InvalidateSheet();
 }
 
 void TyotarimuForm::FloorClick(int floor) {
-    doc_.editor.curFloor = floor;
-    doc_.editor.clickState = 0;
+    SwitchFloor(doc_.editor, floor);
+    FloorSwitched();
+}
+
+void TyotarimuForm::FloorSwitched() {
     UpdateYukaChuui();
     InvalidateSheet();
     ShowToolDialog();
-}
-
-void TyotarimuForm::ShowPlanPanel(int plan) {
-    if (plan < 0 || plan >= PLAN_COUNT)
-        return;
-    ApplyPlanPanel(PlanPanelOf(plan, doc_.model.juuryouKubun[plan]));
 }
 
 void TyotarimuForm::PlanClick(int plan) {
-    if (plan < 0 || plan >= PLAN_COUNT)
+    const PlanSwitchRec r = SwitchPlan(doc_, *this, plan);
+    if (!r.switched)
         return;
-    EditorState& e = doc_.editor;
-    ShowPlanPanel(plan);
-    // The snapshots in the undo ring belong to the plan that was on screen: they must not reach another one.
-    if (e.curPlan != plan)
-        ClearUndo(doc_, *this);
-    e.curPlan = plan;
-    e.clickState = 0;
-    UpdateYukaChuui();
-    const int top = doc_.model.kaisuu[plan];
-    if (top < e.curFloor) {
-        const int floor = top >= 1 ? 1 : 0;
-        SelectFloorRadio(floor);
-        FloorClick(floor);
-    }
-    InvalidateSheet();
-    ShowToolDialog();
-    UpdateFloorControls();
+    ApplyPlanPanel(r.panel);
+    if (r.clampedFloor >= 0)
+        SelectFloorRadio(r.clampedFloor);
+    FloorSwitched();
+    ApplyFloorControls(r.floors);
 }
 
 void TyotarimuForm::UpdateFloorControls() {
-    const int k = doc_.model.kaisuu[doc_.editor.curPlan];
-    R3kai->setEnabled(k > 1);
+    ApplyFloorControls(FloorControlsOf(doc_));
+}
+
+void TyotarimuForm::ApplyFloorControls(const FloorControlsRec& floors) {
+    R3kai->setEnabled(floors.floorEnabled[2]);
     for (QWidget* w : floorRow3)
-        w->setEnabled(k > 1);
-    R2kai->setEnabled(k > 0);
+        w->setEnabled(floors.floorEnabled[2]);
+    R2kai->setEnabled(floors.floorEnabled[1]);
     for (QWidget* w : floorRow2)
-        w->setEnabled(k > 0);
+        w->setEnabled(floors.floorEnabled[1]);
 }
 
 void TyotarimuForm::BmodoruClick() {
-    Undo(doc_, *this);
-    doc_.editor.modified = 1;
+    UndoStep(doc_, *this);
     UpdateYukaChuui();
     InvalidateSheet();
 }
 
 void TyotarimuForm::BsusumuClick() {
-    Redo(doc_, *this);
-    doc_.editor.modified = 1;
+    RedoStep(doc_, *this);
     UpdateYukaChuui();
     InvalidateSheet();
 }

@@ -6,14 +6,15 @@
 #include "editor/ui/yotarimu.h"
 
 void TyotarimuForm::MakeHashiraDialogs() {
-    DhashiraDlg = new TDhashiraDlg;
-    RegisterToolDialog(MODE_HASHIRA, DhashiraDlg);
-    hashiraChangeDlg = new ThashiraChangeDlg(this);
-    inputs_.byMode[MODE_HASHIRA] = [this](Document& doc, const InputPoints& p) {
-        return InputHashira(doc, *this, *dialogs_, DhashiraDlg->Choices(), p.x[0], p.y[0]);
-    };
+    tools_.DhashiraDlg = new TDhashiraDlg;
+    RegisterToolDialog(MODE_HASHIRA, tools_.DhashiraDlg);
+    tools_.hashiraChangeDlg = new ThashiraChangeDlg(this);
+}
+
+void TyotarimuForm::HashiraToolChoices(HashiraControlsRec& tool) {
+    tool = tools_.DhashiraDlg->Choices();
 }
 
 void TyotarimuForm::HashiraChange(HashiraHenkouRec& h) {
-    hashiraChangeDlg->Edit(h);
+    tools_.hashiraChangeDlg->Edit(h);
 }

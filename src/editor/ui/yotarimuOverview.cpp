@@ -1,5 +1,6 @@
 // The main window's side of the building overview: what a commit shows on the panel, and the deterioration view.
 #include "editor/HouseFile.h"
+#include "editor/PanelCommands.h"
 #include "editor/ui/yotarimu.h"
 #include "overview/gaiyou2.h"
 #include "overview/ui/Drekkado.h"
@@ -33,11 +34,9 @@ bool TyotarimuForm::ShowOverviewDialog() {
     if (answer != 0)
         ApplyOverviewPart(answer == 1 ? gaiyou2Dlg_->committed() : CommitOverviewAtLoad(doc_, *this));
     // The storeys may have changed: no ２階 on a 平屋.
-    const int top = doc_.model.kaisuu[doc_.editor.curPlan];
-    if (top < doc_.editor.curFloor) {
-        const int floor = top >= 1 ? 1 : 0;
+    if (const int floor = ClampFloorToStoreys(doc_); floor >= 0) {
         SelectFloorRadio(floor);
-        FloorClick(floor);
+        FloorSwitched();
     }
     UpdateFloorControls();
     return answer != 0;

@@ -3,6 +3,7 @@
 #include "editor/ui/yotarimu.h"
 
 #include "editor/ui/Dhashira.h"
+#include "editor/ui/Dmoji.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -49,13 +50,13 @@ void TyotarimuForm::SetCaption(const std::string& caption) {
 }
 
 void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
-    toolDialogs_.Register(mode, dialog, this);
+    tools_.Register(mode, dialog, this);
 }
 
 void TyotarimuForm::ShowToolDialog() {
     // The column dialog shows the kind the steps set back to.
-    DhashiraDlg->Rkuda->setChecked(true);
-    toolDialogs_.Show(doc_.model, doc_.editor, Gamen->viewport(), Sheet);
+    tools_.DhashiraDlg->Rkuda->setChecked(true);
+    tools_.Show(doc_.model, doc_.editor, Gamen->viewport(), Sheet);
 }
 
 void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
@@ -78,4 +79,13 @@ void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
         }
         title[f]->setText(QString::fromStdString(labels.henTitle[f]));
     }
+}
+
+void TyotarimuForm::ToolInputDone(int mode) {
+    // A deleted text comes back as the text of the next input; a rectangle may be the largest one the roof/floor
+    // dialog's note asks for.
+    if (mode == MODE_MOJI)
+        tools_.DmojiDlg->ShowName();
+    else if (mode == MODE_YUKA)
+        UpdateYukaChuui();
 }

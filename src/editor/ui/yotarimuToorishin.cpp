@@ -9,23 +9,17 @@
 #include "editor/ui/yotarimu.h"
 
 void TyotarimuForm::MakeToorishinTools() {
-    DtoorishinnDlg = new TDtoorishinnDlg(doc_, *this, this);
-    DmoduleDlg = new TDmoduleDlg(doc_, *this, prompter(), this);
-    axisDlg = new TaxisDlg(this);
-    DtoorishinnDlg->showModule = [this] { DmoduleDlg->exec(); };
-    DtoorishinnDlg->changed = [this] { InvalidateSheet(); };
-    RegisterToolDialog(MODE_TOORISHIN, DtoorishinnDlg);
-    inputs_.byMode[MODE_TOORISHIN] = [this](Document& doc, const InputPoints& p) {
-        return InputToorishin(doc, *this, *dialogs_, p.x[0], p.y[0]);
-    };
-    inputs_.lineKinds = [this](Document& doc, const InputPoints& p) {
-        return StepLineKinds(doc, *this, p.x[0], p.y[0]);
-    };
+    tools_.DtoorishinnDlg = new TDtoorishinnDlg(doc_, *this, this);
+    tools_.DmoduleDlg = new TDmoduleDlg(doc_, *this, prompter(), this);
+    tools_.axisDlg = new TaxisDlg(this);
+    tools_.DtoorishinnDlg->showModule = [this] { tools_.DmoduleDlg->exec(); };
+    tools_.DtoorishinnDlg->changed = [this] { InvalidateSheet(); };
+    RegisterToolDialog(MODE_TOORISHIN, tools_.DtoorishinnDlg);
     // 戻る and 進む can take back or redo a module change: the tool dialog shows the module once they are done.
     for (QPushButton* b : {Bmodoru, Bsusumu})
-        connect(b, &QPushButton::clicked, DtoorishinnDlg, &TDtoorishinnDlg::ShowModule, Qt::QueuedConnection);
+        connect(b, &QPushButton::clicked, tools_.DtoorishinnDlg, &TDtoorishinnDlg::ShowModule, Qt::QueuedConnection);
 }
 
 void TyotarimuForm::ShowAxis(AxisRec& axis) {
-    axisDlg->Run(axis, doc_.model.module);
+    tools_.axisDlg->Run(axis, doc_.model.module);
 }

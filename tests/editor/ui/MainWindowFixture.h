@@ -33,16 +33,17 @@ protected:
     }
     // A mouse event on the plan view at sheet pixel at.
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button) {
-        QMouseEvent e(type, at, form.Sheet->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &e);
+        QMouseEvent e(type, at, form.control<SheetView>("Sheet")->mapToGlobal(at), button, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(form.control<SheetView>("Sheet"), &e);
         Settle();
     }
     // A node a little inside the visible part of the sheet, (i, j) grid intervals further on (a grid of equal
     // intervals).
     QPoint Node(int i, int j) const {
         const double step = doc->model.module * doc->editor.pixPerMetre;
-        const int i0 = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
-        const int j0 = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
+        const int i0 = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().x() / step) + 2;
+        const int j0 = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().y() / step) + 2;
         return {static_cast<int>((i0 + i) * step), static_cast<int>((j0 + j) * step)};
     }
     // The left button released at sheet pixel at.

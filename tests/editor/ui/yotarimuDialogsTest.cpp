@@ -22,8 +22,8 @@ protected:
 
 TEST_F(ModelDialogsTest, LibraryEditorOffered) {
     ASSERT_TRUE(form.FormCreate({}));
-    EXPECT_TRUE(form.Bkabetsuika->isEnabled());
-    EXPECT_FALSE(form.Bgennkyou->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Bkabetsuika")->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bgennkyou")->isEnabled());
     QTimer::singleShot(0, form.DkabetsuikaDlg, [this] { form.DkabetsuikaDlg->reject(); });
     form.BkabetsuikaClick();
     EXPECT_EQ(doc->editor.modified, 0);
@@ -33,7 +33,7 @@ TEST_F(ModelDialogsTest, LibraryEditorOffered) {
 TEST_F(ModelDialogsTest, ACopyThatLowersTheStoreysClampsTheFloor) {
     ASSERT_TRUE(form.FormCreate({}));
     doc->model.kaisuu[1] = 0;
-    form.R2kai->click();
+    form.control<QRadioButton>("R2kai")->click();
     ASSERT_EQ(doc->editor.curFloor, 1);
     QTimer::singleShot(0, form.DcopyDlg, [this] {
         form.DcopyDlg->Rs1->setChecked(true);
@@ -42,8 +42,8 @@ TEST_F(ModelDialogsTest, ACopyThatLowersTheStoreysClampsTheFloor) {
     form.BgennkyouClick();
     EXPECT_EQ(doc->model.kaisuu[0], 0);
     EXPECT_EQ(doc->editor.curFloor, 0);
-    EXPECT_TRUE(form.R1kai->isChecked());
-    EXPECT_FALSE(form.R2kai->isEnabled());
+    EXPECT_TRUE(form.control<QRadioButton>("R1kai")->isChecked());
+    EXPECT_FALSE(form.control<QRadioButton>("R2kai")->isEnabled());
     EXPECT_EQ(doc->editor.modified, 1);
 }
 

@@ -43,15 +43,15 @@ protected:
         return {GridPixel(doc->model.toorishinX[i], ppm), GridPixel(doc->model.toorishinY[j], ppm)};
     }
     void MoveTo(QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, form.Sheet->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &move);
+        QMouseEvent move(QEvent::MouseMove, at, form.control<SheetView>("Sheet")->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.control<SheetView>("Sheet"), &move);
         Settle();
     }
     void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        QMouseEvent up(QEvent::MouseButtonRelease, at, form.Sheet->mapToGlobal(at), button, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &up);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, form.control<SheetView>("Sheet")->mapToGlobal(at), button,
+                       Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.control<SheetView>("Sheet"), &up);
         Settle();
     }
     // A right click on the column at grid point (i, j); user acts in the change dialog while it is open.
@@ -75,9 +75,9 @@ protected:
 
 // Choosing a through column lasts until the next switch of floor; the hidden groups are read all the same.
 TEST_F(ColumnWindowTest, TheToolDialogForgetsAThroughColumnOnAFloorSwitch) {
-    form.Rhashira->click();
+    form.control<QRadioButton>("Rhashira")->click();
     Settle();
-    TDhashiraDlg* tool = form.DhashiraDlg;
+    TDhashiraDlg* tool = form.tools().DhashiraDlg;
     ASSERT_EQ(form.toolDialog(MODE_HASHIRA), tool);
     EXPECT_TRUE(tool->isVisible());
     EXPECT_TRUE(Control<QGroupBox>(tool, "Gkanamono")->isVisible());
@@ -92,7 +92,7 @@ TEST_F(ColumnWindowTest, TheToolDialogForgetsAThroughColumnOnAFloorSwitch) {
     tool->groups.zaishu[2]->setChecked(true);
     EXPECT_EQ(tool->Choices().shurui, HASHIRA_TOOSHI_12);
     EXPECT_EQ(tool->Choices().zaishu, 2);
-    form.R2kai->click();
+    form.control<QRadioButton>("R2kai")->click();
     Settle();
     EXPECT_TRUE(tool->Rkuda->isChecked());
     EXPECT_EQ(tool->Choices().shurui, HASHIRA_KUDA);
@@ -101,11 +101,11 @@ TEST_F(ColumnWindowTest, TheToolDialogForgetsAThroughColumnOnAFloorSwitch) {
 
 // A left click in the column mode adds a column with one undo step; in the wall mode two clicks on one node do.
 TEST_F(ColumnWindowTest, ClicksAddColumns) {
-    form.Rhashira->click();
-    form.DhashiraDlg->Rtoushi->click();
-    form.DhashiraDlg->groups.kanamono[2]->click();
+    form.control<QRadioButton>("Rhashira")->click();
+    form.tools().DhashiraDlg->Rtoushi->click();
+    form.tools().DhashiraDlg->groups.kanamono[2]->click();
     Settle();
-    EXPECT_FALSE(form.Bmodoru->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bmodoru")->isEnabled());
     Release(At(100, 101));
     ASSERT_EQ(doc->model.hashiraCount[0][0], 1);
     EXPECT_EQ(Column0().x, 100);
@@ -113,10 +113,10 @@ TEST_F(ColumnWindowTest, ClicksAddColumns) {
     EXPECT_EQ(Column0().kanamono, 2);
     ASSERT_EQ(doc->model.hashiraCount[0][1], 1); // the other half of the through column
     EXPECT_EQ(doc->model.undoPos, 1);
-    EXPECT_TRUE(form.Bmodoru->isEnabled());
-    EXPECT_TRUE(form.Buwagaki->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Bmodoru")->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Buwagaki")->isEnabled());
 
-    form.Rkabe->click();
+    form.control<QRadioButton>("Rkabe")->click();
     Settle();
     Release(At(102, 101));
     EXPECT_EQ(doc->model.hashiraCount[0][0], 1); // the first point of a wall
@@ -133,7 +133,7 @@ TEST_F(ColumnWindowTest, EscInTheChangeDialogChangesNothing) {
     column.zaishu = 1, column.danmenX = 3, column.danmenY = 4, column.rekka = REKKA_ARI;
     Add(*doc, 0, 0, column);
     Add(*doc, 0, 0, Wall(100, 100, 103, 100)); // a 無開口 wall ends there
-    form.Rhashira->click();
+    form.control<QRadioButton>("Rhashira")->click();
     Settle();
 
     ChangeColumn(100, 100, [](ThashiraChangeDlg& d) {
@@ -170,7 +170,7 @@ TEST_F(ColumnWindowTest, SetteiKeepsAValueFromAFileThatNoControlShows) {
     Settle();
     ASSERT_EQ(doc->editor.filePath, path);
     ASSERT_EQ(Column0().kanamono, 3);
-    form.Rhashira->click();
+    form.control<QRadioButton>("Rhashira")->click();
     Settle();
 
     ChangeColumn(100, 100, [](ThashiraChangeDlg& d) {

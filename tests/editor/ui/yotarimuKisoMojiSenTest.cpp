@@ -40,11 +40,11 @@ using KisoMojiSenWindowTest = MainWindowFixtureOf<WindowDialogs>;
 // Two clicks in the text mode open the change dialog with the tool dialog's text; OK stores it. Placing the same
 // box again deletes it and hands its text back to the tool dialog.
 TEST_F(KisoMojiSenWindowTest, TextModeOpensTheChangeDialog) {
-    form.Rshitsumei->click();
+    form.control<QRadioButton>("Rshitsumei")->click();
     Settle();
-    ASSERT_TRUE(form.DmojiDlg->isVisible());
-    form.DmojiDlg->name->setText(QString());
-    QTest::keyClicks(form.DmojiDlg->name, QStringLiteral("LDK"));
+    ASSERT_TRUE(form.tools().DmojiDlg->isVisible());
+    form.tools().DmojiDlg->name->setText(QString());
+    QTest::keyClicks(form.tools().DmojiDlg->name, QStringLiteral("LDK"));
     EXPECT_EQ(doc->editor.mojiName, u"LDK");
     QString shown;
     WhenModal<TDmojiChangeDlg>([&shown](TDmojiChangeDlg* d) {
@@ -57,24 +57,24 @@ TEST_F(KisoMojiSenWindowTest, TextModeOpensTheChangeDialog) {
     ASSERT_EQ(doc->model.mojiCount[0][0], 1);
     EXPECT_EQ(TextView(doc->model.moji[0][0][0].name), u"LDK");
 
-    form.DmojiDlg->name->setText(QString());
+    form.tools().DmojiDlg->name->setText(QString());
     Click(Node(2, 0));
     Click(Node(0, 1)); // the other diagonal
     EXPECT_EQ(doc->model.mojiCount[0][0], 0);
-    EXPECT_EQ(form.DmojiDlg->name->text(), QStringLiteral("LDK"));
+    EXPECT_EQ(form.tools().DmojiDlg->name->text(), QStringLiteral("LDK"));
 }
 
 // With オフセット ticked a free line opens the offset dialog, which shows the offsets Y upward; a Y offset typed as
 // 0.303 is stored as −0.303 with the type and colour chosen in the tool dialog.
 TEST_F(KisoMojiSenWindowTest, FreeLineWithOffsets) {
-    form.Rjiyu->click();
+    form.control<QRadioButton>("Rjiyu")->click();
     Settle();
-    ASSERT_TRUE(form.DsenDlg->isVisible());
-    form.DsenDlg->Cshurui->setCurrentIndex(2);
-    emit form.DsenDlg->Cshurui->activated(2);
-    form.DsenDlg->chooseColour = [](const QColor&) { return QColor(255, 0, 0); };
-    form.DsenDlg->Bcolor->click();
-    form.DsenDlg->Csenoff->click();
+    ASSERT_TRUE(form.tools().DsenDlg->isVisible());
+    form.tools().DsenDlg->Cshurui->setCurrentIndex(2);
+    emit form.tools().DsenDlg->Cshurui->activated(2);
+    form.tools().DsenDlg->chooseColour = [](const QColor&) { return QColor(255, 0, 0); };
+    form.tools().DsenDlg->Bcolor->click();
+    form.tools().DsenDlg->Csenoff->click();
     EXPECT_EQ(doc->editor.senOffsetOn, 1);
     QString shown;
     WhenModal<TDsenoffDlg>([&shown](TDsenoffDlg* d) {
@@ -92,8 +92,8 @@ TEST_F(KisoMojiSenWindowTest, FreeLineWithOffsets) {
     EXPECT_EQ(r.shurui, SEN_FUTOSEN);
     EXPECT_EQ(r.color, static_cast<int>(MakeColour(255, 0, 0)));
     // A cancelled colour dialog keeps the colour.
-    form.DsenDlg->chooseColour = [](const QColor&) { return QColor(); };
-    form.DsenDlg->Bcolor->click();
+    form.tools().DsenDlg->chooseColour = [](const QColor&) { return QColor(); };
+    form.tools().DsenDlg->Bcolor->click();
     EXPECT_EQ(doc->editor.senColor, static_cast<int>(MakeColour(255, 0, 0)));
 }
 
@@ -120,12 +120,12 @@ TEST(FreeLineOffsetDialog, ALargeKeptOffsetShowsWhole) {
 TEST_F(KisoMojiSenWindowTest, FoundationDialog) {
     doc->overview.kisoKobetsu = 1;
     doc->editor.kisoShurui = KISO_3;
-    form.Rkiso->setEnabled(true);
-    form.Rkiso->click();
+    form.control<QRadioButton>("Rkiso")->setEnabled(true);
+    form.control<QRadioButton>("Rkiso")->click();
     Settle();
-    ASSERT_TRUE(form.DkisoDlg->isVisible());
-    EXPECT_TRUE(form.DkisoDlg->Rkiso3->isChecked());
-    form.DkisoDlg->Rkiso1->click();
+    ASSERT_TRUE(form.tools().DkisoDlg->isVisible());
+    EXPECT_TRUE(form.tools().DkisoDlg->Rkiso3->isChecked());
+    form.tools().DkisoDlg->Rkiso1->click();
     EXPECT_EQ(doc->editor.kisoShurui, KISO_1);
     Click(Node(0, 0));
     Click(Node(2, 0));

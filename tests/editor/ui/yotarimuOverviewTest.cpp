@@ -62,14 +62,14 @@ protected:
                   view->rekkakeisu->text();
             view->accept();
         });
-        form.Brekkado->click();
+        form.control<QPushButton>("Brekkado")->click();
         return sum;
     }
 };
 
 // The start answers say 浴室 無, so the bathroom's points of the reset do not count: S = 17.
 TEST_F(MainWindowOverviewTest, AfterStartUpTheViewShowsThePointsOfTheAnswers) {
-    EXPECT_TRUE(form.Brekkado->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Brekkado")->isEnabled());
     EXPECT_EQ(ShownSum(), QStringLiteral(" 17|  0| 1.00"));
 }
 
@@ -120,16 +120,16 @@ TEST_F(MainWindowOverviewTest, ANewHouseTakesThePointsOfTheCarriedAnswers) {
 
 // 概要 on a house that has become one storey: no ２階 afterwards.
 TEST_F(MainWindowOverviewTest, OverviewButtonClampsTheFloor) {
-    form.R2kai->click();
+    form.control<QRadioButton>("R2kai")->click();
     ASSERT_EQ(doc->editor.curFloor, 1);
     doc->model.kaisuu[doc->editor.curPlan] = 0;
     const int shown = dialogs.overviewShowings();
-    ASSERT_TRUE(form.Bgaiyou->isEnabled());
-    form.Bgaiyou->click();
+    ASSERT_TRUE(form.control<QPushButton>("Bgaiyou")->isEnabled());
+    form.control<QPushButton>("Bgaiyou")->click();
     EXPECT_EQ(dialogs.overviewShowings(), shown + 1);
     EXPECT_EQ(doc->editor.curFloor, 0);
-    EXPECT_TRUE(form.R1kai->isChecked());
-    EXPECT_FALSE(form.R2kai->isEnabled());
+    EXPECT_TRUE(form.control<QRadioButton>("R1kai")->isChecked());
+    EXPECT_FALSE(form.control<QRadioButton>("R2kai")->isEnabled());
 }
 
 TEST(MainWindowOverviewStartUp, ACommandLineFileShowsTheOverviewOnce) {
@@ -229,7 +229,8 @@ Committed OpenedBy(const QStringList& arguments, const std::vector<std::string>&
                 {std::begin(o.rekkaTensuu), std::end(o.rekkaTensuu)},
                 {},
                 dialogs.oks};
-    for (QLabel* l : {form.L1hyox, form.L1hyoy, form.L2hyox, form.L2hyoy, form.L1henx, form.L2henx})
+    for (QLabel* l : {form.control<QLabel>("L1hyox"), form.control<QLabel>("L1hyoy"), form.control<QLabel>("L2hyox"),
+                      form.control<QLabel>("L2hyoy"), form.control<QLabel>("L1henx"), form.control<QLabel>("L2henx")})
         c.labels.push_back(l->text());
     return c;
 }

@@ -68,7 +68,7 @@ std::vector<QWidget*> ControlsToSee(TyotarimuForm& form) {
     QWidget* panel = Control<QWidget>(&form, "Panel1");
     for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
         controls.push_back(b);
-    for (QLabel* l : form.Gkekka->findChildren<QLabel*>())
+    for (QLabel* l : form.control<QGroupBox>("Gkekka")->findChildren<QLabel*>())
         controls.push_back(l);
     return controls;
 }
@@ -128,10 +128,11 @@ TEST(yotarimuPanel, EveryControlAndResultShowsWhole) {
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
     ShowAfterStartUp(form);
     // The results are written in the chosen face, whatever the locale's fallback would be.
-    EXPECT_EQ(QFontInfo(form.L1hyox->font()).family(), QFontInfo(UiFont()).family());
+    EXPECT_EQ(QFontInfo(form.control<QLabel>("L1hyox")->font()).family(), QFontInfo(UiFont()).family());
     // Of the result marks only 柱軸力： shows; the rows below it are empty and take no room.
-    EXPECT_FALSE(Control<QWidget>(&form, "Label15")->isVisibleTo(form.Gkekka));
-    EXPECT_LE(form.Gkekka->sizeHint().height(), form.Label14->geometry().bottom() + 12);
+    EXPECT_FALSE(Control<QWidget>(&form, "Label15")->isVisibleTo(form.control<QGroupBox>("Gkekka")));
+    EXPECT_LE(form.control<QGroupBox>("Gkekka")->sizeHint().height(),
+              form.control<QLabel>("Label14")->geometry().bottom() + 12);
     QWidget* panel = Control<QWidget>(&form, "Panel1");
     const QSize sizes[] = {defaultSize, {1366, 698}, {1920, 1080 - 40}};
     for (const QSize& size : sizes) {
@@ -142,7 +143,7 @@ TEST(yotarimuPanel, EveryControlAndResultShowsWhole) {
         ASSERT_EQ(form.size(), size) << where;
         ExpectWhollyVisible(form, where);
         for (QRadioButton* mode : form.findChildren<QRadioButton*>()) {
-            if (!form.G5->isAncestorOf(mode) || !mode->isEnabled())
+            if (!form.control<QGroupBox>("G5")->isAncestorOf(mode) || !mode->isEnabled())
                 continue;
             mode->click();
             for (int i = 0; i < 5; ++i)

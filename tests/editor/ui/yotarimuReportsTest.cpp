@@ -52,13 +52,13 @@ protected:
             inside();
             preview->accept();
         });
-        form.Edit1->trigger();
+        form.control<QAction>("Edit1")->trigger();
         EXPECT_TRUE(shown);
     }
 };
 
 TEST_F(MainWindowReportsTest, ThePreviewShowsTheLastChange) {
-    EXPECT_TRUE(form.Edit1->isEnabled());
+    EXPECT_TRUE(form.control<QAction>("Edit1")->isEnabled());
     preview->PageControl1->setCurrentIndex(PAGE_HOUKOKU1);
     ShowPreview([] {});
     const double opened = seenScore;

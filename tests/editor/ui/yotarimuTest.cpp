@@ -44,28 +44,28 @@ TEST_F(MainWindowTest, StartUpState) {
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")}));
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ヨタリム [無題]"));
     EXPECT_FALSE(form.openPending());
-    EXPECT_TRUE(form.Rgenkyou->isChecked());
-    EXPECT_FALSE(form.Rkaishu1->isEnabled());
-    EXPECT_FALSE(form.Rkaishu2->isEnabled());
-    EXPECT_TRUE(form.R1kai->isChecked());
-    EXPECT_TRUE(form.R2kai->isEnabled()); // a new house has two storeys
-    EXPECT_FALSE(form.R3kai->isEnabled());
-    EXPECT_FALSE(form.Bmodoru->isEnabled());
-    EXPECT_FALSE(form.Bsusumu->isEnabled());
-    EXPECT_FALSE(form.Rkiso->isEnabled());
-    EXPECT_FALSE(form.Ryukashiyou->isEnabled());
-    EXPECT_FALSE(form.Rhari->isEnabled());
-    EXPECT_FALSE(form.Rdodai->isEnabled());
-    EXPECT_FALSE(form.Rkabe->isChecked());
-    EXPECT_EQ(form.SCALE->currentText(), QStringLiteral("75"));
-    EXPECT_TRUE(form.Cwyouso->isChecked());
-    EXPECT_TRUE(form.Cwtairyoku->isChecked());
-    EXPECT_FALSE(form.Ckaishu->isEnabled());
-    EXPECT_EQ(form.L1hyox->text(), QStringLiteral("99.99"));
-    EXPECT_FALSE(form.L3hyox->isEnabled());
-    EXPECT_EQ(form.Lshindan->text(), QString::fromUtf8("精密診断法１"));
+    EXPECT_TRUE(form.control<QRadioButton>("Rgenkyou")->isChecked());
+    EXPECT_FALSE(form.control<QRadioButton>("Rkaishu1")->isEnabled());
+    EXPECT_FALSE(form.control<QRadioButton>("Rkaishu2")->isEnabled());
+    EXPECT_TRUE(form.control<QRadioButton>("R1kai")->isChecked());
+    EXPECT_TRUE(form.control<QRadioButton>("R2kai")->isEnabled()); // a new house has two storeys
+    EXPECT_FALSE(form.control<QRadioButton>("R3kai")->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bmodoru")->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bsusumu")->isEnabled());
+    EXPECT_FALSE(form.control<QRadioButton>("Rkiso")->isEnabled());
+    EXPECT_FALSE(form.control<QRadioButton>("Ryukashiyou")->isEnabled());
+    EXPECT_FALSE(form.control<QRadioButton>("Rhari")->isEnabled());
+    EXPECT_FALSE(form.control<QRadioButton>("Rdodai")->isEnabled());
+    EXPECT_FALSE(form.control<QRadioButton>("Rkabe")->isChecked());
+    EXPECT_EQ(form.control<QComboBox>("SCALE")->currentText(), QStringLiteral("75"));
+    EXPECT_TRUE(form.control<QCheckBox>("Cwyouso")->isChecked());
+    EXPECT_TRUE(form.control<QCheckBox>("Cwtairyoku")->isChecked());
+    EXPECT_FALSE(form.control<QCheckBox>("Ckaishu")->isEnabled());
+    EXPECT_EQ(form.control<QLabel>("L1hyox")->text(), QStringLiteral("99.99"));
+    EXPECT_FALSE(form.control<QLabel>("L3hyox")->isEnabled());
+    EXPECT_EQ(form.control<QLabel>("Lshindan")->text(), QString::fromUtf8("精密診断法１"));
     // The sheet spans the whole grid at 1/75: 199 × 0.91 m × 53 px/m.
-    EXPECT_EQ(form.Sheet->width(), static_cast<int>(199 * 0.91 * 53.0));
+    EXPECT_EQ(form.control<SheetView>("Sheet")->width(), static_cast<int>(199 * 0.91 * 53.0));
 }
 
 TEST_F(MainWindowTest, TheFirstArgumentIsTheFileToOpen) {
@@ -77,16 +77,16 @@ TEST_F(MainWindowTest, TheFirstArgumentIsTheFileToOpen) {
 // Each mode radio sets its own input mode.
 TEST_F(MainWindowTest, ModeRadiosSetTheirInputModes) {
     form.FormCreate({});
-    const std::pair<QRadioButton*, InputMode> radios[] = {{form.Rtoorishin, MODE_TOORISHIN},
-                                                          {form.Rhashira, MODE_HASHIRA},
-                                                          {form.Rkabe, MODE_KABE},
-                                                          {form.Ryaneyuka, MODE_YUKA},
-                                                          {form.Ryukashiyou, MODE_YUKASHIYOU},
-                                                          {form.Rshitsumei, MODE_MOJI},
-                                                          {form.Rkiso, MODE_KISO},
-                                                          {form.Rjiyu, MODE_SEN},
-                                                          {form.Rhari, MODE_HARI},
-                                                          {form.Rdodai, MODE_YAGIRI}};
+    const std::pair<QRadioButton*, InputMode> radios[] = {{form.control<QRadioButton>("Rtoorishin"), MODE_TOORISHIN},
+                                                          {form.control<QRadioButton>("Rhashira"), MODE_HASHIRA},
+                                                          {form.control<QRadioButton>("Rkabe"), MODE_KABE},
+                                                          {form.control<QRadioButton>("Ryaneyuka"), MODE_YUKA},
+                                                          {form.control<QRadioButton>("Ryukashiyou"), MODE_YUKASHIYOU},
+                                                          {form.control<QRadioButton>("Rshitsumei"), MODE_MOJI},
+                                                          {form.control<QRadioButton>("Rkiso"), MODE_KISO},
+                                                          {form.control<QRadioButton>("Rjiyu"), MODE_SEN},
+                                                          {form.control<QRadioButton>("Rhari"), MODE_HARI},
+                                                          {form.control<QRadioButton>("Rdodai"), MODE_YAGIRI}};
     for (auto [radio, mode] : radios) {
         radio->setEnabled(true);
         radio->click();
@@ -100,16 +100,16 @@ TEST_F(MainWindowTest, ToolDialogsFollowTheInputMode) {
     QWidget kabeDialog, hashiraDialog;
     form.RegisterToolDialog(MODE_KABE, &kabeDialog);
     form.RegisterToolDialog(MODE_HASHIRA, &hashiraDialog);
-    form.Rkabe->click();
+    form.control<QRadioButton>("Rkabe")->click();
     EXPECT_TRUE(kabeDialog.isVisible());
     EXPECT_FALSE(hashiraDialog.isVisible());
-    form.Rhashira->click();
+    form.control<QRadioButton>("Rhashira")->click();
     EXPECT_FALSE(kabeDialog.isVisible());
     EXPECT_TRUE(hashiraDialog.isVisible());
-    form.Rtoorishin->click();
+    form.control<QRadioButton>("Rtoorishin")->click();
     EXPECT_FALSE(kabeDialog.isVisible());
     EXPECT_FALSE(hashiraDialog.isVisible());
-    form.Rkabe->click();
+    form.control<QRadioButton>("Rkabe")->click();
     form.FileOpen1Execute(); // the open dialog is cancelled: no mode all the same
     EXPECT_EQ(doc->editor.inputMode, MODE_NONE);
     EXPECT_FALSE(kabeDialog.isVisible());
@@ -118,25 +118,25 @@ TEST_F(MainWindowTest, ToolDialogsFollowTheInputMode) {
 // 室名等 and 自由線 widen the grid's used extent through their flags, and show what the flags hold.
 TEST_F(MainWindowTest, GridExtentSwitchesAreBoundToTheirFlags) {
     form.FormCreate({});
-    form.Cshitsumei->click();
+    form.control<QCheckBox>("Cshitsumei")->click();
     EXPECT_EQ(doc->editor.cshitsumeiChecked, 1);
     EXPECT_EQ(doc->editor.cjiyuuChecked, 0);
-    form.Cjiyuu->click();
-    form.Cshitsumei->click();
+    form.control<QCheckBox>("Cjiyuu")->click();
+    form.control<QCheckBox>("Cshitsumei")->click();
     EXPECT_EQ(doc->editor.cshitsumeiChecked, 0);
     EXPECT_EQ(doc->editor.cjiyuuChecked, 1);
     doc->editor.cjiyuuChecked = 0;
     doc->editor.cshitsumeiChecked = 1;
     form.SyncDisplaySwitches();
-    EXPECT_TRUE(form.Cshitsumei->isChecked());
-    EXPECT_FALSE(form.Cjiyuu->isChecked());
+    EXPECT_TRUE(form.control<QCheckBox>("Cshitsumei")->isChecked());
+    EXPECT_FALSE(form.control<QCheckBox>("Cjiyuu")->isChecked());
 }
 
 TEST_F(MainWindowTest, ModeRadiosCanBeCleared) {
     form.FormCreate({});
-    form.Rkabe->setChecked(true);
+    form.control<QRadioButton>("Rkabe")->setChecked(true);
     form.ClearModeRadios();
-    EXPECT_FALSE(form.Rkabe->isChecked());
+    EXPECT_FALSE(form.control<QRadioButton>("Rkabe")->isChecked());
 }
 
 } // namespace
@@ -148,41 +148,42 @@ TEST_F(MainWindowTest, PlanSwitchFollowsTheStoreysAndForgetsTheUndoRing) {
     Model& m = doc->model;
     m.kaisuu[1] = 0;
     m.juuryouKubun[1] = 2;
-    form.R2kai->click();
+    form.control<QRadioButton>("R2kai")->click();
     ASSERT_EQ(doc->editor.curFloor, 1);
     PushUndo(*doc, form);
-    ASSERT_TRUE(form.Bmodoru->isEnabled());
-    form.Rkaishu1->setEnabled(true); // only a loaded file brings a retrofit plan on screen
-    form.Rkaishu1->click();
+    ASSERT_TRUE(form.control<QPushButton>("Bmodoru")->isEnabled());
+    form.control<QRadioButton>("Rkaishu1")->setEnabled(true); // only a loaded file brings a retrofit plan on screen
+    form.control<QRadioButton>("Rkaishu1")->click();
     EXPECT_EQ(doc->editor.curPlan, 1);
     EXPECT_EQ(doc->editor.curFloor, 0);
-    EXPECT_TRUE(form.R1kai->isChecked());
-    EXPECT_FALSE(form.R2kai->isEnabled());
-    EXPECT_FALSE(form.L2hyox->isEnabled());
-    EXPECT_FALSE(form.Bmodoru->isEnabled());
-    EXPECT_EQ(form.StaticText1->text(), QString::fromUtf8("改修案１"));
-    EXPECT_EQ(form.StaticText2->text(), QString::fromUtf8("非常に　"));
-    EXPECT_EQ(form.StaticText3->text(), QString::fromUtf8("重い建物"));
+    EXPECT_TRUE(form.control<QRadioButton>("R1kai")->isChecked());
+    EXPECT_FALSE(form.control<QRadioButton>("R2kai")->isEnabled());
+    EXPECT_FALSE(form.control<QLabel>("L2hyox")->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bmodoru")->isEnabled());
+    EXPECT_EQ(form.control<QLabel>("StaticText1")->text(), QString::fromUtf8("改修案１"));
+    EXPECT_EQ(form.control<QLabel>("StaticText2")->text(), QString::fromUtf8("非常に　"));
+    EXPECT_EQ(form.control<QLabel>("StaticText3")->text(), QString::fromUtf8("重い建物"));
 }
 
 TEST_F(MainWindowTest, ScaleComboResizesTheSheet) {
     form.FormCreate({});
-    form.SCALE->setCurrentText(QStringLiteral("150"));
+    form.control<QComboBox>("SCALE")->setCurrentText(QStringLiteral("150"));
     EXPECT_EQ(doc->editor.scaleDenom, 150);
-    EXPECT_EQ(form.Sheet->width(), static_cast<int>(199 * 0.91 * 26.0));
-    form.SCALE->setEditText(QStringLiteral("1")); // typed on the way to "100": out of range, nothing changes
+    EXPECT_EQ(form.control<SheetView>("Sheet")->width(), static_cast<int>(199 * 0.91 * 26.0));
+    form.control<QComboBox>("SCALE")->setEditText(
+        QStringLiteral("1")); // typed on the way to "100": out of range, nothing changes
     EXPECT_EQ(doc->editor.scaleDenom, 150);
 }
 
 TEST_F(MainWindowTest, UndoMarksTheHouseModifiedAndSwitchesSetTheirFlags) {
     form.FormCreate({});
     PushUndo(*doc, form);
-    form.Bmodoru->click();
+    form.control<QPushButton>("Bmodoru")->click();
     EXPECT_EQ(doc->editor.modified, 1);
-    EXPECT_TRUE(form.Bsusumu->isEnabled());
-    form.Ccnchi->click();
+    EXPECT_TRUE(form.control<QPushButton>("Bsusumu")->isEnabled());
+    form.control<QCheckBox>("Ccnchi")->click();
     EXPECT_EQ(doc->editor.dispHashiraNchi, 1);
-    form.Cwyouso->click();
+    form.control<QCheckBox>("Cwyouso")->click();
     EXPECT_EQ(doc->editor.dispKabeYouso, 0);
 }
 
@@ -199,14 +200,17 @@ TEST_F(MainWindowTest, ResultLabelsShowCaptionsAndColours) {
     }
     labels.hyo[2][1] = {"  1.50", MakeColour(74, 74, 108)};
     form.ShowResultLabels(labels);
-    EXPECT_EQ(form.L1hyox->text(), QStringLiteral("  0.99"));
-    EXPECT_EQ(form.L1hyox->palette().color(QPalette::Active, QPalette::WindowText), QColor(183, 165, 0));
-    EXPECT_EQ(form.L3hyoy->text(), QStringLiteral("  1.50"));
-    EXPECT_EQ(form.L3hyoy->palette().color(QPalette::Active, QPalette::WindowText), QColor(74, 74, 108));
-    EXPECT_NE(form.L3hyoy->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(74, 74, 108));
-    EXPECT_EQ(form.L2heny->text(), QStringLiteral("  -.--"));
-    EXPECT_EQ(form.Label12->text(), QString::fromUtf8("４分割法"));
-    EXPECT_EQ(form.Label4->text(), QString::fromUtf8("４分割法"));
+    EXPECT_EQ(form.control<QLabel>("L1hyox")->text(), QStringLiteral("  0.99"));
+    EXPECT_EQ(form.control<QLabel>("L1hyox")->palette().color(QPalette::Active, QPalette::WindowText),
+              QColor(183, 165, 0));
+    EXPECT_EQ(form.control<QLabel>("L3hyoy")->text(), QStringLiteral("  1.50"));
+    EXPECT_EQ(form.control<QLabel>("L3hyoy")->palette().color(QPalette::Active, QPalette::WindowText),
+              QColor(74, 74, 108));
+    EXPECT_NE(form.control<QLabel>("L3hyoy")->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QColor(74, 74, 108));
+    EXPECT_EQ(form.control<QLabel>("L2heny")->text(), QStringLiteral("  -.--"));
+    EXPECT_EQ(form.control<QLabel>("Label12")->text(), QString::fromUtf8("４分割法"));
+    EXPECT_EQ(form.control<QLabel>("Label4")->text(), QString::fromUtf8("４分割法"));
 }
 
 } // namespace
@@ -227,8 +231,8 @@ TEST_F(MainWindowTest, CommandLineFileIsOpenedByTheFirstPass) {
     EXPECT_EQ(aboutShown, 1); // the start-up block ran once, after the load
     EXPECT_EQ(doc->editor.modified, 0);
     EXPECT_EQ(doc->overview.shindanHou, 2); // the overview's confirm-mode OK
-    EXPECT_EQ(form.Lshindan->text(), QString::fromUtf8("一般診断法"));
-    EXPECT_FALSE(form.Buwagaki->isEnabled());
+    EXPECT_EQ(form.control<QLabel>("Lshindan")->text(), QString::fromUtf8("一般診断法"));
+    EXPECT_FALSE(form.control<QPushButton>("Buwagaki")->isEnabled());
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].caption, "データ位置の問い合わせ");
 }
@@ -347,7 +351,7 @@ TEST_F(MainWindowTest, SaveThenOverwriteLeavesOneBackup) {
     ASSERT_FALSE(prompter.asked().empty());
     EXPECT_EQ(prompter.asked().back().caption, "上書き保存");
     Settle();
-    EXPECT_FALSE(form.Buwagaki->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Buwagaki")->isEnabled());
 }
 
 TEST_F(MainWindowTest, OverwriteOfAnUntitledHouseSaysSo) {
@@ -382,9 +386,9 @@ TEST_F(MainWindowTest, TheScoresOfAnOpenedHouseReachTheResultLabels) {
     Settle();
     // The labels show what the evaluation made of the loaded house under the overview's forced settings.
     const ResultLabels labels = MakeResultLabels(*doc);
-    EXPECT_NE(form.L1hyox->text(), QStringLiteral("99.99"));
-    EXPECT_EQ(form.L1hyox->text().toStdString(), labels.hyo[0][0].caption);
-    EXPECT_EQ(form.L1heny->text().toStdString(), labels.hen[0][1].caption);
+    EXPECT_NE(form.control<QLabel>("L1hyox")->text(), QStringLiteral("99.99"));
+    EXPECT_EQ(form.control<QLabel>("L1hyox")->text().toStdString(), labels.hyo[0][0].caption);
+    EXPECT_EQ(form.control<QLabel>("L1heny")->text().toStdString(), labels.hen[0][1].caption);
 }
 
 // The view is centred on the sheet once the window has its final size, which the window manager gives the
@@ -393,24 +397,24 @@ TEST_F(MainWindowTest, TheViewIsCentredAtTheWindowsFinalSize) {
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012")})); // the scroll box has no size yet
     form.show();
     Settle();
-    QScrollBar* h = form.Gamen->horizontalScrollBar();
-    QScrollBar* v = form.Gamen->verticalScrollBar();
+    QScrollBar* h = form.control<QScrollArea>("Gamen")->horizontalScrollBar();
+    QScrollBar* v = form.control<QScrollArea>("Gamen")->verticalScrollBar();
     auto centred = [&] {
-        const QWidget* view = form.Gamen->viewport();
-        return std::abs(h->value() - (form.Sheet->width() - view->width()) / 2) <= 1 &&
-               std::abs(v->value() - (form.Sheet->height() - view->height()) / 2) <= 1;
+        const QWidget* view = form.control<QScrollArea>("Gamen")->viewport();
+        return std::abs(h->value() - (form.control<SheetView>("Sheet")->width() - view->width()) / 2) <= 1 &&
+               std::abs(v->value() - (form.control<SheetView>("Sheet")->height() - view->height()) / 2) <= 1;
     };
     EXPECT_TRUE(centred());
     form.resize(1366, 698);
     Settle();
     EXPECT_TRUE(centred());
-    form.SCALE->setCurrentText(QStringLiteral("50"));
+    form.control<QComboBox>("SCALE")->setCurrentText(QStringLiteral("50"));
     Settle();
     EXPECT_TRUE(centred());
 
-    QWheelEvent wheel(QPointF(10, 10), form.Gamen->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(form.Gamen->viewport(), &wheel);
+    QWheelEvent wheel(QPointF(10, 10), form.control<QScrollArea>("Gamen")->viewport()->mapToGlobal(QPointF(10, 10)),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form.control<QScrollArea>("Gamen")->viewport(), &wheel);
     Settle();
     const int scrolled = v->value();
     EXPECT_FALSE(centred());
@@ -436,7 +440,9 @@ TEST_F(MainWindowTest, ACommandLineHouseShowsWholeInTheFinalWindow) {
     const QRect house(
         QPoint(static_cast<int>((m.toorishinX[r[0]] - 1.2) * ppm), static_cast<int>((m.toorishinY[r[2]] - 1.2) * ppm)),
         QPoint(static_cast<int>((m.toorishinX[r[1]] + 1.2) * ppm), static_cast<int>((m.toorishinY[r[3]] + 1.2) * ppm)));
-    const QRect shown(form.Sheet->mapFrom(form.Gamen->viewport(), QPoint(0, 0)), form.Gamen->viewport()->size());
+    const QRect shown(
+        form.control<SheetView>("Sheet")->mapFrom(form.control<QScrollArea>("Gamen")->viewport(), QPoint(0, 0)),
+        form.control<QScrollArea>("Gamen")->viewport()->size());
     EXPECT_TRUE(shown.contains(house));
 }
 
@@ -502,7 +508,7 @@ TEST_F(MainWindowTest, HelpWithoutItsFileSaysSo) {
     form.FormCreate({});
     ASSERT_FALSE(QFileInfo::exists(
         QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8("ヨタリム2012.chm"))));
-    form.H2->trigger();
+    form.control<QAction>("H2")->trigger();
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].caption, "ヘルプ");
     EXPECT_NE(prompter.asked()[0].text.find("ヨタリム2012.chm"), std::string::npos);

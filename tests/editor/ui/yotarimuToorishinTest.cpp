@@ -34,9 +34,9 @@ protected:
 
     void SetUp() override {
         MainWindowFixture::SetUp();
-        form.Rtoorishin->click();
+        form.control<QRadioButton>("Rtoorishin")->click();
         Settle();
-        tool = form.DtoorishinnDlg;
+        tool = form.tools().DtoorishinnDlg;
     }
     // The middle of the interval to the lower right of Node(0, 0), and the index of the line to its right (below).
     QPoint IntervalAt(int& ix, int& iy) {
@@ -94,26 +94,26 @@ TEST_F(ToorishinWindowTest, GridEditsAreUndoneAndRedoneByTheButtons) {
     Click(at);
     const std::string inserted = DumpHouse(*doc);
     EXPECT_EQ(doc->model.kabe[0][0][0].x1, ix + 3);
-    EXPECT_TRUE(form.Bmodoru->isEnabled());
-    EXPECT_FALSE(form.Bsusumu->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Bmodoru")->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bsusumu")->isEnabled());
 
     doc->editor.modified = 0;
-    form.Bmodoru->click();
+    form.control<QPushButton>("Bmodoru")->click();
     Settle();
     EXPECT_EQ(DumpHouse(*doc), before);
     EXPECT_EQ(doc->editor.modified, 1);
-    EXPECT_FALSE(form.Bmodoru->isEnabled());
-    EXPECT_TRUE(form.Bsusumu->isEnabled());
-    form.Bsusumu->click();
+    EXPECT_FALSE(form.control<QPushButton>("Bmodoru")->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Bsusumu")->isEnabled());
+    form.control<QPushButton>("Bsusumu")->click();
     Settle();
     EXPECT_EQ(DumpHouse(*doc), inserted);
-    EXPECT_FALSE(form.Bsusumu->isEnabled());
+    EXPECT_FALSE(form.control<QPushButton>("Bsusumu")->isEnabled());
 
     tool->Rdel->click();
     const double ppm = doc->editor.pixPerMetre;
     Click(QPoint(static_cast<int>(doc->model.toorishinX[ix] * ppm), at.y()));
     EXPECT_EQ(doc->model.toorishinXKind[ix], TOORISHIN_SUB_DIMENSION);
-    form.Bmodoru->click();
+    form.control<QPushButton>("Bmodoru")->click();
     Settle();
     EXPECT_EQ(DumpHouse(*doc), inserted);
 }
@@ -134,11 +134,11 @@ TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
     EXPECT_EQ(doc->editor.modified, 1);
     // 戻る takes the change back, and the tool dialog follows.
-    form.Bmodoru->click();
+    form.control<QPushButton>("Bmodoru")->click();
     Settle();
     EXPECT_DOUBLE_EQ(doc->model.module, 0.91);
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("0.910"));
-    form.Bsusumu->click();
+    form.control<QPushButton>("Bsusumu")->click();
     Settle();
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
 
@@ -149,7 +149,7 @@ TEST_F(ToorishinWindowTest, ModuleButtonOpensTheModuleDialog) {
     tool->Bikkatsu->click();
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].text, "モジュール値は'1.820'以下にして下さい。");
-    EXPECT_FALSE(form.DmoduleDlg->isVisible());
+    EXPECT_FALSE(form.tools().DmoduleDlg->isVisible());
     EXPECT_EQ(tool->Lmodule->text(), QStringLiteral("1.000"));
 }
 
@@ -196,7 +196,7 @@ TEST_F(ToorishinWindowTest, TurnButtonRotatesTheBuilding) {
     EXPECT_EQ(doc->model.hashira[0][0][0].y, 189);
     EXPECT_DOUBLE_EQ(doc->model.toorishinX[1], 0.5);
     EXPECT_EQ(doc->editor.modified, 1);
-    EXPECT_TRUE(form.Bmodoru->isEnabled());
+    EXPECT_TRUE(form.control<QPushButton>("Bmodoru")->isEnabled());
     EXPECT_TRUE(prompter.asked().empty());
 }
 

@@ -47,11 +47,11 @@ TEST_F(MainWindowDialogsTest, EveryDialogShowsItsWholeCaption) {
         dialog->hide();
     }
     for (int mode : {TOORISHIN_X_ADD, TOORISHIN_X_CHANGE, TOORISHIN_Y_ADD, TOORISHIN_Y_CHANGE}) {
-        form.axisDlg->FormShow(AxisRec{mode, 0.91, 0.455, AXIS_CANCEL}, 0.91);
-        form.axisDlg->show();
+        form.tools().axisDlg->FormShow(AxisRec{mode, 0.91, 0.455, AXIS_CANCEL}, 0.91);
+        form.tools().axisDlg->show();
         Settle();
-        ExpectWhole(form.axisDlg, "axisDlg");
-        form.axisDlg->hide();
+        ExpectWhole(form.tools().axisDlg, "axisDlg");
+        form.tools().axisDlg->hide();
     }
 }
 

@@ -27,46 +27,46 @@ protected:
     // A left click on grid point (i, j) counted from the first point the view shows.
     void ClickGrid(int i, int j) {
         const double step = doc->model.module * doc->editor.pixPerMetre;
-        const int i0 = static_cast<int>(form.Sheet->imageAt().x() / step) + 2;
-        const int j0 = static_cast<int>(form.Sheet->imageAt().y() / step) + 2;
+        const int i0 = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().x() / step) + 2;
+        const int j0 = static_cast<int>(form.control<SheetView>("Sheet")->imageAt().y() / step) + 2;
         const QPoint at(static_cast<int>((i0 + i) * step), static_cast<int>((j0 + j) * step));
-        QMouseEvent up(QEvent::MouseButtonRelease, at, form.Sheet->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(form.Sheet, &up);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, form.control<SheetView>("Sheet")->mapToGlobal(at),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.control<SheetView>("Sheet"), &up);
         Settle();
     }
 };
 
 TEST_F(RegionWindowTest, TwoClicksWithTheMaxRectangleAddItAndTheNoteSaysSo) {
-    form.Ryaneyuka->click();
+    form.control<QRadioButton>("Ryaneyuka")->click();
     Settle();
-    ASSERT_TRUE(form.DyukaDlg->isVisible());
-    EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
-    form.DyukaDlg->Cshiyou->setCurrentIndex(6);
-    emit form.DyukaDlg->Cshiyou->activated(6);
+    ASSERT_TRUE(form.tools().DyukaDlg->isVisible());
+    EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
+    form.tools().DyukaDlg->Cshiyou->setCurrentIndex(6);
+    emit form.tools().DyukaDlg->Cshiyou->activated(6);
     ClickGrid(0, 0);
     ClickGrid(2, 3); // the question "最大矩形の入力ですか？" is answered Yes
     ASSERT_EQ(doc->model.yukaRectCount[0][0], 1);
     EXPECT_EQ(doc->model.yukaRect[0][0][0].shiyou, SAIDAI_KUKEI);
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].caption, "屋根床等入力仕様の確認");
-    EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
-    form.DyukaDlg->grab().save(QStringLiteral("yuka_tool_dialog.png"));
+    EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
+    form.tools().DyukaDlg->grab().save(QStringLiteral("yuka_tool_dialog.png"));
     // Another floor has none; undo takes it away on this one.
-    form.R2kai->click();
-    EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
-    form.R1kai->click();
-    EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
-    form.Bmodoru->click();
-    EXPECT_EQ(form.DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
+    form.control<QRadioButton>("R2kai")->click();
+    EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
+    form.control<QRadioButton>("R1kai")->click();
+    EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形入力済"));
+    form.control<QPushButton>("Bmodoru")->click();
+    EXPECT_EQ(form.tools().DyukaDlg->chuui->text(), QString::fromUtf8("最大矩形未入力"));
 }
 
 TEST_F(RegionWindowTest, TheTriangleRadioDropsAPendingPoint) {
-    form.Ryaneyuka->click();
+    form.control<QRadioButton>("Ryaneyuka")->click();
     Settle();
     ClickGrid(0, 0);
     ASSERT_EQ(doc->editor.clickState, 1);
-    form.DyukaDlg->Rsankaku->click();
+    form.tools().DyukaDlg->Rsankaku->click();
     EXPECT_EQ(doc->editor.clickState, 0);
     EXPECT_EQ(doc->editor.yukaShape, 1);
     // Three clicks now make a triangle.
@@ -78,16 +78,16 @@ TEST_F(RegionWindowTest, TheTriangleRadioDropsAPendingPoint) {
 // Esc is キャンセル, never 消去; 消去 deletes.
 TEST_F(RegionWindowTest, TheChangeDialogsEscCancels) {
     YukaHenkouRec h{0, YUKA_HENKOU_STORE, 0, KARUI_YANE, 0, 0, 0.0, 0.0, 0.0, 0.0};
-    QTimer::singleShot(0, form.DyukachangeDlg, [&] {
-        EXPECT_EQ(form.DyukachangeDlg->Cshiyou->currentIndex(), 3);
-        form.DyukachangeDlg->grab().save(QStringLiteral("yuka_change_dialog.png"));
+    QTimer::singleShot(0, form.tools().DyukachangeDlg, [&] {
+        EXPECT_EQ(form.tools().DyukachangeDlg->Cshiyou->currentIndex(), 3);
+        form.tools().DyukachangeDlg->grab().save(QStringLiteral("yuka_change_dialog.png"));
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(form.DyukachangeDlg, &esc);
+        QCoreApplication::sendEvent(form.tools().DyukachangeDlg, &esc);
     });
-    form.DyukachangeDlg->Run(h);
+    form.tools().DyukachangeDlg->Run(h);
     EXPECT_EQ(h.result, YUKA_HENKOU_CANCEL);
-    QTimer::singleShot(0, form.DyukachangeDlg, [&] { form.DyukachangeDlg->Bshoukyo->click(); });
-    form.DyukachangeDlg->Run(h);
+    QTimer::singleShot(0, form.tools().DyukachangeDlg, [&] { form.tools().DyukachangeDlg->Bshoukyo->click(); });
+    form.tools().DyukachangeDlg->Run(h);
     EXPECT_EQ(h.result, YUKA_HENKOU_DELETE);
 }
 
@@ -97,7 +97,7 @@ TEST_F(RegionWindowTest, TheFloorRigidityListsComeFromTheLiveLibraryOnEveryShow)
     doc->editor.yukashiyouHiuchi = 4;
     form.ModeClick(MODE_YUKASHIYOU);
     Settle();
-    TDyukashiyouDlg* d = form.DyukashiyouDlg;
+    TDyukashiyouDlg* d = form.tools().DyukashiyouDlg;
     ASSERT_TRUE(d->isVisible());
     ASSERT_EQ(d->Cshiyou->count(), 22);
     EXPECT_EQ(d->Cshiyou->itemText(17), QString::fromUtf8("17)合板２４"));
