@@ -55,7 +55,7 @@ void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
 void TyotarimuForm::ShowToolDialog() {
     // The column dialog shows the kind the steps set back to.
     DhashiraDlg->Rkuda->setChecked(true);
-    toolDialogs_.Show(doc_.model, doc_.editor, Gamen->viewport(), Sheet);
+    toolDialogs_.Show(doc_.model, doc_.editor, doc_.grid, Gamen->viewport(), Sheet);
 }
 
 void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {
