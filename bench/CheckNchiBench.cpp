@@ -17,6 +17,7 @@ std::unique_ptr<Document> FullHouse() {
     auto doc = StartedDocument();
     Model& m = doc->model;
     EditorState& e = doc->editor;
+    GridState& g = doc->grid;
     m.kaisuu[0] = 2;
     for (int f = 0; f < MAX_FLOORS; ++f) {
         // Each floor is shifted by one grid line against the floor below: in X on the second floor, in Y on the
@@ -30,7 +31,7 @@ std::unique_ptr<Document> FullHouse() {
                 h.x = ox + 2 * i;
                 h.y = oy + 2 * j;
                 bool edge = i == 0 || j == 0 || i == COLS - 1 || j == ROWS - 1;
-                e.desumiMap[0][f][h.x][h.y] = (edge ? -1 : 1) * (f < 2 ? 17 : 1);
+                g.desumiMap[0][f][h.x][h.y] = (edge ? -1 : 1) * (f < 2 ? 17 : 1);
             }
         m.hashiraCount[0][f] = COLS * ROWS;
         // X walls between the columns of each row, then Y walls down the first and the last column.
@@ -69,7 +70,7 @@ std::unique_ptr<Document> FullHouse() {
         }
     }
     doc->overview.snowDepth = 1.0;
-    CalcDataRange(m, e);
+    CalcDataRange(m, e, g);
     return doc;
 }
 
@@ -85,7 +86,7 @@ void BM_CheckNchi(benchmark::State& state) {
     auto doc = FullHouse();
     SortHashira(doc->model, doc->editor, doc->eval);
     for (auto _ : state) {
-        CheckNchi(doc->model, doc->overview, doc->editor, doc->strength, doc->eval);
+        CheckNchi(doc->model, doc->overview, doc->editor, doc->grid, doc->strength, doc->eval);
         benchmark::DoNotOptimize(doc->eval.hashiraKeisan[0][0][0].nchiX);
     }
 }

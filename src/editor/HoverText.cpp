@@ -168,7 +168,7 @@ private:
         const HashiraKeisanRec& k = doc_.eval.hashiraKeisan[p_][f_][i];
         Name corner = UNKNOWN, position = UNKNOWN;
         if (OnGrid(h.x) && OnGrid(h.y)) {
-            const int code = e_.desumiMap[p_][f_][h.x][h.y];
+            const int code = doc_.grid.desumiMap[p_][f_][h.x][h.y];
             corner = DesumiCorner(code) ? u"出隅柱" : u"一般柱";
             position = FLOOR_POSITION_NAME[DesumiUnderRegion(code) ? 1 : 0];
         }

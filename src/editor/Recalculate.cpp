@@ -21,22 +21,23 @@
 
 RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
     RecalcStatus status{false, {}, false};
-    status.gridReset = CalcDataRange(doc.model, doc.editor).kind == TOORISHIN_BROKEN;
-    status.smallGapText = UpdateToorishinNames(doc.model, doc.editor);
+    status.gridReset = CalcDataRange(doc.model, doc.editor, doc.grid).kind == TOORISHIN_BROKEN;
+    status.smallGapText = UpdateToorishinNames(doc.model, doc.editor, doc.grid);
     SortHashira(doc.model, doc.editor, doc.eval);
-    CalcDesumi(doc.model, doc.editor, doc.strength);
-    status.storeyHeightZero = CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.strength).storeyHeightZero;
+    CalcDesumi(doc.model, doc.editor, doc.grid, doc.strength);
+    status.storeyHeightZero =
+        CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.grid, doc.strength).storeyHeightZero;
     BuildKabeLists(doc.model, doc.editor, doc.strength);
     CalcDiagnosis(doc);
-    CheckNchi(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
+    CheckNchi(doc.model, doc.overview, doc.editor, doc.grid, doc.strength, doc.eval);
     CalcEKfl(doc);
     // The weight method's Qr comes from CalcAi, after the diagnosis: the diagnosis's steps that read Qr are taken
     // again with it, against the centre of mass the diagnosis used, which CalcAi replaces.
     const DiagnosisCentre diagnosisCentre = KeepDiagnosisCentre(doc.strength, doc.editor.curPlan);
-    if (CalcAi(doc.model, doc.overview, doc.editor, doc.strength))
+    if (CalcAi(doc.model, doc.overview, doc.editor, doc.grid, doc.strength))
         status.storeyHeightZero = true;
     if (doc.overview.hitsuyouHou == 0)
-        RecalcQrShares(doc.model, doc.overview, doc.editor, diagnosisCentre, doc.strength);
+        RecalcQrShares(doc.model, doc.overview, doc.editor, doc.grid, diagnosisCentre, doc.strength);
     JudgeScores(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
     MarkKaishu(doc.model, doc.overview, doc.editor, doc.eval, doc.strength);
     port.ShowResultLabels(MakeResultLabels(doc));

@@ -3,6 +3,7 @@
 
 #include "model/GridPoints.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Kinds.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ long long Overlap(const Box& a, const Box& b) {
 
 // What the plan view draws of the plan on screen, every floor, as boxes in screen pixels: each element with the room
 // its drawing takes, and the bands of the grid names. Beams, gables and kind-12 records are never drawn.
-std::vector<Box> DrawnBoxes(const Model& m, const EditorState& e, const ToolDialogFrameRec& f) {
+std::vector<Box> DrawnBoxes(const Model& m, const EditorState& e, const GridState& g, const ToolDialogFrameRec& f) {
     std::vector<Box> boxes;
     const double ppm = e.pixPerMetre;
     auto box = [&](double x1, double y1, double x2, double y2, double roomPx, int weight = 1) {
@@ -84,7 +85,7 @@ std::vector<Box> DrawnBoxes(const Model& m, const EditorState& e, const ToolDial
                     }
             }
         });
-    const int minX = e.dataRange[0], maxX = e.dataRange[1], minY = e.dataRange[2], maxY = e.dataRange[3];
+    const int minX = g.dataRange[0], maxX = g.dataRange[1], minY = g.dataRange[2], maxY = g.dataRange[3];
     if (0 <= minX && minX < maxX && maxX < GRID_LINES && 0 <= minY && minY < maxY && maxY < GRID_LINES) {
         const double c = NAME_CIRCLE_PX;
         box(m.toorishinX[minX], m.toorishinY[maxY] + 1, m.toorishinX[maxX], m.toorishinY[maxY] + 2 + c / ppm, c);
@@ -106,13 +107,14 @@ ToolDialogSteps ShowToolDialogSteps(EditorState& e) {
     return steps;
 }
 
-bool PlaceToolDialog(const Model& m, EditorState& e, int mode, const ToolDialogFrameRec& f, int& left, int& top) {
+bool PlaceToolDialog(const Model& m, EditorState& e, const GridState& g, int mode, const ToolDialogFrameRec& f,
+                     int& left, int& top) {
     if (mode < 0 || mode >= INPUT_MODE_COUNT || PLACED_SLOT[mode] < 0)
         return false;
     int& placed = e.toolPlaced[PLACED_SLOT[mode]];
     if (placed)
         return false;
-    const std::vector<Box> drawn = DrawnBoxes(m, e, f);
+    const std::vector<Box> drawn = DrawnBoxes(m, e, g, f);
     const int right = f.viewLeft + f.viewWidth - f.dialogWidth - EDGE_GAP;
     const int lower = f.viewTop + f.viewHeight - f.dialogHeight - EDGE_GAP;
     const int leftEdge = f.viewLeft + EDGE_GAP;

@@ -5,6 +5,7 @@
 #include "state/InputMode.h"
 
 struct EditorState;
+struct GridState;
 struct Model;
 
 // The modes whose dialogs ShowToolDialog hides, in the order it hides them.
@@ -33,4 +34,5 @@ struct ToolDialogFrameRec {
 // to the corner of the plan view where it covers least of what the view draws of the house (its elements, texts and
 // north mark, its grid names): the upper right, as designed, unless another corner covers less. Later it stays
 // where the user moved it: false.
-bool PlaceToolDialog(const Model& m, EditorState& e, int mode, const ToolDialogFrameRec& f, int& left, int& top);
+bool PlaceToolDialog(const Model& m, EditorState& e, const GridState& g, int mode, const ToolDialogFrameRec& f,
+                     int& left, int& top);

@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "grid/CalcDesumi.h"
-#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/FloorSums.h"
 #include "engine/HashiraStrength.h"
@@ -19,9 +17,12 @@
 #include "engine/KabeOutline.h"
 #include "engine/KabeStrength.h"
 #include "engine/QuarterSums.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "model/YukaKindTable.h"
 #include "state/Document.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
 
@@ -78,7 +79,7 @@ void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r) {
     }
 }
 
-void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, StrengthResults& r) {
+void CalcOuterSides(const Model& m, const GridState& grid, int plan, int floor, StrengthResults& r) {
     int(&index)[4][3][3][EDGE_CELLS] = r.edgeKabeIndex;
     int(&kind)[4][3][3][EDGE_CELLS] = r.edgeKabeKind;
     for (int c = 0; c < EDGE_CELLS; ++c) {
@@ -126,10 +127,10 @@ void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, S
         r.edgeLength[side][plan][floor] = covered;
         r.edgeLengthSolid[side][plan][floor] = solid;
     };
-    sum(0, e.dataRange[0], e.dataRange[1], m.toorishinX);
-    sum(1, e.dataRange[0], e.dataRange[1], m.toorishinX);
-    sum(2, e.dataRange[2], e.dataRange[3], m.toorishinY);
-    sum(3, e.dataRange[2], e.dataRange[3], m.toorishinY);
+    sum(0, grid.dataRange[0], grid.dataRange[1], m.toorishinX);
+    sum(1, grid.dataRange[0], grid.dataRange[1], m.toorishinX);
+    sum(2, grid.dataRange[2], grid.dataRange[3], m.toorishinY);
+    sum(3, grid.dataRange[2], grid.dataRange[3], m.toorishinY);
 }
 
 void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r) {
@@ -142,11 +143,11 @@ void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r) {
     }
 }
 
-void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, const KabeFloor& kf,
+void CalcKabeGeometry(const Model& m, const Overview& o, const GridState& grid, const KabeFloor& kf,
                       StrengthResults& r) {
     const int plan = kf.plan, floor = kf.floor;
     const int n = kf.count;
-    const auto& map = e.desumiMap[plan][floor];
+    const auto& map = grid.desumiMap[plan][floor];
 
     // Nodes where a column of the floor stands.
     std::vector<unsigned char> column(GRID_LINES * GRID_LINES, 0);
@@ -228,6 +229,7 @@ void CalcDiagnosis(Document& doc) {
     const Model& m = doc.model;
     const Overview& o = doc.overview;
     const EditorState& e = doc.editor;
+    const GridState& grid = doc.grid;
     StrengthResults& r = doc.strength;
     const int plan = e.curPlan;
     if (!OnPlan(plan))
@@ -243,9 +245,9 @@ void CalcDiagnosis(Document& doc) {
         BuildOutline(m, plan, f, r);
         MergeOutline(m, plan, f, r);
         ClassifyKabe(m, plan, f, r);
-        CalcOuterSides(m, e, plan, f, r);
+        CalcOuterSides(m, grid, plan, f, r);
         MarkHasElements(m, plan, f, r);
-        CalcKabeGeometry(m, o, e, walls[f], r);
+        CalcKabeGeometry(m, o, grid, walls[f], r);
     }
     if (o.houhou == 1) {
         ClearHashiraStrength(m, plan, doc.eval);
@@ -257,16 +259,16 @@ void CalcDiagnosis(Document& doc) {
     // the columns count first, on a floor without walls too.
     for (int f = 0; f < floors; ++f) {
         if (o.houhou == 1)
-            AddHashiraSums(m, e, f, r, doc.eval);
+            AddHashiraSums(m, e, grid, f, r, doc.eval);
         const KabeFloor& kf = walls[f];
         if (kf.count == 0)
             continue;
         for (int i = 0; i < kf.count; ++i) {
-            CalcKabeCases(m, o, e, kf, i, r);
-            AddKabeSums(m, o, e, f, i, r);
+            CalcKabeCases(m, o, e, grid, kf, i, r);
+            AddKabeSums(m, o, e, grid, f, i, r);
         }
         for (int v = 0; v < LOAD_VARIANTS; ++v)
-            CalcFloorVariant(m, o, e, f, v, r, doc.eval);
+            CalcFloorVariant(m, o, e, grid, f, v, r, doc.eval);
         if (o.houhou == 1)
             AddHashiraPw(m, o, e, f, doc.eval, r);
         AddQuarterStrips(m, o, e, f, r);
@@ -284,8 +286,8 @@ DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan) {
     return c;
 }
 
-void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const DiagnosisCentre& centre,
-                    StrengthResults& r) {
+void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
+                    const DiagnosisCentre& centre, StrengthResults& r) {
     const int plan = e.curPlan;
     if (!OnPlan(plan))
         return;
@@ -293,7 +295,7 @@ void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, con
         if (UsedCount(m.kabeCount[plan][f], MAX_KABE) == 0)
             continue; // a floor without walls has no line shares
         for (int v = 0; v < LOAD_VARIANTS; ++v)
-            CalcLineQr(m, o, e, f, v, centre.g[0][f], centre.g[1][f], r);
+            CalcLineQr(m, o, e, grid, f, v, centre.g[0][f], centre.g[1][f], r);
     }
     CalcRigidityRatio(m, o, e, r);
 }

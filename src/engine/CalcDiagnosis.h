@@ -10,6 +10,7 @@ struct Document;
 struct Model;
 struct Overview;
 struct EditorState;
+struct GridState;
 class KabeFloor;
 struct StrengthResults;
 
@@ -23,9 +24,10 @@ void CalcDiagnosis(Document& doc);
 // The phases one by one, for the tests.
 void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r);
 void ClassifyKabe(const Model& m, int plan, int floor, StrengthResults& r);
-void CalcOuterSides(const Model& m, const EditorState& e, int plan, int floor, StrengthResults& r);
+void CalcOuterSides(const Model& m, const GridState& grid, int plan, int floor, StrengthResults& r);
 void MarkHasElements(const Model& m, int plan, int floor, StrengthResults& r);
-void CalcKabeGeometry(const Model& m, const Overview& o, const EditorState& e, const KabeFloor& kf, StrengthResults& r);
+void CalcKabeGeometry(const Model& m, const Overview& o, const GridState& grid, const KabeFloor& kf,
+                      StrengthResults& r);
 void ClearFloorResults(int plan, StrengthResults& r);
 
 // The centre of mass of each floor of a plan as the diagnosis measured the eccentricity against it (of the regions
@@ -38,5 +40,5 @@ DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan);
 // Under the weight method the required strength is known only after the diagnosis. These are the diagnosis's steps
 // that read it, taken again with it: the line shares of every floor with walls (against the centre of mass the
 // diagnosis used) and the rigidity ratio with Fs. Nothing else of the diagnosis depends on Qr.
-void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const DiagnosisCentre& centre,
-                    StrengthResults& r);
+void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
+                    const DiagnosisCentre& centre, StrengthResults& r);

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
+#include "grid/Toorishin.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"
+#include "state/GridState.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
 
@@ -20,17 +21,17 @@ constexpr double HASHIRA_REKKA[3] = {0.0, 0.5, 1.0};
 struct Origin {
     double x0, y0;
 };
-Origin OriginOf(const Model& m, const EditorState& e) {
-    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+Origin OriginOf(const Model& m, const GridState& grid) {
+    const int fx = grid.firstMainLine[0], fy = grid.firstMainLine[1];
     return {OnGrid(fx) ? GridX(m, fx) : 0.0, OnGrid(fy) ? GridY(m, fy) : 0.0};
 }
 
 // The column terms of one torsion sum about (xs, ys), written into the column's record of the same kind.
 template <class Rec>
-void ColumnTorsion(const Model& m, const EditorState& e, int floor, double xs, double ys, const EvalResults& ev,
-                   Rec* recs, double& ix, double& iy) {
+void ColumnTorsion(const Model& m, const EditorState& e, const GridState& grid, int floor, double xs, double ys,
+                   const EvalResults& ev, Rec* recs, double& ix, double& iy) {
     const int p = e.curPlan;
-    const Origin o = OriginOf(m, e);
+    const Origin o = OriginOf(m, grid);
     for (int k = 0; k < UsedCount(m.hashiraCount[p][floor], MAX_HASHIRA); ++k) {
         const HashiraRec& h = m.hashira[p][floor][k];
         if (!OnGrid(h.x) || !OnGrid(h.y))
@@ -70,9 +71,9 @@ struct Stiff {
 };
 
 template <class Rec>
-void Torsion(const Model& m, const EditorState& e, const KabeRec& w, Rec& block, Stiff s, double xs, double ys,
+void Torsion(const Model& m, const GridState& grid, const KabeRec& w, Rec& block, Stiff s, double xs, double ys,
              double& ix, double& iy) {
-    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const int fx = grid.firstMainLine[0], fy = grid.firstMainLine[1];
     const double x0 = OnGrid(fx) ? GridX(m, fx) : 0.0, y0 = OnGrid(fy) ? GridY(m, fy) : 0.0;
     block.centreDistX1 = GridX(m, w.x1) - x0 - xs;
     block.centreDistX2 = GridX(m, w.x2) - x0 - xs;
@@ -96,14 +97,15 @@ void Torsion(const Model& m, const EditorState& e, const KabeRec& w, Rec& block,
 
 } // namespace
 
-void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, int floor, int i, StrengthResults& r) {
+void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, int floor, int i,
+                 StrengthResults& r) {
     const int p = e.curPlan;
     const KabeRec& w = m.kabe[p][floor][i];
     if (!KabeOnGrid(w))
         return;
     auto& blocks = r.kabeKeisan[p][floor][i];
     auto& snow = r.kabeKeisanSnow[p][floor][i];
-    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const int fx = grid.firstMainLine[0], fy = grid.firstMainLine[1];
     const double x0 = OnGrid(fx) ? GridX(m, fx) : 0.0, y0 = OnGrid(fy) ? GridY(m, fy) : 0.0;
     const double endX1 = GridX(m, w.x1) - x0, endX2 = GridX(m, w.x2) - x0;
     const double endY1 = y0 - GridY(m, w.y1), endY2 = y0 - GridY(m, w.y2);
@@ -169,8 +171,8 @@ void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, int fl
     }
 }
 
-void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, int floor, int v, StrengthResults& r,
-                      EvalResults& ev) {
+void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, int floor, int v,
+                      StrengthResults& r, EvalResults& ev) {
     const int p = e.curPlan, f = floor;
     const int cx = VARIANT_X_CASE[v], cy = VARIANT_Y_CASE[v];
     const int walls = UsedCount(m.kabeCount[p][f], MAX_KABE);
@@ -187,14 +189,14 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
 
     // Torsional stiffness about the centre of rigidity, the columns first.
     if (o.houhou == 1)
-        AddHashiraTorsion(m, e, f, v, r, ev);
+        AddHashiraTorsion(m, e, grid, f, v, r, ev);
     double ix = r.torsionI[0][p][f][v], iy = r.torsionI[1][p][f][v];
     for (int i = 0; i < walls; ++i) {
         const KabeRec& w = m.kabe[p][f][i];
         if (!KabeOnGrid(w))
             continue;
         const auto& blocks = r.kabeKeisan[p][f][i];
-        Torsion(m, e, w, r.kabeKeisan[p][f][i][v], {blocks[cx].stiffnessX, blocks[cy].stiffnessY}, xs, ys, ix, iy);
+        Torsion(m, grid, w, r.kabeKeisan[p][f][i][v], {blocks[cx].stiffnessX, blocks[cy].stiffnessY}, xs, ys, ix, iy);
     }
     r.torsionI[0][p][f][v] = ix;
     r.torsionI[1][p][f][v] = iy;
@@ -208,7 +210,7 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
     EccentricityRatio(ey, rex, o.tairyokuNashiHenshin, r.re[0][p][f][v], r.fep[0][p][f][v]);
     EccentricityRatio(ex, rey, o.tairyokuNashiHenshin, r.re[1][p][f][v], r.fep[1][p][f][v]);
 
-    CalcLineQr(m, o, e, f, v, gx, gy, r);
+    CalcLineQr(m, o, e, grid, f, v, gx, gy, r);
 
     if (o.snowDepth == 0.0)
         return;
@@ -221,14 +223,14 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
     r.eccentricitySnow[0][p][f][v] = exS;
     r.eccentricitySnow[1][p][f][v] = eyS;
     if (o.houhou == 1)
-        AddHashiraTorsionSnow(m, e, f, v, r, ev);
+        AddHashiraTorsionSnow(m, e, grid, f, v, r, ev);
     double ixS = r.torsionISnow[0][p][f][v], iyS = r.torsionISnow[1][p][f][v];
     for (int i = 0; i < walls; ++i) {
         const KabeRec& w = m.kabe[p][f][i];
         if (!KabeOnGrid(w))
             continue;
         const auto& s = r.kabeKeisanSnow[p][f][i];
-        Torsion(m, e, w, r.kabeKeisanSnow[p][f][i][v], {s[cx].stiffnessX, s[cy].stiffnessY}, xsS, ysS, ixS, iyS);
+        Torsion(m, grid, w, r.kabeKeisanSnow[p][f][i][v], {s[cx].stiffnessX, s[cy].stiffnessY}, xsS, ysS, ixS, iyS);
     }
     r.torsionISnow[0][p][f][v] = ixS;
     r.torsionISnow[1][p][f][v] = iyS;
@@ -241,8 +243,8 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, i
     EccentricityRatio(exS, reyS, o.tairyokuNashiHenshin, r.reSnow[1][p][f][v], r.fepSnow[1][p][f][v]);
 }
 
-void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, int floor, int v, double gx, double gy,
-                StrengthResults& r) {
+void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, int floor, int v,
+                double gx, double gy, StrengthResults& r) {
     const int p = e.curPlan, f = floor;
     const double xs = r.rigidityCentre[0][p][f][v], ys = r.rigidityCentre[1][p][f][v];
     const double kr = r.kr[p][f][v];
@@ -273,9 +275,9 @@ void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, int flo
         if ((mode == 0 || mode == 1) && r.re[1][p][f][v] < 0.15)
             c1 = 0.0;
     }
-    const auto [x0, y0] = OriginOf(m, e);
-    const int minX = std::max(e.floorRange[0][p][f], 0), maxX = std::min(e.floorRange[1][p][f], GRID_LINES - 1);
-    const int minY = std::max(e.floorRange[2][p][f], 0), maxY = std::min(e.floorRange[3][p][f], GRID_LINES - 1);
+    const auto [x0, y0] = OriginOf(m, grid);
+    const int minX = std::max(grid.floorRange[0][p][f], 0), maxX = std::min(grid.floorRange[1][p][f], GRID_LINES - 1);
+    const int minY = std::max(grid.floorRange[2][p][f], 0), maxY = std::min(grid.floorRange[3][p][f], GRID_LINES - 1);
     if (r.sumL[0][p][f][v] != 0.0)
         for (int j = minY; j <= maxY; ++j) {
             double factor = factorX;
@@ -296,9 +298,10 @@ void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, int flo
         }
 }
 
-void AddHashiraSums(const Model& m, const EditorState& e, int floor, StrengthResults& r, EvalResults& ev) {
+void AddHashiraSums(const Model& m, const EditorState& e, const GridState& grid, int floor, StrengthResults& r,
+                    EvalResults& ev) {
     const int p = e.curPlan;
-    const Origin origin = OriginOf(m, e);
+    const Origin origin = OriginOf(m, grid);
     for (int k = 0; k < UsedCount(m.hashiraCount[p][floor], MAX_HASHIRA); ++k) {
         const HashiraRec& h = m.hashira[p][floor][k];
         if (!OnGrid(h.x) || !OnGrid(h.y))
@@ -322,15 +325,16 @@ void AddHashiraSums(const Model& m, const EditorState& e, int floor, StrengthRes
     }
 }
 
-void AddHashiraTorsion(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r, EvalResults& ev) {
+void AddHashiraTorsion(const Model& m, const EditorState& e, const GridState& grid, int floor, int v,
+                       StrengthResults& r, EvalResults& ev) {
     const int p = e.curPlan;
-    ColumnTorsion(m, e, floor, r.rigidityCentre[0][p][floor][v], r.rigidityCentre[1][p][floor][v], ev,
+    ColumnTorsion(m, e, grid, floor, r.rigidityCentre[0][p][floor][v], r.rigidityCentre[1][p][floor][v], ev,
                   ev.hashiraKeisan[p][floor], r.torsionI[0][p][floor][v], r.torsionI[1][p][floor][v]);
 }
 
-void AddHashiraTorsionSnow(const Model& m, const EditorState& e, int floor, int v, StrengthResults& r,
-                           EvalResults& ev) {
+void AddHashiraTorsionSnow(const Model& m, const EditorState& e, const GridState& grid, int floor, int v,
+                           StrengthResults& r, EvalResults& ev) {
     const int p = e.curPlan;
-    ColumnTorsion(m, e, floor, r.rigidityCentreSnow[0][p][floor][v], r.rigidityCentreSnow[1][p][floor][v], ev,
+    ColumnTorsion(m, e, grid, floor, r.rigidityCentreSnow[0][p][floor][v], r.rigidityCentreSnow[1][p][floor][v], ev,
                   ev.hashiraKeisanSnow[p][floor], r.torsionISnow[0][p][floor][v], r.torsionISnow[1][p][floor][v]);
 }

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/CalcDesumi.h"
-#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
 #include "engine/KabeLists.h"
 #include "engine/KabeStrength.h"
 #include "engine/ReductionTables.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
 
@@ -44,17 +45,18 @@ template <class At> bool ThroughColumnBeyond(const Overview& o, int from, int to
 
 } // namespace
 
-int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const KabeFloor& kf, int i) {
+int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const KabeFloor& kf,
+                 int i) {
     const KabeRec& w = m.kabe[kf.plan][kf.floor][i];
     if (!OnGrid(w.x1) || !OnGrid(w.y1) || !OnGrid(w.x2) || !OnGrid(w.y2))
         return 3;
-    const auto& map = e.desumiMap[kf.plan][kf.floor];
+    const auto& map = grid.desumiMap[kf.plan][kf.floor];
     const int setsugou = 2 - std::min(DesumiKanamono(map[w.x1][w.y1]), DesumiKanamono(map[w.x2][w.y2]));
     if (setsugou != 2)
         return setsugou;
     const int p = kf.plan, f = kf.floor;
-    const int minX = std::max(e.floorRange[0][p][f], 0), maxX = std::min(e.floorRange[1][p][f], GRID_LINES - 1);
-    const int minY = std::max(e.floorRange[2][p][f], 0), maxY = std::min(e.floorRange[3][p][f], GRID_LINES - 1);
+    const int minX = std::max(grid.floorRange[0][p][f], 0), maxX = std::min(grid.floorRange[1][p][f], GRID_LINES - 1);
+    const int minY = std::max(grid.floorRange[2][p][f], 0), maxY = std::min(grid.floorRange[3][p][f], GRID_LINES - 1);
     bool a = false, b = false;
     if (w.y1 == w.y2) {
         const int x1 = std::min(w.x1, w.x2), x2 = std::max(w.x1, w.x2);
@@ -75,14 +77,14 @@ int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const 
             kf.ForEachAt(wi.sx, wi.sy, [&](int j) {
                 const KabeEnds& k = kf.ends[j];
                 if (j != i && k.ex == wi.sx && k.ey == wi.sy && SlopesMatch(wi.slope, k.slope))
-                    a = TraceKabeToHashira(kf, e, j, 1, k.sx, k.sy, k.ex, k.ey, k.slope) == 1;
+                    a = TraceKabeToHashira(kf, grid, j, 1, k.sx, k.sy, k.ex, k.ey, k.slope) == 1;
                 return a;
             });
         if (!b)
             kf.ForEachAt(wi.ex, wi.ey, [&](int j) {
                 const KabeEnds& k = kf.ends[j];
                 if (j != i && k.sx == wi.ex && k.sy == wi.ey && SlopesMatch(wi.slope, k.slope))
-                    b = TraceKabeToHashira(kf, e, j, 2, k.sx, k.sy, k.ex, k.ey, k.slope) == 1;
+                    b = TraceKabeToHashira(kf, grid, j, 2, k.sx, k.sy, k.ex, k.ey, k.slope) == 1;
                 return b;
             });
     }
@@ -112,8 +114,8 @@ int CalcKiso(const Model& m, const Overview& o, int plan, int i) {
     return o.kisoShu;
 }
 
-void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, const KabeFloor& kf, int i,
-                   StrengthResults& r) {
+void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const KabeFloor& kf,
+                   int i, StrengthResults& r) {
     const int plan = kf.plan, floor = kf.floor;
     const KabeRec& w = m.kabe[plan][floor][i];
     KabeKeisanRec(&blocks)[LOAD_VARIANTS] = r.kabeKeisan[plan][floor][i];
@@ -127,7 +129,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
     const int direction[LOAD_VARIANTS] = {0, deltaX >= 0 ? 1 : 2, deltaX < 0 ? 1 : 2, deltaY >= 0 ? 1 : 2,
                                           deltaY < 0 ? 1 : 2};
 
-    wall.setsugou = CalcSetsugou(m, o, e, kf, i);
+    wall.setsugou = CalcSetsugou(m, o, e, grid, kf, i);
 
     const int cls = wall.kabeClass % 8;
     const bool opening = cls != KABE_CLASS_MUKAIKOU && cls != KABE_CLASS_ZENKAIKOU;
@@ -165,7 +167,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
 
     wall.kiso = floor == 0 ? CalcKiso(m, o, plan, i) : 0;
 
-    const auto& map = e.desumiMap[plan][floor];
+    const auto& map = grid.desumiMap[plan][floor];
     const int code1 = onGrid ? map[w.x1][w.y1] : 0, code2 = onGrid ? map[w.x2][w.y2] : 0;
     const bool withSnow = o.snowDepth != 0.0;
     const double toX = SafeDiv(wall.dx, wall.length), toY = SafeDiv(wall.dy, wall.length);

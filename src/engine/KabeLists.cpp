@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineMath.h"
 #include "grid/CalcDesumi.h"
 #include "grid/Toorishin.h"
-#include "engine/EngineMath.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
 
@@ -180,11 +181,11 @@ void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r) {
     }
 }
 
-int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
-                       double slope) {
+int TraceKabeToHashira(const KabeFloor& kf, const GridState& grid, int skipWall, int end, int x1, int y1, int x2,
+                       int y2, double slope) {
     if (!OnPlan(kf.plan) || kf.floor < 0 || kf.floor >= MAX_FLOORS)
         return 0;
-    const auto& map = e.desumiMap[kf.plan][kf.floor];
+    const auto& map = grid.desumiMap[kf.plan][kf.floor];
     // Each step moves to a wall further along the line, so the walk ends within the wall count.
     for (int step = 0; step <= kf.count; ++step) {
         const int x = end == 1 ? x1 : x2, y = end == 1 ? y1 : y2;

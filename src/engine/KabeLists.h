@@ -8,6 +8,7 @@
 
 struct Overview;
 struct EditorState;
+struct GridState;
 struct StrengthResults;
 
 // Whether a wall of this class has an opening (anything but a solid wall, outer or inner).
@@ -106,8 +107,8 @@ void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
 
 // Follows the line of walls that continue past one end (1 the start, toward smaller X; 2 the end) of the wall
 // skipWall, whose normalised ends and slope are given. Returns 1 when a through column stands at an end met.
-int TraceKabeToHashira(const KabeFloor& kf, const EditorState& e, int skipWall, int end, int x1, int y1, int x2, int y2,
-                       double slope);
+int TraceKabeToHashira(const KabeFloor& kf, const GridState& grid, int skipWall, int end, int x1, int y1, int x2,
+                       int y2, double slope);
 
 // Appends a segment to the outline of a floor of plan; a full outline drops it. A negative floor clears the
 // outline of every plan and floor.

@@ -8,6 +8,7 @@
 struct Model;
 struct Overview;
 struct EditorState;
+struct GridState;
 struct StrengthResults;
 
 // Factors by kind. A kind without C or K is excluded before its factor is read, so the values in brackets of the
@@ -37,4 +38,5 @@ inline double MaxDouble(double a, double b) {
 
 // For every plan and floor: clears the floor's sums, strips and line arrays, then measures every rectangle and
 // every triangle and adds them up. A region off the grid or of no known kind contributes nothing.
-void CalcRegionWeights(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r);
+void CalcRegionWeights(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
+                       StrengthResults& r);

@@ -8,13 +8,14 @@
 #include "engine/RequiredStrengthTable.h"
 #include "engine/SeismicShear.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
 
 RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, const EditorState& e,
-                                            StrengthResults& r) {
+                                            const GridState& grid, StrengthResults& r) {
     RequiredStrengthNotice notice{false};
-    CalcRegionWeights(m, o, e, r);
+    CalcRegionWeights(m, o, e, grid, r);
     CalcCentreOfMass(m, o, r);
     MaxRectSizes maxRect;
     CalcFloorExtents(m, r, maxRect);

@@ -4,6 +4,7 @@
 struct Model;
 struct Overview;
 struct EditorState;
+struct GridState;
 struct StrengthResults;
 
 // What a run found that the user must be told; the run itself shows nothing.
@@ -15,4 +16,4 @@ struct RequiredStrengthNotice {
 // the plan on screen by hitsuyouHou: 2 and 3 by table, 1 by the simple weight table. With 0 the weights of the
 // walls are needed, so its required strength comes later in the chain and keeps the last values here.
 RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, const EditorState& e,
-                                            StrengthResults& r);
+                                            const GridState& grid, StrengthResults& r);

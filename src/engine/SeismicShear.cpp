@@ -6,6 +6,7 @@
 #include "engine/EngineMath.h"
 #include "engine/RequiredStrengthTable.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
 
@@ -91,10 +92,10 @@ double YagiriWeight(const Model& m, const YagiriRec& g, double length) {
     }
 }
 
-bool CalcAi(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r) {
+bool CalcAi(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, StrengthResults& r) {
     if (o.hitsuyouHou != 0)
         return false;
-    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const int fx = grid.firstMainLine[0], fy = grid.firstMainLine[1];
     const double x0 = OnGrid(fx) ? m.toorishinX[fx] : 0.0, y0 = OnGrid(fy) ? m.toorishinY[fy] : 0.0;
     auto onGrid = [](int x1, int y1, int x2, int y2) { return OnGrid(x1) && OnGrid(y1) && OnGrid(x2) && OnGrid(y2); };
 

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/CalcDesumi.h"
 #include "engine/HashiraNodes.h"
 #include "evaluation/NchiTransfer.h"
+#include "grid/CalcDesumi.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"
+#include "state/GridState.h"
 #include "state/Library.h"
 #include "state/Overview.h"
 #include "state/StrengthResults.h"
@@ -212,7 +213,8 @@ void NAndT(HashiraKeisanRec& r, HashiraKeisanSnowRec& snow, bool withSnow) {
 
 } // namespace
 
-void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const StrengthResults& s, EvalResults& ev) {
+void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const StrengthResults& s,
+               EvalResults& ev) {
     int p = e.curPlan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
@@ -231,9 +233,9 @@ void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const St
         for (int i = 0; i < count[f]; ++i) {
             const HashiraRec& h = m.hashira[p][f][i];
             HashiraKeisanRec& r = ev.hashiraKeisan[p][f][i];
-            int code = NodeCode(e.desumiMap[p][f], h.x, h.y);
+            int code = NodeCode(grid.desumiMap[p][f], h.x, h.y);
             // A region on the second floor with no column there (16) hands no third storey down.
-            bool threeStorey = top == 2 && f == 0 && DesumiColumnUnderRegion(NodeCode(e.desumiMap[p][1], h.x, h.y));
+            bool threeStorey = top == 2 && f == 0 && DesumiColumnUnderRegion(NodeCode(grid.desumiMap[p][1], h.x, h.y));
             Coefficients(r, code, threeStorey);
             if (withSnow)
                 ev.hashiraKeisanSnow[p][f][i].lSnow =
@@ -263,7 +265,7 @@ void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const St
     }
 
     // The shares of the floors above, from the corrected sums.
-    TransferNchiShares(m, e, p, top, nodes, ev);
+    TransferNchiShares(m, e, grid, p, top, nodes, ev);
 
     // N and T from magnitudes only: a brace correction that left a multiplier below 0 counts as its size.
     for (int f = 0; f <= top; ++f)

@@ -3,6 +3,7 @@
 #pragma once
 
 struct EditorState;
+struct GridState;
 struct EvalResults;
 struct Model;
 struct Overview;
@@ -12,4 +13,5 @@ struct StrengthResults;
 // floors 0..top of curPlan; other plans, floors above the top and records beyond the counts keep theirs. Reads the
 // corner-column map and floorRange of e, the wall records (block 0) and kabeTanbu of s, and hashiraJunX of ev, so it
 // runs after SortHashira, the corner-column map and the diagnosis of the same calculation.
-void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const StrengthResults& s, EvalResults& ev);
+void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const StrengthResults& s,
+               EvalResults& ev);

@@ -9,6 +9,7 @@
 #include "grid/CalcDesumi.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"
+#include "state/GridState.h"
 #include "state/StrengthResults.h"
 
 namespace {
@@ -39,13 +40,13 @@ bool HoldsColumn(const int (&map)[NODE_MAP_SIZE][NODE_MAP_SIZE], int x, int y) {
     return DesumiHoldsColumn(map[x][y]);
 }
 
-Neighbours FindNeighbours(const EditorState& e, int p, int g, int x, int y) {
+Neighbours FindNeighbours(const GridState& grid, int p, int g, int x, int y) {
     Neighbours n;
     if (x < 0 || x >= GRID_LINES || y < 0 || y >= GRID_LINES)
         return n;
-    const auto& map = e.desumiMap[p][g];
-    int minX = std::max(e.floorRange[0][p][g], 0), maxX = std::min(e.floorRange[1][p][g], GRID_LINES - 1);
-    int minY = std::max(e.floorRange[2][p][g], 0), maxY = std::min(e.floorRange[3][p][g], GRID_LINES - 1);
+    const auto& map = grid.desumiMap[p][g];
+    int minX = std::max(grid.floorRange[0][p][g], 0), maxX = std::min(grid.floorRange[1][p][g], GRID_LINES - 1);
+    int minY = std::max(grid.floorRange[2][p][g], 0), maxY = std::min(grid.floorRange[3][p][g], GRID_LINES - 1);
     for (int i = std::min(x - 1, GRID_LINES - 1); i >= minX; --i)
         if (HoldsColumn(map, i, y)) {
             n.x1 = i;
@@ -142,8 +143,8 @@ void HandDown(const Model& m, const Receivers& to, const Neighbours& n, int x, i
 
 } // namespace
 
-void TransferNchiShares(const Model& m, const EditorState& e, int p, int top, const HashiraNodes (&nodes)[MAX_FLOORS],
-                        EvalResults& ev) {
+void TransferNchiShares(const Model& m, const EditorState& e, const GridState& grid, int p, int top,
+                        const HashiraNodes (&nodes)[MAX_FLOORS], EvalResults& ev) {
     // Every column of floor f hands its own sums to floor f − 1.
     for (int f = 1; f <= top; ++f) {
         int g = f - 1;
@@ -156,7 +157,7 @@ void TransferNchiShares(const Model& m, const EditorState& e, int p, int top, co
             const HashiraRec& h = m.hashira[p][f][u];
             const HashiraKeisanRec& r = ev.hashiraKeisan[p][f][u];
             Share s{r.tairyokuX, r.tairyokuY, r.bairitsuX, r.bairitsuY, r.b};
-            HandDown(m, to, FindNeighbours(e, p, g, h.x, h.y), h.x, h.y, s);
+            HandDown(m, to, FindNeighbours(grid, p, g, h.x, h.y), h.x, h.y, s);
         }
     }
 
@@ -172,7 +173,7 @@ void TransferNchiShares(const Model& m, const EditorState& e, int p, int top, co
             continue;
         const HashiraRec& h = m.hashira[p][1][u];
         const HashiraKeisanRec& r = ev.hashiraKeisan[p][1][u];
-        Neighbours nb = FindNeighbours(e, p, 0, h.x, h.y);
+        Neighbours nb = FindNeighbours(grid, p, 0, h.x, h.y);
         int count = std::clamp(r.ue1Count, 0, UE1_SLOTS - 1);
         for (int k = 0; k < count; ++k) {
             Share s{r.ue1TairyokuX[k], r.ue1TairyokuY[k], r.ue1BairitsuX[k], r.ue1BairitsuY[k], r.ue1B[k]};

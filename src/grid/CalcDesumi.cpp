@@ -10,6 +10,7 @@
 #include "model/ModelIndex.h"
 #include "model/YukaKindTable.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/StrengthResults.h"
 
 namespace {
@@ -167,9 +168,9 @@ void MarkRegions(const Model& m, RegionRuns* regions, int count, int (&map)[GRID
 // column. With the column nodes of the range known, that asks only for the lowest and highest column of each grid
 // column and those of all grid columns to either side, so the cost follows the columns and the range's width, not
 // its area. A negated code is still a column, so marking one corner does not change the answer for another.
-void MarkCorners(const Model& m, const EditorState& e, int plan, int f, int (&map)[GRID_LINES][GRID_LINES]) {
-    const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
-    const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
+void MarkCorners(const Model& m, const GridState& g, int plan, int f, int (&map)[GRID_LINES][GRID_LINES]) {
+    const int minX = std::max(g.floorRange[0][plan][f], 0), maxX = std::min(g.floorRange[1][plan][f], GRID_LINES - 1);
+    const int minY = std::max(g.floorRange[2][plan][f], 0), maxY = std::min(g.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)
         return;
     // The column nodes of the range, each once (columns may share a node).
@@ -218,13 +219,13 @@ int DesumiColumnCode(int shurui, int kanamono) {
     return kind + DESUMI_KANAMONO_STEP * hardware;
 }
 
-void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
+void CalcDesumi(const Model& m, const EditorState& e, GridState& g, StrengthResults& r) {
     const int plan = e.curPlan;
     if (!OnPlan(plan))
         return;
     const int floors = StoreyCount(m, plan);
     for (int f = 0; f < floors; ++f) {
-        int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
+        int(&map)[GRID_LINES][GRID_LINES] = g.desumiMap[plan][f];
         std::memset(map, 0, sizeof map);
         std::memset(r.kabeTanbu[plan][f], 0, sizeof r.kabeTanbu[plan][f]);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
@@ -245,8 +246,8 @@ void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r) {
         MarkRegions(m, regions, count, map);
     }
     for (int f = 0; f < floors; ++f) {
-        int(&map)[GRID_LINES][GRID_LINES] = e.desumiMap[plan][f];
-        MarkCorners(m, e, plan, f, map);
+        int(&map)[GRID_LINES][GRID_LINES] = g.desumiMap[plan][f];
+        MarkCorners(m, g, plan, f, map);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
             const HashiraRec& h = m.hashira[plan][f][k];
             if (!OnGrid(h.x) || !OnGrid(h.y))

@@ -4,6 +4,7 @@
 
 struct Model;
 struct EditorState;
+struct GridState;
 struct StrengthResults;
 
 // A node's code packs three separate parts into |code|, and the sign:
@@ -53,4 +54,4 @@ int DesumiColumnCode(int shurui, int kanamono);
 
 // Rebuilds desumiMap of every floor 0..top of curPlan and clears kabeTanbu of those floors, which the wall phase of
 // the diagnosis fills later in the same run. Floors above the top and the other plans keep their entries.
-void CalcDesumi(const Model& m, EditorState& e, StrengthResults& r);
+void CalcDesumi(const Model& m, const EditorState& e, GridState& g, StrengthResults& r);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Model.h"
 
 namespace {
@@ -112,9 +113,9 @@ ToorishinCheck RepairToorishin(Model& m) {
     return check;
 }
 
-ToorishinCheck CalcDataRange(Model& m, EditorState& e) {
+ToorishinCheck CalcDataRange(Model& m, const EditorState& e, GridState& g) {
     const ToorishinCheck check = RepairToorishin(m);
-    ClearRange(e.dataRange);
+    ClearRange(g.dataRange);
     for (int p = 0; p < PLAN_COUNT; ++p) {
         for (int f = 0; f < MAX_FLOORS; ++f) {
             int r[4];
@@ -142,46 +143,46 @@ ToorishinCheck CalcDataRange(Model& m, EditorState& e) {
             // Free lines and texts widen only the overall extent, and only while their box is checked.
             if (e.cjiyuuChecked)
                 for (int i = 0; i < Count(m.sen[p][f], m.senCount[p][f]); ++i) {
-                    Widen(e.dataRange, m.sen[p][f][i].x1, m.sen[p][f][i].y1);
-                    Widen(e.dataRange, m.sen[p][f][i].x2, m.sen[p][f][i].y2);
+                    Widen(g.dataRange, m.sen[p][f][i].x1, m.sen[p][f][i].y1);
+                    Widen(g.dataRange, m.sen[p][f][i].x2, m.sen[p][f][i].y2);
                 }
             if (e.cshitsumeiChecked)
                 for (int i = 0; i < Count(m.moji[p][f], m.mojiCount[p][f]); ++i) {
-                    Widen(e.dataRange, m.moji[p][f][i].x1, m.moji[p][f][i].y1);
-                    Widen(e.dataRange, m.moji[p][f][i].x2, m.moji[p][f][i].y2);
+                    Widen(g.dataRange, m.moji[p][f][i].x1, m.moji[p][f][i].y1);
+                    Widen(g.dataRange, m.moji[p][f][i].x2, m.moji[p][f][i].y2);
                 }
             for (int c = 0; c < 4; ++c)
-                e.floorRange[c][p][f] = r[c];
-            e.dataRange[MIN_X] = std::min(e.dataRange[MIN_X], r[MIN_X]);
-            e.dataRange[MAX_X] = std::max(e.dataRange[MAX_X], r[MAX_X]);
-            e.dataRange[MIN_Y] = std::min(e.dataRange[MIN_Y], r[MIN_Y]);
-            e.dataRange[MAX_Y] = std::max(e.dataRange[MAX_Y], r[MAX_Y]);
+                g.floorRange[c][p][f] = r[c];
+            g.dataRange[MIN_X] = std::min(g.dataRange[MIN_X], r[MIN_X]);
+            g.dataRange[MAX_X] = std::max(g.dataRange[MAX_X], r[MAX_X]);
+            g.dataRange[MIN_Y] = std::min(g.dataRange[MIN_Y], r[MIN_Y]);
+            g.dataRange[MAX_Y] = std::max(g.dataRange[MAX_Y], r[MAX_Y]);
         }
     }
     return check;
 }
 
-std::string UpdateToorishinNames(Model& m, EditorState& e) {
+std::string UpdateToorishinNames(Model& m, EditorState& e, GridState& g) {
     const ToorishinCheck check = RepairToorishin(m);
     for (int i = 0; i < GRID_LINES; ++i) {
         SetName(m.toorishinXName[i], "");
         SetName(m.toorishinYName[i], "");
     }
     // The range comes from element records; keep it on the grid whatever it holds.
-    const int minX = std::max(e.dataRange[MIN_X], 0), maxX = std::min(e.dataRange[MAX_X], GRID_LINES - 1);
-    const int minY = std::max(e.dataRange[MIN_Y], 0), maxY = std::min(e.dataRange[MAX_Y], GRID_LINES - 1);
+    const int minX = std::max(g.dataRange[MIN_X], 0), maxX = std::min(g.dataRange[MAX_X], GRID_LINES - 1);
+    const int minY = std::max(g.dataRange[MIN_Y], 0), maxY = std::min(g.dataRange[MAX_Y], GRID_LINES - 1);
     if (!(minX < maxX && minY < maxY))
         return {};
 
     // The first main line from the left and from the bottom (Y positions grow downwards on screen).
     for (int i = minX; i <= maxX; ++i)
         if (m.toorishinXKind[i] == TOORISHIN_MAIN) {
-            e.firstMainLine[0] = i;
+            g.firstMainLine[0] = i;
             break;
         }
     for (int i = maxY; i >= minY; --i)
         if (m.toorishinYKind[i] == TOORISHIN_MAIN) {
-            e.firstMainLine[1] = i;
+            g.firstMainLine[1] = i;
             break;
         }
 

@@ -6,6 +6,7 @@
 
 struct Model;
 struct EditorState;
+struct GridState;
 
 enum ToorishinCheckKind {
     TOORISHIN_OK = 0,
@@ -33,8 +34,8 @@ ToorishinCheck RepairToorishin(Model& m);
 
 // Repairs a broken grid, then rebuilds dataRange and floorRange from the elements of plans 0..2. Returns the check
 // as found, so that the caller can tell the user about a reset grid.
-ToorishinCheck CalcDataRange(Model& m, EditorState& e);
+ToorishinCheck CalcDataRange(Model& m, const EditorState& e, GridState& g);
 
 // Rebuilds the grid-line names and firstMainLine from dataRange. Returns the small-gap notice (UTF-8) when there
 // is one to show, and then clears toorishinCheckOnce; else an empty text.
-std::string UpdateToorishinNames(Model& m, EditorState& e);
+std::string UpdateToorishinNames(Model& m, EditorState& e, GridState& g);

@@ -13,7 +13,7 @@ void ClearResults(Document& doc) {
     static_assert(std::is_trivially_default_constructible_v<EvalResults> && std::is_trivially_copyable_v<EvalResults>);
     ZeroFill(&doc.strength, sizeof doc.strength);
     ZeroFill(&doc.eval, sizeof doc.eval);
-    // The corner-column map is a result too, kept with the steering state: a plan the next house never calculates
-    // must not keep the previous house's columns.
-    ZeroFill(doc.editor.desumiMap, sizeof doc.editor.desumiMap);
+    // The corner-column map is a result too: a plan the next house never calculates must not keep the previous
+    // house's columns.
+    ZeroFill(doc.grid.desumiMap, sizeof doc.grid.desumiMap);
 }

@@ -71,7 +71,7 @@ void DrawCentres(Canvas& c, const Document& doc) {
     const bool snow = e.dispSnow != 0 && doc.overview.snowDepth != 0.0;
     const auto& rigidity = snow ? s.rigidityCentreSnow : s.rigidityCentre;
     const auto& radius = snow ? s.elasticRadiusSnow : s.elasticRadius;
-    const int fx = e.firstMainLine[0], fy = e.firstMainLine[1];
+    const int fx = doc.grid.firstMainLine[0], fy = doc.grid.firstMainLine[1];
     const Frame frame{OnGrid(fx) ? GridX(m, fx) : 0.0, OnGrid(fy) ? GridY(m, fy) : 0.0, e.pixPerMetre};
 
     c.SetPen(Pen{PALETTE[PAL_MASS], 3, PenStyle::Solid, PenMode::Copy});

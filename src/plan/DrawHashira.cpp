@@ -27,10 +27,10 @@ void Disc(Canvas& c, int row, int left, int top, int right, int bottom) {
     c.Ellipse(left, top, right, bottom);
 }
 
-int NodeCode(const EditorState& e, const HashiraRec& h) {
+int NodeCode(const Document& doc, const HashiraRec& h) {
     if (!OnGrid(h.x) || !OnGrid(h.y))
         return 0;
-    return e.desumiMap[e.curPlan][e.curFloor][h.x][h.y];
+    return doc.grid.desumiMap[doc.editor.curPlan][doc.editor.curFloor][h.x][h.y];
 }
 
 void DrawOneHashira(Canvas& c, const Document& doc, int i) {
@@ -42,7 +42,7 @@ void DrawOneHashira(Canvas& c, const Document& doc, int i) {
     const Pen square{PALETTE[PAL_HASHIRA_SECTION + (s >= 0 && s < SECTION_CLASSES ? s : 0)], width, PenStyle::Solid,
                      PenMode::Copy};
     DrawHashiraMarks(c, h, f, doc.eval.hashiraKeisan[e.curPlan][e.curFloor][i].hashiraOre != 0,
-                     DesumiUnderRegion(NodeCode(e, h)), square);
+                     DesumiUnderRegion(NodeCode(doc, h)), square);
     const int R = f.right, B = f.bottom;
     const std::u16string_view label = HashiraKanamonoLabel(doc, i);
     if (!label.empty()) {

@@ -132,7 +132,8 @@ void DrawSideBands(Canvas& c, const Document& doc) {
     const double ppm = e.pixPerMetre;
     const auto X = [&](int i) { return i >= 0 && i < GRID_LINES ? m.toorishinX[i] : 0.0; };
     const auto Y = [&](int i) { return i >= 0 && i < GRID_LINES ? m.toorishinY[i] : 0.0; };
-    const int xmin = e.dataRange[0], xmax = e.dataRange[1], ymin = e.dataRange[2], ymax = e.dataRange[3];
+    const int* range = doc.grid.dataRange;
+    const int xmin = range[0], xmax = range[1], ymin = range[2], ymax = range[3];
     const int p = e.curPlan, fl = e.curFloor;
     Pen pen{BLACK, 5, PenStyle::Solid, PenMode::Mask};
     auto cell = [&](int side, int i, int x1, int y1, int x2, int y2) {

@@ -74,8 +74,9 @@ void DrawGridLines(Canvas& c, const Document& doc, int sheetWidth, int sheetHeig
 void DrawToorishin(Canvas& c, const Document& doc, const SheetArea* area) {
     const Model& m = doc.model;
     const EditorState& e = doc.editor;
-    const int minX = std::max(e.dataRange[0], 0), maxX = std::min(e.dataRange[1], GRID_LINES - 1);
-    const int minY = std::max(e.dataRange[2], 0), maxY = std::min(e.dataRange[3], GRID_LINES - 1);
+    const int* range = doc.grid.dataRange;
+    const int minX = std::max(range[0], 0), maxX = std::min(range[1], GRID_LINES - 1);
+    const int minY = std::max(range[2], 0), maxY = std::min(range[3], GRID_LINES - 1);
     if (!(minX < maxX && minY < maxY))
         return;
     const double ppm = e.pixPerMetre;

@@ -4,6 +4,7 @@
 #include "platform/ZeroPages.h"
 #include "state/EditorState.h"
 #include "state/EvalResults.h"
+#include "state/GridState.h"
 #include "state/LibraryEditState.h"
 #include "state/Model.h"
 #include "state/Overview.h"
@@ -23,6 +24,7 @@ struct FileState {
 struct Document : FileState {
     StrengthResults strength;
     EvalResults eval;
+    GridState grid; // derived from the model by every calculation; a load copies none of it
 
     // Per position of the undo ring (Model has its position and marks), the step from it to the next and, for a
     // shared step, the shared tables as they stood before it. No file sets them and a load copies none of them: they

@@ -106,17 +106,9 @@ struct EditorState {
     // 1 once it has been placed at the plan view's upper right in this run.
     int toolPlaced[9];
 
-    // The grid values of the repaint that the engine reads. The ranges hold grid indices, minimum above maximum
-    // where nothing counts.
-    int dataRange[4];        // {min X, max X, min Y, max Y} over all plans and floors
-    int floorRange[4][3][3]; // the same components per [plan][floor]
-    int firstMainLine[2];    // X line and Y line of the first main-line label: the origin
-    int cshitsumeiChecked;   // 室名等 of 通り芯表示範囲に含める: texts widen dataRange
-    int cjiyuuChecked;       // 自由線 of the same group: free lines widen dataRange
-
-    // The corner-column map of every floor of the plan on screen, per grid node [plan][floor][X][Y]: column kind
-    // + 4 × hardware, + 16 under a floor region, negated for a corner column (出隅柱).
-    int desumiMap[PLAN_COUNT][MAX_FLOORS][GRID_LINES][GRID_LINES];
+    // What the grid range of the repaint includes beside the elements (GridState's dataRange).
+    int cshitsumeiChecked; // 室名等 of 通り芯表示範囲に含める: texts widen dataRange
+    int cjiyuuChecked;     // 自由線 of the same group: free lines widen dataRange
 
     // The first paint's start-up block and the overview dialog's confirm mode.
     int startupPending = 1;

@@ -155,7 +155,7 @@ TEST_F(HouseFileTest, AHouseOpenedAfterAnotherCalculatesAsInAFreshProgram) {
     auto results = [](const Document& doc) {
         std::ostringstream out;
         WriteStrengthJson(doc.strength, out);
-        WriteKabeJson(doc.strength, doc.model, doc.editor.desumiMap, out);
+        WriteKabeJson(doc.strength, doc.model, doc.grid.desumiMap, out);
         WriteEvalJson(doc, out);
         return out.str();
     };

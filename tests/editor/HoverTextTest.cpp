@@ -15,6 +15,7 @@ protected:
     std::unique_ptr<Document> doc = House(1.0);
     Model& m = doc->model;
     EditorState& e = doc->editor;
+    GridState& g = doc->grid;
 
     void SetUp() override {
         for (int i = 0; i < GRID_LINES; ++i) {
@@ -42,7 +43,7 @@ TEST_F(HoverTextTest, AColumnReadsItsRecordTheCornerMapAndItsCalculation) {
     HashiraRec h = Column(2, 3, HASHIRA_TOOSHI_12, 1, 1);
     h.zaishu = 1, h.danmenX = 2, h.danmenY = 0, h.rekka = 1;
     Add(*doc, 0, 0, h);
-    e.desumiMap[0][0][2][3] = -(2 + 4 + 16); // a corner column under a floor region
+    g.desumiMap[0][0][2][3] = -(2 + 4 + 16); // a corner column under a floor region
     HashiraKeisanRec& k = doc->eval.hashiraKeisan[0][0][0];
     k.nchiX = 0.2, k.nchiY = 1.2, k.hashiraOre = 1;
     EXPECT_EQ(Hover(MODE_HASHIRA, 0), "柱　(X2,Y3)   柱の種類:通し柱(1-2)  金物仕様:ＶＰ  出隅柱:指定(出隅柱)　"
@@ -51,7 +52,7 @@ TEST_F(HoverTextTest, AColumnReadsItsRecordTheCornerMapAndItsCalculation) {
 
     // A Y section of its own counts from 1; a plain column elsewhere; fields outside their tables print "?".
     m.hashira[0][0][0].danmenY = 4;
-    e.desumiMap[0][0][2][3] = 2 + 4;
+    g.desumiMap[0][0][2][3] = 2 + 4;
     k.hashiraOre = 0;
     std::string text = Hover(MODE_HASHIRA, 0);
     EXPECT_NE(text.find("断面:≧135mm×≧150mm　"), std::string::npos) << text;

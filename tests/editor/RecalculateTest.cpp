@@ -46,8 +46,8 @@ TEST(RecalculateTest, GridValuesFirstThenTheRequiredStrengthOfThePlanOnScreen) {
     EXPECT_TRUE(status.smallGapText.empty());
     EXPECT_FALSE(status.storeyHeightZero);
 
-    EXPECT_EQ(doc->editor.firstMainLine[0], 2);
-    EXPECT_EQ(doc->editor.firstMainLine[1], 8);
+    EXPECT_EQ(doc->grid.firstMainLine[0], 2);
+    EXPECT_EQ(doc->grid.firstMainLine[1], 8);
     // The roof's centre (4, 4) measured from X 2 and, upwards, from Y 8.
     EXPECT_NEAR(r.centreOfMass[0][0][1], 2.0, EPS);
     EXPECT_NEAR(r.centreOfMass[1][0][1], 4.0, EPS);
@@ -75,7 +75,7 @@ TEST(RecalculateTest, RepaintPassDrawsOnceAfterTheCalculationAndTheSettledFittin
     const RecalcStatus status = RepaintPass(*doc, port, [&](const Document& drawn) {
         ++draws;
         EXPECT_EQ(port.resultLabelCalls, 1);
-        EXPECT_EQ(drawn.editor.firstMainLine[0], 2);
+        EXPECT_EQ(drawn.grid.firstMainLine[0], 2);
         EXPECT_EQ(drawn.model.kabe[0][0][0].ishou, 0);
         EXPECT_EQ(drawn.editor.hoverState, HOVER_NONE);
     });
@@ -186,7 +186,7 @@ TEST(RecalculateTest, HostileHousesGiveFiniteResults) {
             }
         }
         doc->editor.curPlan = pick(0, 2);
-        CalcRequiredStrength(m, o, doc->editor, doc->strength); // on the broken grid as it stands
+        CalcRequiredStrength(m, o, doc->editor, doc->grid, doc->strength); // on the broken grid as it stands
         std::ostringstream out;
         WriteStrengthJson(doc->strength, out);
         ASSERT_EQ(out.str().find("null"), std::string::npos) << "round " << round;
@@ -239,7 +239,7 @@ TEST(RecalculateTest, FixtureHouseOfWallsRunsTheWallPhases) {
     EXPECT_NEAR(k[1][0].effectiveLength, 1.0, EPS);
     EXPECT_EQ(k[2][0].kabeClass, 8); // inside the roof
     EXPECT_EQ(k[2][0].effectiveLength, 0.0);
-    EXPECT_LT(doc->editor.desumiMap[0][0][2][8], 0); // a corner column
+    EXPECT_LT(doc->grid.desumiMap[0][0][2][8], 0); // a corner column
     // Precise method (the reset's), the solid wall 劣化 with its ends outside floor regions: 4.8 kN/m, classTop 2,
     // deterioration 0.25 below the joint-IV reduction 0.51: 2 m × 4.8 × 0.25 = 2.4 kN along X; nothing in Y, so the
     // single floor has Fs 1.0 in X and 0.5 in Y.
@@ -272,7 +272,7 @@ TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
     EXPECT_EQ(doc->editor.curPlan, 1);
     EXPECT_NEAR(doc->strength.kabeKeisan[0][0][0][0].effectiveLength, 2.0, EPS);
     EXPECT_GT(doc->strength.qw[0][0][0][0], 0.0);
-    EXPECT_NE(doc->editor.desumiMap[0][0][2][2], 0);
+    EXPECT_NE(doc->grid.desumiMap[0][0][2][2], 0);
     EXPECT_TRUE(prompter.asked().empty());
 }
 

@@ -42,7 +42,7 @@ TEST(PlaceToolDialog, TakesTheCornerThatCoversLeastOfTheHouse) {
             Add(*doc, 0, 0, Rect(0, 0, 6, 13, 0));
         }
         int left = -1, top = -1;
-        ASSERT_TRUE(PlaceToolDialog(doc->model, doc->editor, MODE_KABE, FRAME, left, top)) << c.what;
+        ASSERT_TRUE(PlaceToolDialog(doc->model, doc->editor, doc->grid, MODE_KABE, FRAME, left, top)) << c.what;
         EXPECT_EQ(left, c.left) << c.what;
         EXPECT_EQ(top, c.top) << c.what;
     }
@@ -52,10 +52,10 @@ TEST(PlaceToolDialog, TakesTheCornerThatCoversLeastOfTheHouse) {
 TEST(PlaceToolDialog, OncePerRunAndDialog) {
     auto doc = StartedDocument();
     int left = 0, top = 0;
-    EXPECT_TRUE(PlaceToolDialog(doc->model, doc->editor, MODE_KABE, FRAME, left, top));
-    EXPECT_FALSE(PlaceToolDialog(doc->model, doc->editor, MODE_KABE, FRAME, left, top));
-    EXPECT_TRUE(PlaceToolDialog(doc->model, doc->editor, MODE_HASHIRA, FRAME, left, top));
-    EXPECT_FALSE(PlaceToolDialog(doc->model, doc->editor, MODE_HARI, FRAME, left, top));
+    EXPECT_TRUE(PlaceToolDialog(doc->model, doc->editor, doc->grid, MODE_KABE, FRAME, left, top));
+    EXPECT_FALSE(PlaceToolDialog(doc->model, doc->editor, doc->grid, MODE_KABE, FRAME, left, top));
+    EXPECT_TRUE(PlaceToolDialog(doc->model, doc->editor, doc->grid, MODE_HASHIRA, FRAME, left, top));
+    EXPECT_FALSE(PlaceToolDialog(doc->model, doc->editor, doc->grid, MODE_HARI, FRAME, left, top));
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST(CalcDiagnosisTest, EndNodesOfCodeExactly16) {
     h.AddColumn(3, 1, 0);
     h.AddColumn(5, 1);
     h.Run();
-    const auto& map = h.doc->editor.desumiMap[0][0];
+    const auto& map = h.doc->grid.desumiMap[0][0];
     ASSERT_EQ(std::abs(map[1][1]), 17);
     ASSERT_EQ(map[3][1], 16);
     ASSERT_EQ(map[2][1], 16);
@@ -394,17 +394,17 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
             Add(m, 0, f, Kiso(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), pick(-1, 3)));
             Add(*h.doc, 0, f, Tri(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), 3, 3, pick(-1, 21)));
         }
-        CalcDataRange(m, h.doc->editor);
-        CalcDesumi(m, h.doc->editor, h.doc->strength);
+        CalcDataRange(m, h.doc->editor, h.doc->grid);
+        CalcDesumi(m, h.doc->editor, h.doc->grid, h.doc->strength);
         m.toorishinX[4] = m.toorishinX[5] = m.toorishinX[3]; // lines at one position
         m.toorishinY[8] = m.toorishinY[7];
         h.doc->strength.qr[0][0] = pick(0, 1) * 30.0;
         BuildKabeLists(m, h.doc->editor, h.doc->strength);
         CalcDiagnosis(*h.doc);
-        CalcAi(m, o, h.doc->editor, h.doc->strength); // the weight method on the same walls
+        CalcAi(m, o, h.doc->editor, h.doc->grid, h.doc->strength); // the weight method on the same walls
         std::ostringstream json;
         WriteStrengthJson(h.doc->strength, json);
-        WriteKabeJson(h.doc->strength, m, h.doc->editor.desumiMap, json);
+        WriteKabeJson(h.doc->strength, m, h.doc->grid.desumiMap, json);
         ASSERT_EQ(json.str().find("null"), std::string::npos) << "round " << round; // nothing infinite or NaN
         for (int f = 0; f < MAX_FLOORS; ++f)
             for (int i = 0; i < m.kabeCount[0][f]; ++i) {

@@ -194,8 +194,9 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
     Model& m = doc->model;
     m.kaisuu[0] = 0;
     EditorState& e = doc->editor;
+    GridState& g = doc->grid;
     e.curPlan = 0;
-    e.firstMainLine[0] = 1, e.firstMainLine[1] = 9;
+    g.firstMainLine[0] = 1, g.firstMainLine[1] = 9;
     StrengthResults& r = doc->strength;
     const int rekka[3] = {0, 1, 2};
     for (int k = 0; k < 3; ++k) {
@@ -205,7 +206,7 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
         HashiraKeisanRec& c = doc->eval.hashiraKeisan[0][0][k];
         c.strengthX = 1.0, c.strengthY = 2.0, c.stiffnessX = 3.0, c.stiffnessY = 4.0;
     }
-    AddHashiraSums(m, e, 0, r, doc->eval);
+    AddHashiraSums(m, e, g, 0, r, doc->eval);
     for (int v = 0; v < LOAD_VARIANTS; ++v) {
         EXPECT_NEAR(r.qw[0][0][0][v], 1.0 * (0.0 + 0.5 + 1.0), EPS);
         EXPECT_NEAR(r.qw[1][0][0][v], 2.0 * 1.5, EPS);
@@ -221,7 +222,7 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
 
     // Torsion about a centre of rigidity at x 2, y 4: the middle column stands on it, the others 1 m off in X.
     r.rigidityCentre[0][0][0][4] = 2.0, r.rigidityCentre[1][0][0][4] = 4.0;
-    AddHashiraTorsion(m, e, 0, 4, r, doc->eval);
+    AddHashiraTorsion(m, e, g, 0, 4, r, doc->eval);
     EXPECT_NEAR(r.torsionI[0][0][0][4], 4.0 * (1 + 0 + 1), EPS);
     EXPECT_NEAR(r.torsionI[1][0][0][4], 0.0, EPS);
     EXPECT_NEAR(doc->eval.hashiraKeisan[0][0][0].centreDistX, -1.0, EPS);

@@ -15,11 +15,11 @@ namespace {
 constexpr double EPS = 1e-9;
 
 int Setsugou(KabeHouse& h, int wall) {
-    CalcDataRange(h.m, h.doc->editor);
-    CalcDesumi(h.m, h.doc->editor, h.doc->strength);
+    CalcDataRange(h.m, h.doc->editor, h.doc->grid);
+    CalcDesumi(h.m, h.doc->editor, h.doc->grid, h.doc->strength);
     KabeFloor kf;
     kf.Build(h.m, 0, 0);
-    return CalcSetsugou(h.m, h.doc->overview, h.doc->editor, kf, wall);
+    return CalcSetsugou(h.m, h.doc->overview, h.doc->editor, h.doc->grid, kf, wall);
 }
 
 TEST(KabeCaseStrengthTest, JointClassesByHardwareAndThroughColumns) {
@@ -88,9 +88,9 @@ TEST(KabeCaseStrengthTest, NodesOfCode16UnderAFloorRegion) {
         if (c.rightThrough >= 0)
             Add(h.m, 0, 0, Column(c.rightThrough, 4, 3, 0));
         EXPECT_EQ(Setsugou(h, 0), c.expected) << c.what;
-        EXPECT_EQ(h.doc->editor.desumiMap[0][0][12][4], 16) << c.what;
+        EXPECT_EQ(h.doc->grid.desumiMap[0][0][12][4], 16) << c.what;
         if (c.shurui2 == 0) {
-            EXPECT_EQ(h.doc->editor.desumiMap[0][0][6][4], 16) << c.what;
+            EXPECT_EQ(h.doc->grid.desumiMap[0][0][6][4], 16) << c.what;
         }
     }
 }

@@ -87,14 +87,14 @@ TEST(KabeListsTest, TraceToAThroughColumn) {
     h.AddKabe(3, 1, 3, 4); // 3: along Y from the same node: no continuation
     h.AddColumn(4, 1, 2);  // 通し柱 at the right end of the line
     h.AddColumn(1, 1, 1);
-    CalcDataRange(h.m, h.doc->editor);
-    CalcDesumi(h.m, h.doc->editor, h.doc->strength);
+    CalcDataRange(h.m, h.doc->editor, h.doc->grid);
+    CalcDesumi(h.m, h.doc->editor, h.doc->grid, h.doc->strength);
     KabeFloor kf;
     kf.Build(h.m, 0, 0);
-    const EditorState& e = h.doc->editor;
-    EXPECT_EQ(TraceKabeToHashira(kf, e, 0, 2, 1, 1, 2, 1, 0.0), 1);
-    EXPECT_EQ(TraceKabeToHashira(kf, e, 2, 1, 3, 1, 4, 1, 0.0), 0); // the left end has a plain column
-    EXPECT_EQ(TraceKabeToHashira(kf, e, 3, 2, 3, 1, 3, 4, SLOPE_ALONG_Y), 0);
+    const GridState& g = h.doc->grid;
+    EXPECT_EQ(TraceKabeToHashira(kf, g, 0, 2, 1, 1, 2, 1, 0.0), 1);
+    EXPECT_EQ(TraceKabeToHashira(kf, g, 2, 1, 3, 1, 4, 1, 0.0), 0); // the left end has a plain column
+    EXPECT_EQ(TraceKabeToHashira(kf, g, 3, 2, 3, 1, 3, 4, SLOPE_ALONG_Y), 0);
 }
 
 TEST(KabeListsTest, OutlineTableFull) {

@@ -129,7 +129,8 @@ TEST_P(SimpleWeightTest, FloorsCarryHalfTheirWallsAndHalfThoseAbove) {
         doc->model.tanijuuryouKubun[0][j] = c.classes[j];
     Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
     Add(*doc, 0, 1, Rect(0, 0, 10, 5, KARUI_YANE));
-    const RequiredStrengthNotice notice = CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->strength);
+    const RequiredStrengthNotice notice =
+        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength);
     EXPECT_FALSE(notice.storeyHeightZero);
     for (int f = 0; f < 2; ++f) {
         EXPECT_NEAR(doc->strength.sumW[0][f], c.sumW[f], EPS) << f;
@@ -155,9 +156,11 @@ TEST(SimpleWeightTest, AllStoreyHeightsZeroRaisesTheNotice) {
     doc->model.kaidaka[0][0] = doc->model.kaidaka[0][1] = 0.0;
     Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
     doc->overview.hitsuyouHou = 2; // the table methods do not need the height
-    EXPECT_FALSE(CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->strength).storeyHeightZero);
+    EXPECT_FALSE(
+        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength).storeyHeightZero);
     doc->overview.hitsuyouHou = 1;
-    EXPECT_TRUE(CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->strength).storeyHeightZero);
+    EXPECT_TRUE(
+        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength).storeyHeightZero);
     EXPECT_NEAR(doc->strength.qr[0][0], 0.2 * doc->strength.sumW[0][0], EPS);
 }
 
@@ -230,8 +233,8 @@ TEST(WeightMethodTest, WallAndGableWeightsThroughTheAiChain) {
 
     // The centre of mass of the 2F from its wall half at (2, 0) and its gable at (3, 4), measured from the first
     // main lines; the wall's own centroid is stored with it.
-    const double x0 = h.m.toorishinX[h.doc->editor.firstMainLine[0]];
-    const double y0 = h.m.toorishinY[h.doc->editor.firstMainLine[1]];
+    const double x0 = h.m.toorishinX[h.doc->grid.firstMainLine[0]];
+    const double y0 = h.m.toorishinY[h.doc->grid.firstMainLine[1]];
     EXPECT_NEAR(r.kabeKeisan[0][1][0][0].centroidX, 2.0 - x0, EPS);
     EXPECT_NEAR(r.kabeKeisan[0][1][0][0].centroidY, y0, EPS);
     EXPECT_NEAR(r.centreOfMass[0][0][1], (3360 * (2 - x0) + 6300 * (3 - x0)) / 9660, EPS);

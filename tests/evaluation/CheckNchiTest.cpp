@@ -34,7 +34,7 @@ TEST(CheckNchiTest, CoefficientsBAndLOfAColumnWithoutWalls) {
     for (const Case& c : cases) {
         NchiHouse h(c.storeys);
         h.Column(0, 4, 4, c.code);
-        h.e.desumiMap[0][1][4][4] = c.codeAbove;
+        h.g.desumiMap[0][1][4][4] = c.codeAbove;
         h.Run();
         const HashiraKeisanRec& r = h.Rec(0, 0);
         SCOPED_TRACE(testing::Message() << c.storeys << " storeys, code " << c.code << " below " << c.codeAbove);
@@ -73,16 +73,16 @@ TEST(CheckNchiTest, ANodeCodeOfExactly16IsUnderTheRegion) {
         const int odd = column(2, 2, 0, 0);
         const int oddCorner = column(1, 1, 0, 1);
         const int plain = column(3, 3, 1, 2); // 一般柱 by its rule, whatever the corner test says
-        CalcDataRange(h.m, h.e);
-        CalcDesumi(h.m, h.e, h.s);
-        ASSERT_EQ(h.e.desumiMap[0][0][2][2], 16);
-        ASSERT_EQ(h.e.desumiMap[0][0][1][1], -16);
-        ASSERT_EQ(h.e.desumiMap[0][0][3][3], 17);
+        CalcDataRange(h.m, h.e, h.g);
+        CalcDesumi(h.m, h.e, h.g, h.s);
+        ASSERT_EQ(h.g.desumiMap[0][0][2][2], 16);
+        ASSERT_EQ(h.g.desumiMap[0][0][1][1], -16);
+        ASSERT_EQ(h.g.desumiMap[0][0][3][3], 17);
         if (storeys == 3) {
-            ASSERT_EQ(h.e.desumiMap[0][1][3][3], 16);
+            ASSERT_EQ(h.g.desumiMap[0][1][3][3], 16);
         }
         SortHashira(h.m, h.e, h.ev);
-        CheckNchi(h.m, h.doc->overview, h.e, h.s, h.ev);
+        CheckNchi(h.m, h.doc->overview, h.e, h.g, h.s, h.ev);
         SCOPED_TRACE(testing::Message() << storeys << " storeys");
         EXPECT_EQ(h.Rec(0, odd).b, 0.5);
         EXPECT_EQ(h.Rec(0, odd).l, 1.6);
@@ -306,10 +306,10 @@ TEST(CheckNchiTest, HostileInputsGiveFiniteResults) {
         h.doc->overview.kabeBairitsuMode = pick(0, 1);
         for (int f = 0; f < MAX_FLOORS; ++f) {
             for (int c = 0; c < 4; ++c)
-                h.e.floorRange[c][0][f] = pick(-3, 20);
+                h.g.floorRange[c][0][f] = pick(-3, 20);
             for (int x = 0; x < 15; ++x)
                 for (int y = 0; y < 15; ++y) {
-                    h.e.desumiMap[0][f][x][y] = pick(0, 3) ? 0 : pick(-27, 27);
+                    h.g.desumiMap[0][f][x][y] = pick(0, 3) ? 0 : pick(-27, 27);
                     for (int& code : h.s.kabeTanbu[0][f][x][y])
                         code = pick(0, 3) ? 0 : pick(-2, 17);
                 }
@@ -327,7 +327,7 @@ TEST(CheckNchiTest, HostileInputsGiveFiniteResults) {
             }
         }
         SortHashira(h.m, h.e, h.ev);
-        CheckNchi(h.m, h.doc->overview, h.e, h.s, h.ev);
+        CheckNchi(h.m, h.doc->overview, h.e, h.g, h.s, h.ev);
         for (int f = 0; f < MAX_FLOORS; ++f)
             for (int i = 0; i < h.m.hashiraCount[0][f]; ++i) {
                 const HashiraKeisanRec& r = h.Rec(f, i);

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<Document> doc = House(1.0);
     Model& m = doc->model;
     EditorState& e = doc->editor;
+    GridState& g = doc->grid;
     StrengthResults& s = doc->strength;
     EvalResults& ev = doc->eval;
 
@@ -29,7 +30,7 @@ public:
     // A column of floor f at (x, y) with its map code: 1 a general column, −1 a corner column, 17 / −17 the same
     // under a floor region. Returns its index.
     int Column(int f, int x, int y, int code = 1) {
-        e.desumiMap[0][f][x][y] = code;
+        g.desumiMap[0][f][x][y] = code;
         return Add(m, 0, f, ::Column(x, y));
     }
 
@@ -50,9 +51,9 @@ public:
 
     // The chain's order: the grid ranges, the column order, the check.
     void Run() {
-        CalcDataRange(m, e);
+        CalcDataRange(m, e, g);
         SortHashira(m, e, ev);
-        CheckNchi(m, doc->overview, e, s, ev);
+        CheckNchi(m, doc->overview, e, g, s, ev);
     }
 
     const HashiraKeisanRec& Rec(int f, int i) const { return ev.hashiraKeisan[0][f][i]; }

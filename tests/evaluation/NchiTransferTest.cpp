@@ -96,8 +96,8 @@ TEST(NchiTransferTest, RegionNodesWithoutAColumnTakeNoShare) {
     const int far = h.Column(0, 6, 3, 17);
     for (int x = 0; x <= 6; ++x)
         for (int y = 0; y <= 9; ++y)
-            if (h.e.desumiMap[0][0][x][y] == 0)
-                h.e.desumiMap[0][0][x][y] = 16;
+            if (h.g.desumiMap[0][0][x][y] == 0)
+                h.g.desumiMap[0][0][x][y] = 16;
     UpperColumn(h);
     h.Run();
     ExpectThirdsOnTheYLine(h, near, far);

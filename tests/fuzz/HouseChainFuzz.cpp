@@ -31,12 +31,13 @@ namespace {
 // faults took most of an input's time. The undo ring's records, 9 of the document's 30 MB, and its step records are
 // touched by neither a reset, a reader nor the calculation, so they stay as started.
 static_assert(sizeof(Document) == sizeof(FileState) + sizeof(StrengthResults) + sizeof(EvalResults) +
-                                      sizeof(Document::undoStep) + sizeof(Document::undoBefore),
+                                      sizeof(GridState) + sizeof(Document::undoStep) + sizeof(Document::undoBefore),
               "a member added to Document must start each input as the started document has it");
 static_assert(std::is_trivially_copyable_v<StrengthResults> && std::is_trivially_copyable_v<EvalResults>);
 
 void StartInput(Document& doc, const Document& started, bool resultsWritten) {
-    CopyForLoad(doc, started); // the corner-column map, a result kept with the editor, comes back zero with it
+    CopyForLoad(doc, started);
+    doc.grid = started.grid; // the corner-column map comes back zero with it
     if (resultsWritten) {
         std::memset(static_cast<void*>(&doc.strength), 0, sizeof doc.strength);
         std::memset(static_cast<void*>(&doc.eval), 0, sizeof doc.eval);
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Discard discard;
     std::ostream json(&discard);
     WriteStrengthJson(doc->strength, json);
-    WriteKabeJson(doc->strength, doc->model, doc->editor.desumiMap, json);
+    WriteKabeJson(doc->strength, doc->model, doc->grid.desumiMap, json);
     WriteEvalJson(*doc, json);
     return 0;
 }

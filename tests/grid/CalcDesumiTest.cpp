@@ -16,12 +16,12 @@ struct ColumnAt {
 };
 
 void Desumi(Document& doc) {
-    CalcDataRange(doc.model, doc.editor);
-    CalcDesumi(doc.model, doc.editor, doc.strength);
+    CalcDataRange(doc.model, doc.editor, doc.grid);
+    CalcDesumi(doc.model, doc.editor, doc.grid, doc.strength);
 }
 
 int Code(const Document& doc, int floor, int x, int y) {
-    return doc.editor.desumiMap[0][floor][x][y];
+    return doc.grid.desumiMap[0][floor][x][y];
 }
 
 TEST(CalcDesumiTest, CornerColumnsOfRectangularAndLShapedFloors) {
@@ -166,15 +166,15 @@ TEST(CalcDesumiTest, TriangleBorderWithinToleranceAndOddValuesStayOutOfTheFlag) 
 TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
     auto doc = House();
     doc->model.kaisuu[0] = 0;
-    doc->editor.desumiMap[0][1][3][3] = 7;
-    doc->editor.desumiMap[1][0][3][3] = 7;
+    doc->grid.desumiMap[0][1][3][3] = 7;
+    doc->grid.desumiMap[1][0][3][3] = 7;
     doc->strength.kabeTanbu[0][0][4][4][2] = 9;
     doc->strength.kabeTanbu[0][1][4][4][2] = 9;
     Add(*doc, 0, 0, Column(3, 3));
     Desumi(*doc);
     EXPECT_EQ(Code(*doc, 0, 3, 3), -1);
-    EXPECT_EQ(doc->editor.desumiMap[0][1][3][3], 7); // floor 2 of a one-storey plan keeps its entries
-    EXPECT_EQ(doc->editor.desumiMap[1][0][3][3], 7); // another plan too
+    EXPECT_EQ(doc->grid.desumiMap[0][1][3][3], 7); // floor 2 of a one-storey plan keeps its entries
+    EXPECT_EQ(doc->grid.desumiMap[1][0][3][3], 7); // another plan too
     EXPECT_EQ(doc->strength.kabeTanbu[0][0][4][4][2], 0);
     EXPECT_EQ(doc->strength.kabeTanbu[0][1][4][4][2], 9);
 }
@@ -197,15 +197,15 @@ TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
             const int shurui = (seed >> 4) % 9 == 0 ? 0 : 1; // 0 holds no column
             Add(*doc, 0, 0, Column(20 + (seed >> 8) % 40, 30 + (seed >> 20) % 25, shurui));
         }
-        CalcDataRange(doc->model, doc->editor);
+        CalcDataRange(doc->model, doc->editor, doc->grid);
         if (c.narrowRange) {
-            doc->editor.floorRange[0][0][0] += 5, doc->editor.floorRange[1][0][0] -= 7;
-            doc->editor.floorRange[2][0][0] += 3, doc->editor.floorRange[3][0][0] -= 4;
+            doc->grid.floorRange[0][0][0] += 5, doc->grid.floorRange[1][0][0] -= 7;
+            doc->grid.floorRange[2][0][0] += 3, doc->grid.floorRange[3][0][0] -= 4;
         }
-        CalcDesumi(doc->model, doc->editor, doc->strength);
-        const auto& map = doc->editor.desumiMap[0][0];
-        const int minX = doc->editor.floorRange[0][0][0], maxX = doc->editor.floorRange[1][0][0];
-        const int minY = doc->editor.floorRange[2][0][0], maxY = doc->editor.floorRange[3][0][0];
+        CalcDesumi(doc->model, doc->editor, doc->grid, doc->strength);
+        const auto& map = doc->grid.desumiMap[0][0];
+        const int minX = doc->grid.floorRange[0][0][0], maxX = doc->grid.floorRange[1][0][0];
+        const int minY = doc->grid.floorRange[2][0][0], maxY = doc->grid.floorRange[3][0][0];
         auto column = [&](int x, int y) { return map[x][y] != 0 && map[x][y] != 16; };
         auto emptyBox = [&](int x0, int x1, int y0, int y1, int x, int y) {
             for (int i = x0; i <= x1; ++i)
@@ -266,7 +266,7 @@ TEST(CalcDesumiTest, TriangleRunsAgreeWithTheNodeByNodeTest) {
         for (int i = 0; i < GRID_LINES; ++i)
             for (int j = 0; j < GRID_LINES; ++j) {
                 const bool in = InTriNodeByNode(m, t, i, j);
-                ASSERT_EQ((doc->editor.desumiMap[0][0][i][j] & 16) != 0, in)
+                ASSERT_EQ((doc->grid.desumiMap[0][0][i][j] & 16) != 0, in)
                     << "triangle " << n << " node " << i << "," << j;
             }
     }

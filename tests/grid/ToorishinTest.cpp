@@ -92,11 +92,12 @@ TEST(ToorishinTest, DataRangeTakesTheCountedElementsOfEveryPlanAndFloor) {
     auto doc = Grid();
     Model& m = doc->model;
     EditorState& e = doc->editor;
-    CalcDataRange(m, e);
+    GridState& g = doc->grid;
+    CalcDataRange(m, e, g);
     const int empty[4] = {199, 0, 199, 0};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(e.dataRange[c], empty[c]);
-        EXPECT_EQ(e.floorRange[c][1][2], empty[c]);
+        EXPECT_EQ(g.dataRange[c], empty[c]);
+        EXPECT_EQ(g.floorRange[c][1][2], empty[c]);
     }
 
     Add(m, 0, 0, Column(5, 6, 0));
@@ -111,25 +112,25 @@ TEST(ToorishinTest, DataRangeTakesTheCountedElementsOfEveryPlanAndFloor) {
     line.x1 = 0, line.y1 = 190, line.x2 = 0, line.y2 = 190;
     Add(m, 1, 0, line);
 
-    CalcDataRange(m, e);
+    CalcDataRange(m, e, g);
     const int all[4] = {2, 31, 2, 25};
     const int wallFloor[4] = {3, 9, 4, 4};
     const int kisoFloor[4] = {2, 31, 2, 25};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(e.dataRange[c], all[c]) << c;
-        EXPECT_EQ(e.floorRange[c][1][2], wallFloor[c]) << c;
-        EXPECT_EQ(e.floorRange[c][2][0], kisoFloor[c]) << c;
-        EXPECT_EQ(e.floorRange[c][0][1], empty[c]) << c; // texts never enter a floor's range
+        EXPECT_EQ(g.dataRange[c], all[c]) << c;
+        EXPECT_EQ(g.floorRange[c][1][2], wallFloor[c]) << c;
+        EXPECT_EQ(g.floorRange[c][2][0], kisoFloor[c]) << c;
+        EXPECT_EQ(g.floorRange[c][0][1], empty[c]) << c; // texts never enter a floor's range
     }
 
     // Texts and free lines widen the overall range while their boxes are checked.
     e.cshitsumeiChecked = 1;
     e.cjiyuuChecked = 1;
-    CalcDataRange(m, e);
+    CalcDataRange(m, e, g);
     const int widened[4] = {0, 180, 1, 190};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(e.dataRange[c], widened[c]) << c;
-        EXPECT_EQ(e.floorRange[c][0][1], empty[c]) << c;
+        EXPECT_EQ(g.dataRange[c], widened[c]) << c;
+        EXPECT_EQ(g.floorRange[c][0][1], empty[c]) << c;
     }
 }
 
@@ -142,7 +143,7 @@ std::unique_ptr<Document> NamedGrid() {
     m.toorishinXKind[11] = 1;
     m.toorishinXKind[13] = 2;
     m.toorishinYKind[21] = 1;
-    CalcDataRange(m, doc->editor);
+    CalcDataRange(m, doc->editor, doc->grid);
     return doc;
 }
 
@@ -160,15 +161,15 @@ TEST(ToorishinTest, NamesCountMainLinesAndTheSubLinesAfterThem) {
         auto doc = NamedGrid();
         Model& m = doc->model;
         m.toorishinNumbering = c.numbering;
-        UpdateToorishinNames(m, doc->editor);
+        UpdateToorishinNames(m, doc->editor, doc->grid);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(Name(m.toorishinXName[10 + i]), c.x[i]) << c.numbering;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Name(m.toorishinYName[22 - i]), c.y[i]) << c.numbering;
         EXPECT_EQ(Name(m.toorishinXName[9]), "");
         EXPECT_EQ(Name(m.toorishinYName[23]), "");
-        EXPECT_EQ(doc->editor.firstMainLine[0], 10);
-        EXPECT_EQ(doc->editor.firstMainLine[1], 22);
+        EXPECT_EQ(doc->grid.firstMainLine[0], 10);
+        EXPECT_EQ(doc->grid.firstMainLine[1], 22);
     }
 }
 
@@ -177,29 +178,30 @@ TEST(ToorishinTest, SubLinesBeforeTheFirstMainLine) {
     Model& m = doc->model;
     m.toorishinXKind[10] = 1;
     m.toorishinYKind[22] = 2;
-    UpdateToorishinNames(m, doc->editor);
+    UpdateToorishinNames(m, doc->editor, doc->grid);
     EXPECT_EQ(Name(m.toorishinXName[10]), "XX-1");
     EXPECT_EQ(Name(m.toorishinXName[11]), "XX-2");
     EXPECT_EQ(Name(m.toorishinXName[12]), "X 0");
     EXPECT_EQ(Name(m.toorishinYName[22]), "YY-1");
-    EXPECT_EQ(doc->editor.firstMainLine[0], 12);
-    EXPECT_EQ(doc->editor.firstMainLine[1], 20);
+    EXPECT_EQ(doc->grid.firstMainLine[0], 12);
+    EXPECT_EQ(doc->grid.firstMainLine[1], 20);
 }
 
 TEST(ToorishinTest, TooSmallExtentLeavesNamesEmptyAndTheOriginAsItWas) {
     auto doc = Grid();
     Model& m = doc->model;
     EditorState& e = doc->editor;
+    GridState& g = doc->grid;
     Add(m, 0, 0, Wall(5, 1, 5, 9)); // one X line only
     CopyText(m.toorishinXName[5], u"old");
-    e.firstMainLine[0] = 7;
-    e.firstMainLine[1] = 8;
+    g.firstMainLine[0] = 7;
+    g.firstMainLine[1] = 8;
     m.toorishinX[6] = 5.05; // a small gap, not reported while nothing is drawn
-    CalcDataRange(m, e);
-    EXPECT_EQ(UpdateToorishinNames(m, e), "");
+    CalcDataRange(m, e, g);
+    EXPECT_EQ(UpdateToorishinNames(m, e, g), "");
     EXPECT_EQ(Name(m.toorishinXName[5]), "");
-    EXPECT_EQ(e.firstMainLine[0], 7);
-    EXPECT_EQ(e.firstMainLine[1], 8);
+    EXPECT_EQ(g.firstMainLine[0], 7);
+    EXPECT_EQ(g.firstMainLine[1], 8);
     EXPECT_EQ(e.toorishinCheckOnce, 1);
 }
 
@@ -209,16 +211,17 @@ TEST(ToorishinTest, SmallGapNoticeNamesTheLinesOnce) {
     auto doc = NamedGrid();
     Model& m = doc->model;
     EditorState& e = doc->editor;
+    GridState& g = doc->grid;
     m.toorishinX[11] = 10.05;
-    EXPECT_EQ(UpdateToorishinNames(m, e), "(  X 0 )-(X 0-1 )" + tail);
+    EXPECT_EQ(UpdateToorishinNames(m, e, g), "(  X 0 )-(X 0-1 )" + tail);
     EXPECT_EQ(e.toorishinCheckOnce, 0);
-    EXPECT_EQ(UpdateToorishinNames(m, e), "");
+    EXPECT_EQ(UpdateToorishinNames(m, e, g), "");
 
     // A Y gap names the lower line on screen first.
     m.toorishinX[11] = 11.0;
     m.toorishinY[21] = 20.05;
     e.toorishinCheckOnce = 1;
-    EXPECT_EQ(UpdateToorishinNames(m, e), "(Y 0-1 )-(  Y 1 )" + tail);
+    EXPECT_EQ(UpdateToorishinNames(m, e, g), "(Y 0-1 )-(  Y 1 )" + tail);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST(DocumentTest, ClearedResultsAreZeroAndTheModelStays) {
     doc->strength.kabeTanbu[2][2][199][199][3] = 7;
     doc->eval.hashiraKeisanSnow[2][2][MAX_HASHIRA - 1].lSnow = 3.0;
     doc->eval.edQu[0][0][0][0] = 1.0;
-    doc->editor.desumiMap[1][1][5][5] = -17;
+    doc->grid.desumiMap[1][1][5][5] = -17;
     doc->editor.curFloor = 2;
     doc->model.kabeCount[0][0] = 3;
     ClearResults(*doc);
@@ -73,7 +73,7 @@ TEST(DocumentTest, ClearedResultsAreZeroAndTheModelStays) {
     EXPECT_EQ(doc->strength.kabeTanbu[2][2][199][199][3], 0);
     EXPECT_EQ(doc->eval.hashiraKeisanSnow[2][2][MAX_HASHIRA - 1].lSnow, 0.0);
     EXPECT_EQ(doc->eval.edQu[0][0][0][0], 0.0);
-    EXPECT_EQ(doc->editor.desumiMap[1][1][5][5], 0);
+    EXPECT_EQ(doc->grid.desumiMap[1][1][5][5], 0);
     EXPECT_EQ(doc->editor.curFloor, 2);
     EXPECT_EQ(doc->model.kabeCount[0][0], 3);
 }

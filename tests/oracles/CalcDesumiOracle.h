@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/CalcDesumi.h"
-#include "state/EditorState.h"
+#include "state/GridState.h"
 #include "state/Model.h"
 #include "model/ModelIndex.h"
 
@@ -66,7 +66,7 @@ inline void MarkTri(const Model& m, const YukaTriRec& t, DesumiGrid& map) {
 // A column is a corner where one of the four closed quadrants from it to the edges of the floor's range holds no
 // other column. The counts come from prefix sums; the set of column nodes does not change while corners are
 // negated, so they hold for the whole scan.
-inline void MarkCorners(const EditorState& e, int plan, int f, DesumiGrid& map) {
+inline void MarkCorners(const GridState& e, int plan, int f, DesumiGrid& map) {
     const int minX = std::max(e.floorRange[0][plan][f], 0), maxX = std::min(e.floorRange[1][plan][f], GRID_LINES - 1);
     const int minY = std::max(e.floorRange[2][plan][f], 0), maxY = std::min(e.floorRange[3][plan][f], GRID_LINES - 1);
     if (minX > maxX || minY > maxY)
@@ -95,7 +95,7 @@ inline void MarkCorners(const EditorState& e, int plan, int f, DesumiGrid& map) 
 } // namespace desumi_detail
 
 // The map of every floor 0..top of plan, given the floor ranges the grid derivation found.
-inline std::vector<DesumiGrid> CalcDesumi(const Model& m, const EditorState& e, int plan) {
+inline std::vector<DesumiGrid> CalcDesumi(const Model& m, const GridState& e, int plan) {
     using namespace desumi_detail;
     const int floors = StoreyCount(m, plan);
     std::vector<DesumiGrid> maps(static_cast<std::size_t>(floors), DesumiGrid(GRID_LINES * GRID_LINES, 0));

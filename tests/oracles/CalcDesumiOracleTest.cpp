@@ -12,12 +12,12 @@ TEST(CalcDesumiOracleTest, TodaysMapIsTheFirstVersions) {
     for (auto& [name, doc] : OracleHouses())
         for (int plan = 0; plan < PLAN_COUNT; ++plan) {
             CalculatePlan(*doc, plan);
-            const auto want = oracle::CalcDesumi(doc->model, doc->editor, plan);
+            const auto want = oracle::CalcDesumi(doc->model, doc->grid, plan);
             for (int f = 0; f < static_cast<int>(want.size()); ++f) {
                 int differ = 0;
                 for (int x = 0; x < GRID_LINES; ++x)
                     for (int y = 0; y < GRID_LINES; ++y) {
-                        const int got = doc->editor.desumiMap[plan][f][x][y];
+                        const int got = doc->grid.desumiMap[plan][f][x][y];
                         const int code =
                             want[static_cast<std::size_t>(f)][static_cast<std::size_t>(x * GRID_LINES + y)];
                         if (got != code && differ++ == 0)

@@ -26,10 +26,11 @@ struct CentreHouse {
 
     CentreHouse() {
         EditorState& e = doc->editor;
+        GridState& g = doc->grid;
         e.curPlan = 1;
         e.curFloor = 1;
-        e.firstMainLine[0] = 1;
-        e.firstMainLine[1] = 5;
+        g.firstMainLine[0] = 1;
+        g.firstMainLine[1] = 5;
         Mass(2.0, 1.0);
     }
     void Mass(double x, double y) {

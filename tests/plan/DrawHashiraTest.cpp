@@ -43,7 +43,7 @@ TEST(DrawHashiraTest, DiscsCrossAndRing) {
     HashiraRec h = Column(2, 2, HASHIRA_TOOSHI_23, 2, 1);
     h.rekka = REKKA_BUBUN;
     Add(*doc, 0, 0, h);
-    doc->editor.desumiMap[0][0][2][2] = DESUMI_REGION + DesumiColumnCode(HASHIRA_TOOSHI_23, 2);
+    doc->grid.desumiMap[0][0][2][2] = DESUMI_REGION + DesumiColumnCode(HASHIRA_TOOSHI_23, 2);
     Metafile m;
     DrawHashira(m, *doc);
     const auto ellipses = m.Of(Metafile::Op::Ellipse);
@@ -60,7 +60,7 @@ TEST(DrawHashiraTest, DiscsCrossAndRing) {
     // Centre 1.82 × 53 = 96.46: L = 91, R = 101; ring box (86, 86)–(107, 107), starting and ending at (86, 86).
     EXPECT_EQ(arcs[0].points, (std::vector<Point>{{86, 86}, {107, 107}, {86, 86}, {86, 86}}));
     // A column where no region lies (code below 16) gets no cross.
-    doc->editor.desumiMap[0][0][2][2] = DesumiColumnCode(HASHIRA_TOOSHI_23, 2);
+    doc->grid.desumiMap[0][0][2][2] = DesumiColumnCode(HASHIRA_TOOSHI_23, 2);
     Metafile open;
     DrawHashira(open, *doc);
     EXPECT_TRUE(open.Of(Metafile::Op::Line).empty());

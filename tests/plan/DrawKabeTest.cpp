@@ -198,7 +198,8 @@ TEST(DrawKabeTest, SideBands) {
     auto doc = StartedDocument();
     doc->overview.qeHou = 1;
     EditorState& e = doc->editor;
-    e.dataRange[0] = 2, e.dataRange[1] = 4, e.dataRange[2] = 2, e.dataRange[3] = 4;
+    GridState& g = doc->grid;
+    g.dataRange[0] = 2, g.dataRange[1] = 4, g.dataRange[2] = 2, g.dataRange[3] = 4;
     StrengthResults& s = doc->strength;
     for (auto& side : s.edgeKabeKind)
         for (int& cell : side[0][0])

@@ -40,7 +40,8 @@ TEST(DrawToorishinTest, GridCirclesLabelsAndDimensionsAroundTheUsedExtent) {
     RecordingMainWindowPort port;
     auto doc = StartedDocument(port); // 0.91 m grid, 1/75: 53 px per metre
     EditorState& e = doc->editor;
-    e.dataRange[0] = 2, e.dataRange[1] = 4, e.dataRange[2] = 3, e.dataRange[3] = 4;
+    GridState& g = doc->grid;
+    g.dataRange[0] = 2, g.dataRange[1] = 4, g.dataRange[2] = 3, g.dataRange[3] = 4;
     Metafile m;
     DrawToorishin(m, *doc);
     // X: circles X0, X1, X2 with two dimensions between them; Y from the bottom: Y0, Y1 with one dimension, turned
@@ -62,11 +63,12 @@ TEST(DrawToorishinTest, NoGridAnnotationsForAnExtentOfOneLineOrAtSmallScales) {
     RecordingMainWindowPort port;
     auto doc = StartedDocument(port);
     EditorState& e = doc->editor;
-    e.dataRange[0] = 2, e.dataRange[1] = 2, e.dataRange[2] = 3, e.dataRange[3] = 8;
+    GridState& g = doc->grid;
+    g.dataRange[0] = 2, g.dataRange[1] = 2, g.dataRange[2] = 3, g.dataRange[3] = 8;
     Metafile m;
     DrawToorishin(m, *doc);
     EXPECT_TRUE(m.records().empty());
-    e.dataRange[1] = 4;
+    g.dataRange[1] = 4;
     e.scaleDenom = 150;
     e.pixPerMetre = 26;
     DrawToorishin(m, *doc);
@@ -94,7 +96,8 @@ TEST(DrawToorishinTest, GridAnnotationsOutsideTheDrawnAreaAreLeftOut) {
     RecordingMainWindowPort port;
     auto doc = StartedDocument(port);
     EditorState& e = doc->editor;
-    e.dataRange[0] = 2, e.dataRange[1] = 40, e.dataRange[2] = 3, e.dataRange[3] = 30;
+    GridState& g = doc->grid;
+    g.dataRange[0] = 2, g.dataRange[1] = 40, g.dataRange[2] = 3, g.dataRange[3] = 30;
     Metafile whole, all, part;
     DrawToorishin(whole, *doc);
     const SheetArea everything{0, 0, 5000, 5000};

@@ -17,8 +17,9 @@ TEST(PlanViewTest, LayersInTheRepaintsOrderCutToTheArea) {
     RecordingMainWindowPort port;
     auto doc = StartedDocument(port); // 0.91 m grid, 1/75: 53 px per metre
     EditorState& e = doc->editor;
-    e.dataRange[0] = 2, e.dataRange[1] = 4, e.dataRange[2] = 3, e.dataRange[3] = 4;
-    e.firstMainLine[0] = 2, e.firstMainLine[1] = 3; // the centres measured from (1.82 m, 2.73 m)
+    GridState& g = doc->grid;
+    g.dataRange[0] = 2, g.dataRange[1] = 4, g.dataRange[2] = 3, g.dataRange[3] = 4;
+    g.firstMainLine[0] = 2, g.firstMainLine[1] = 3; // the centres measured from (1.82 m, 2.73 m)
     StrengthResults& s = doc->strength;
     s.centreOfMass[0][0][0] = 0.5, s.centreOfMass[1][0][0] = -0.5;
     s.rigidityCentre[0][0][0][0] = 0.2, s.rigidityCentre[1][0][0][0] = -0.8;

@@ -25,6 +25,7 @@ function(layer_of path out)
     endforeach()
     set(${out} ${level} PARENT_SCOPE)
 endfunction()
+
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(wrong 0)
 foreach(source ${sources})

@@ -31,7 +31,7 @@ int Calc(const std::vector<std::string>& args) {
     std::cout << "{\n";
     WriteStrengthJson(doc->strength, std::cout);
     std::cout << ",\n";
-    WriteKabeJson(doc->strength, doc->model, doc->editor.desumiMap, std::cout);
+    WriteKabeJson(doc->strength, doc->model, doc->grid.desumiMap, std::cout);
     std::cout << ",\n";
     WriteEvalJson(*doc, std::cout);
     std::cout << "\n}\n";

@@ -79,11 +79,12 @@ QImage PlanPicture(const Document& doc) {
     const Model& m = doc.model;
     const EditorState& e = doc.editor;
     const double ppm = e.pixPerMetre;
-    const bool empty = e.dataRange[0] > e.dataRange[1] || e.dataRange[2] > e.dataRange[3];
-    const double x0 = empty ? 0.0 : m.toorishinX[e.dataRange[0]] - 3.0;
-    const double x1 = empty ? 20.0 : m.toorishinX[e.dataRange[1]] + 1.0;
-    const double y0 = empty ? 0.0 : m.toorishinY[e.dataRange[2]] - 1.0;
-    const double y1 = empty ? 20.0 : m.toorishinY[e.dataRange[3]] + 3.0;
+    const int* range = doc.grid.dataRange;
+    const bool empty = range[0] > range[1] || range[2] > range[3];
+    const double x0 = empty ? 0.0 : m.toorishinX[range[0]] - 3.0;
+    const double x1 = empty ? 20.0 : m.toorishinX[range[1]] + 1.0;
+    const double y0 = empty ? 0.0 : m.toorishinY[range[2]] - 1.0;
+    const double y1 = empty ? 20.0 : m.toorishinY[range[3]] + 3.0;
     const int sheetWidth = static_cast<int>(m.toorishinX[GRID_LINES - 1] * ppm);
     const int sheetHeight = static_cast<int>(m.toorishinY[GRID_LINES - 1] * ppm);
     // The grid's annotations are drawn outside the used extent and must be in the picture whole.

@@ -4,6 +4,7 @@
 #include "editor/ToolDialogs.h"
 #include "platform/qt/WindowFit.h"
 #include "state/EditorState.h"
+#include "state/GridState.h"
 
 void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window) {
     if (mode < 0 || mode >= INPUT_MODE_COUNT || !dialog)
@@ -15,7 +16,7 @@ void ToolDialogFrame::Register(InputMode mode, QWidget* dialog, QWidget* window)
     dialogs_[mode] = dialog;
 }
 
-void ToolDialogFrame::Show(const Model& m, EditorState& e, QWidget* view, QWidget* sheet) {
+void ToolDialogFrame::Show(const Model& m, EditorState& e, const GridState& g, QWidget* view, QWidget* sheet) {
     const ToolDialogSteps steps = ShowToolDialogSteps(e);
     for (int i = 0; i < steps.hideCount; ++i)
         if (QWidget* d = dialog(steps.hide[i]))
@@ -31,7 +32,7 @@ void ToolDialogFrame::Show(const Model& m, EditorState& e, QWidget* view, QWidge
     const ToolDialogFrameRec frame{viewAt.x(),  viewAt.y(),  view->width(), view->height(),
                                    sheetAt.x(), sheetAt.y(), size.width(),  size.height()};
     int left = 0, top = 0;
-    if (PlaceToolDialog(m, e, steps.show, frame, left, top))
+    if (PlaceToolDialog(m, e, g, steps.show, frame, left, top))
         shown->move(left, top);
     shown->raise();
 }

@@ -7,6 +7,7 @@
 #include "state/InputMode.h"
 
 struct EditorState;
+struct GridState;
 struct Model;
 
 class ToolDialogFrame {
@@ -15,7 +16,7 @@ public:
     void Register(InputMode mode, QWidget* dialog, QWidget* window);
     // Hides the other modes' dialogs and shows the one of e.inputMode; view is the plan view's visible part and
     // sheet the plan view.
-    void Show(const Model& m, EditorState& e, QWidget* view, QWidget* sheet);
+    void Show(const Model& m, EditorState& e, const GridState& g, QWidget* view, QWidget* sheet);
     QWidget* dialog(int mode) const { return mode >= 0 && mode < INPUT_MODE_COUNT ? dialogs_[mode] : nullptr; }
 
 private:

@@ -53,7 +53,9 @@ public:
     void Register(InputMode mode, QWidget* dialog, QWidget* window) { frame_.Register(mode, dialog, window); }
     // Hides the other modes' dialogs and shows the one of e.inputMode; view is the plan view's visible part and
     // sheet the plan view.
-    void Show(const Model& m, EditorState& e, QWidget* view, QWidget* sheet) { frame_.Show(m, e, view, sheet); }
+    void Show(const Model& m, EditorState& e, const GridState& g, QWidget* view, QWidget* sheet) {
+        frame_.Show(m, e, g, view, sheet);
+    }
     QWidget* dialog(int mode) const { return frame_.dialog(mode); }
 
 private:

@@ -316,11 +316,11 @@ void TyotarimuForm::FileOpen1Execute() {
 void TyotarimuForm::AfterOpen(bool showOverview) {
     EditorState& e = doc_.editor;
     e.toorishinCheckOnce = 1;
-    if (CalcDataRange(doc_.model, e).kind == TOORISHIN_BROKEN)
+    if (CalcDataRange(doc_.model, e, doc_.grid).kind == TOORISHIN_BROKEN)
         prompter().Ask(TOORISHIN_BROKEN_TEXT, TOORISHIN_BROKEN_CAPTION, PromptIcon::Error, PromptButtons::Ok);
     // The view to the middle of the sheet, then the offer to move the data there.
     CentreView();
-    CentreData(doc_, *this, prompter(), e.dataRange);
+    CentreData(doc_, *this, prompter(), doc_.grid.dataRange);
     ApplyScale();
     SelectPlanRadio(e.curPlan);
     PlanClick(e.curPlan);

@@ -56,7 +56,7 @@ void TyotarimuForm::RegisterToolDialog(InputMode mode, QWidget* dialog) {
 void TyotarimuForm::ShowToolDialog() {
     // The column dialog shows the kind the steps set back to.
     tools_.DhashiraDlg->Rkuda->setChecked(true);
-    tools_.Show(doc_.model, doc_.editor, Gamen->viewport(), Sheet);
+    tools_.Show(doc_.model, doc_.editor, doc_.grid, Gamen->viewport(), Sheet);
 }
 
 void TyotarimuForm::ShowResultLabels(const ResultLabels& labels) {

@@ -28,7 +28,7 @@ bool RangeEmpty(const int* range) {
 // The fit of the used grid range alone.
 ReportPlanFit RangeFit(const Document& doc, ReportPlanMode mode, double scale) {
     const Model& m = doc.model;
-    const int* range = doc.editor.dataRange;
+    const int* range = doc.grid.dataRange;
     const int minX = RangeIndex(range[0]), maxX = RangeIndex(range[1]);
     const int minY = RangeIndex(range[2]), maxY = RangeIndex(range[3]);
     ReportPlanFit f{};
@@ -53,7 +53,7 @@ ReportPlanFit RangeFit(const Document& doc, ReportPlanMode mode, double scale) {
 // 175 pu across and up from 155 pu.
 PlanReach RangeReach(const Document& doc, const ReportPlanFit& f) {
     const Model& m = doc.model;
-    const int* range = doc.editor.dataRange;
+    const int* range = doc.grid.dataRange;
     const BoxBounds area = PlanDrawingArea(f);
     return {GridX(m, RangeIndex(range[0])), GridY(m, RangeIndex(range[2])), GridX(m, RangeIndex(range[1])),
             GridY(m, RangeIndex(range[3])), area.left - f.At(25.0),         area.top - f.At(5.0),
@@ -126,7 +126,7 @@ ReportPlanFit FitReportPlan(const Document& doc, ReportPlanMode mode, double sca
     const ReportPlanFit range = RangeFit(doc, mode, scale);
     const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     std::vector<PlanReach> reach;
-    if (!RangeEmpty(doc.editor.dataRange))
+    if (!RangeEmpty(doc.grid.dataRange))
         reach.push_back(RangeReach(doc, range));
     // Every storey of the plan counts, so that all its sheets share one scale.
     if (mode == PLAN_MODE_KEISAN1)

@@ -134,7 +134,7 @@ void YLines(Canvas& c, ReportPlan& p, int minY, int maxY, int maxX) {
 } // namespace
 
 void DrawReportGrid(Canvas& c, ReportPlan& p) {
-    const int* range = p.doc.editor.dataRange;
+    const int* range = p.doc.grid.dataRange;
     // Lines outside the used range are not drawn; an empty range (minimum above maximum) draws none.
     const int minX = std::max(range[0], 0), maxX = std::min(range[1], GRID_LINES - 1);
     const int minY = std::max(range[2], 0), maxY = std::min(range[3], GRID_LINES - 1);

@@ -20,7 +20,7 @@ constexpr int KANAMONO_KINDS = 3;  // <３kN, ≧３kN, 告示
 constexpr double RE_LIMIT = 0.15;
 
 int NodeCode(const ReportPlan& p, const HashiraRec& h) {
-    return p.doc.editor.desumiMap[p.plan][p.floor][h.x][h.y];
+    return p.doc.grid.desumiMap[p.plan][p.floor][h.x][h.y];
 }
 
 bool Breaking(const Document& doc, int plan, int floor, int i) {
@@ -65,7 +65,7 @@ struct CentrePoint {
 
 CentrePoint FromMainLines(const ReportPlan& p, double x, double y) {
     const Model& m = p.doc.model;
-    const int fx = p.doc.editor.firstMainLine[0], fy = p.doc.editor.firstMainLine[1];
+    const int fx = p.doc.grid.firstMainLine[0], fy = p.doc.grid.firstMainLine[1];
     const double lineX = OnGrid(fx) ? GridX(m, fx) : 0.0, lineY = OnGrid(fy) ? GridY(m, fy) : 0.0;
     return {TruncPx((lineX + x - p.fit.x0) * p.fit.k), TruncPx((lineY - y - p.fit.y0) * p.fit.k)};
 }

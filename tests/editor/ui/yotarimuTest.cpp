@@ -434,7 +434,7 @@ TEST_F(MainWindowTest, ACommandLineHouseShowsWholeInTheFinalWindow) {
     ASSERT_EQ(prompter.asked().size(), 1u);
     EXPECT_EQ(prompter.asked()[0].caption, "データ位置の問い合わせ"); // answered Yes
     const Model& m = doc->model;
-    const int* r = doc->editor.dataRange; // min X, max X, min Y, max Y
+    const int* r = doc->grid.dataRange; // min X, max X, min Y, max Y
     const double ppm = doc->editor.pixPerMetre;
     // The names stand about a metre outside the used lines.
     const QRect house(

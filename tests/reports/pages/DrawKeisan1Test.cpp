@@ -172,7 +172,7 @@ TEST(DrawKeisan1Test, SamplesOfTheEntries) {
 TEST(DrawKeisan1Test, AnEmptyGridDrawsAtOneToFifty) {
     auto doc = House();
     Recalculate(*doc);
-    ASSERT_GT(doc->editor.dataRange[0], doc->editor.dataRange[1]);
+    ASSERT_GT(doc->grid.dataRange[0], doc->grid.dataRange[1]);
     PreviewTarget preview;
     DrawKeisan1(*doc, preview, 10.0, 1);
     // The legend's rigidity circle reaches 0.1 m at plan scale each way: at 20 mm per m, 20 units.

@@ -93,7 +93,7 @@ TEST(ReportPlanHashiraTest, MarksByAttribute) {
          2,
          BLACK},
         {"under a floor region: the diagonals",
-         [](OneColumn& t) { t.doc->editor.desumiMap[0][0][2][1] = -17; },
+         [](OneColumn& t) { t.doc->grid.desumiMap[0][0][2][1] = -17; },
          Op::Line,
          BLACK,
          PenStyle::Solid,

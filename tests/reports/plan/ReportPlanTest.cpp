@@ -45,7 +45,7 @@ TEST(ReportPlanTest, FitsTheLargerExtentAndCapsAtOneToFifty) {
     };
     for (const Case& c : cases) {
         auto doc = House(c.spacing);
-        std::copy(c.range, c.range + 4, doc->editor.dataRange);
+        std::copy(c.range, c.range + 4, doc->grid.dataRange);
         const ReportPlanFit f = FitReportPlan(*doc, c.mode, 10.0);
         EXPECT_NEAR(f.k, c.k, 1e-9) << c.what;
     }
@@ -73,7 +73,7 @@ TEST(ReportPlanTest, WhatLiesOutsideTheGridRangeIsFittedInOnThePlanningSheetOnly
     Add(*doc, 0, 0, line);
     for (int i = 0; i < GRID_LINES; ++i) // the range starts two metres right of the text's node
         doc->model.toorishinX[i] = i == 0 ? 0.0 : 2.0 + (i - 1) * 0.91;
-    doc->editor.dataRange[0] = 1, doc->editor.dataRange[1] = 11;
+    doc->grid.dataRange[0] = 1, doc->grid.dataRange[1] = 11;
     const double rangeK = 1500.0 / 9.1;
 
     const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0);

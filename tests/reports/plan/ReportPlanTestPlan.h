@@ -8,10 +8,10 @@
 // A started document on a grid of the given spacing whose used range is X 0..maxX and Y 0..maxY.
 inline std::unique_ptr<Document> PlanHouse(double spacing, int maxX, int maxY) {
     auto doc = House(spacing);
-    int* range = doc->editor.dataRange;
+    int* range = doc->grid.dataRange;
     range[0] = 0, range[1] = maxX, range[2] = 0, range[3] = maxY;
-    doc->editor.firstMainLine[0] = 0;
-    doc->editor.firstMainLine[1] = maxY;
+    doc->grid.firstMainLine[0] = 0;
+    doc->grid.firstMainLine[1] = maxY;
     return doc;
 }
 
