@@ -3,9 +3,9 @@
 // The corner-column map, the wall records and the wall-end codes are filled here as the earlier steps would.
 #include <benchmark/benchmark.h>
 
-#include "grid/Toorishin.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/SortHashira.h"
+#include "grid/Toorishin.h"
 #include "model/Reset.h"
 #include "state/Document.h"
 
@@ -77,16 +77,16 @@ std::unique_ptr<Document> FullHouse() {
 void BM_SortHashira(benchmark::State& state) {
     auto doc = FullHouse();
     for (auto _ : state) {
-        SortHashira(doc->model, doc->editor, doc->eval);
+        SortHashira(doc->model, doc->editor.curPlan, doc->eval);
         benchmark::DoNotOptimize(doc->eval.hashiraJunX[0][0][0]);
     }
 }
 
 void BM_CheckNchi(benchmark::State& state) {
     auto doc = FullHouse();
-    SortHashira(doc->model, doc->editor, doc->eval);
+    SortHashira(doc->model, doc->editor.curPlan, doc->eval);
     for (auto _ : state) {
-        CheckNchi(doc->model, doc->overview, doc->editor, doc->grid, doc->strength, doc->eval);
+        CheckNchi(doc->model, doc->overview, doc->editor.curPlan, doc->grid, doc->strength, doc->eval);
         benchmark::DoNotOptimize(doc->eval.hashiraKeisan[0][0][0].nchiX);
     }
 }

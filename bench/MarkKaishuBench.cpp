@@ -50,15 +50,15 @@ std::unique_ptr<Document> FullHouse() {
         }
     }
     doc->editor.curPlan = KAISHU1;
-    BuildKabeLists(m, doc->editor, doc->strength);
+    BuildKabeLists(m, doc->editor.curPlan, doc->strength);
     return doc;
 }
 
 void BM_MarkKaishuFullHouse(benchmark::State& state) {
     auto doc = FullHouse();
     for (auto _ : state) {
-        SetKaishuCautions(doc->model, doc->editor, doc->strength);
-        MarkKaishu(doc->model, doc->overview, doc->editor, doc->eval, doc->strength);
+        SetKaishuCautions(doc->model, doc->editor.curPlan, doc->strength);
+        MarkKaishu(doc->model, doc->overview, doc->editor.curPlan, doc->eval, doc->strength);
         benchmark::DoNotOptimize(doc->strength.kabeKeisan[KAISHU1][0][0][0].hokyouNo);
     }
 }

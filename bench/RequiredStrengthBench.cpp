@@ -48,7 +48,7 @@ std::unique_ptr<Document> FullHouse(int hitsuyouHou) {
 void BM_CalcRequiredStrength(benchmark::State& state) {
     auto doc = FullHouse(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength);
+        CalcRequiredStrength(doc->model, doc->overview, doc->editor.curPlan, doc->grid, doc->strength);
         benchmark::DoNotOptimize(doc->strength.qr[0][0]);
     }
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "editor/Recalculate.h"
-#include "grid/Toorishin.h"
 #include "engine/CalcDK.h"
+#include "grid/Toorishin.h"
 #include "model/ClearResults.h"
 #include "model/DataFile.h"
 #include "model/NewDocument.h"
@@ -122,14 +122,8 @@ void AfterLoad(Document& doc) {
 void CalcGenkyouOnce(Document& doc) {
     // A retrofit plan on screen is marked against the present state: calculate 現況 once too. A broken grid waits
     // for the first repaint, which puts it right and says so.
-    const int shown = doc.editor.curPlan;
-    if (shown != GENKYOU && CheckToorishin(doc.model).kind != TOORISHIN_BROKEN) {
-        const int checkOnce = doc.editor.toorishinCheckOnce; // the small-gap notice is still due on screen
-        doc.editor.curPlan = GENKYOU;
-        Recalculate(doc);
-        doc.editor.curPlan = shown;
-        doc.editor.toorishinCheckOnce = checkOnce;
-    }
+    if (doc.editor.curPlan != GENKYOU && CheckToorishin(doc.model).kind != TOORISHIN_BROKEN)
+        RecalculatePlan(doc, GENKYOU);
 }
 
 int OpenHouse(Document& doc, MainWindowPort& port, Prompter& prompter, const std::string& path, OpenFormats formats,

@@ -1,10 +1,8 @@
 // The calculation chain of a repaint.
 #include "editor/Recalculate.h"
 
-#include "grid/CalcDesumi.h"
 #include "editor/Hover.h"
 #include "editor/KabeIshou.h"
-#include "grid/Toorishin.h"
 #include "engine/CalcDiagnosis.h"
 #include "engine/KabeLists.h"
 #include "engine/RequiredStrength.h"
@@ -15,32 +13,44 @@
 #include "evaluation/MarkKaishu.h"
 #include "evaluation/ResultLabels.h"
 #include "evaluation/SortHashira.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"
 
-RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
+RecalcStatus RecalculatePlan(Document& doc, int plan) {
+    // The small-gap notice belongs to the plan on screen: a plan calculated behind it leaves the notice due.
+    const bool behind = plan != doc.editor.curPlan;
+    const int checkOnce = doc.editor.toorishinCheckOnce;
     RecalcStatus status{false, {}, false};
     status.gridReset = CalcDataRange(doc.model, doc.editor, doc.grid).kind == TOORISHIN_BROKEN;
     status.smallGapText = UpdateToorishinNames(doc.model, doc.editor, doc.grid);
-    SortHashira(doc.model, doc.editor, doc.eval);
-    CalcDesumi(doc.model, doc.editor, doc.grid, doc.strength);
+    SortHashira(doc.model, plan, doc.eval);
+    CalcDesumi(doc.model, plan, doc.grid, doc.strength);
     status.storeyHeightZero =
-        CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.grid, doc.strength).storeyHeightZero;
-    BuildKabeLists(doc.model, doc.editor, doc.strength);
-    CalcDiagnosis(doc);
-    CheckNchi(doc.model, doc.overview, doc.editor, doc.grid, doc.strength, doc.eval);
-    CalcEKfl(doc);
+        CalcRequiredStrength(doc.model, doc.overview, plan, doc.grid, doc.strength).storeyHeightZero;
+    BuildKabeLists(doc.model, plan, doc.strength);
+    CalcDiagnosis(doc, plan);
+    CheckNchi(doc.model, doc.overview, plan, doc.grid, doc.strength, doc.eval);
+    CalcEKfl(doc, plan);
     // The weight method's Qr comes from CalcAi, after the diagnosis: the diagnosis's steps that read Qr are taken
     // again with it, against the centre of mass the diagnosis used, which CalcAi replaces.
-    const DiagnosisCentre diagnosisCentre = KeepDiagnosisCentre(doc.strength, doc.editor.curPlan);
-    if (CalcAi(doc.model, doc.overview, doc.editor, doc.grid, doc.strength))
+    const DiagnosisCentre diagnosisCentre = KeepDiagnosisCentre(doc.strength, plan);
+    if (CalcAi(doc.model, doc.overview, plan, doc.grid, doc.strength))
         status.storeyHeightZero = true;
     if (doc.overview.hitsuyouHou == 0)
-        RecalcQrShares(doc.model, doc.overview, doc.editor, doc.grid, diagnosisCentre, doc.strength);
-    JudgeScores(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
-    MarkKaishu(doc.model, doc.overview, doc.editor, doc.eval, doc.strength);
-    port.ShowResultLabels(MakeResultLabels(doc));
+        RecalcQrShares(doc.model, doc.overview, plan, doc.grid, diagnosisCentre, doc.strength);
+    JudgeScores(doc.model, doc.overview, plan, doc.strength, doc.eval);
+    MarkKaishu(doc.model, doc.overview, plan, doc.eval, doc.strength);
+    if (behind)
+        doc.editor.toorishinCheckOnce = checkOnce;
+    return status;
+}
+
+RecalcStatus Recalculate(Document& doc, MainWindowPort& port) {
+    const RecalcStatus status = RecalculatePlan(doc, doc.editor.curPlan);
+    port.ShowResultLabels(MakeResultLabels(doc, doc.editor.curPlan));
     return status;
 }
 

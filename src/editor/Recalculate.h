@@ -16,10 +16,14 @@ struct RecalcStatus {
     bool storeyHeightZero;    // every storey height of the plan on screen is 0
 };
 
-// Runs the chain for the plan on screen; the result labels of the evaluation go to port.
+// RecalculatePlan for the plan on screen; the result labels of the evaluation go to port.
 RecalcStatus Recalculate(Document& doc, MainWindowPort& port);
 // The same for callers without a window (the tools, the tests): the result labels go nowhere.
 RecalcStatus Recalculate(Document& doc);
+// The chain for a given plan, the one on screen or one behind it (a retrofit plan is marked against 現況's
+// results): that plan's results are renewed and the labels on screen are not touched. A plan behind the screen
+// leaves the small-gap notice due for the screen.
+RecalcStatus RecalculatePlan(Document& doc, int plan);
 
 // The messages of a status, in the order the chain raised them.
 void ShowRecalcStatus(const RecalcStatus& status, Prompter& prompter);

@@ -225,13 +225,11 @@ void ClearFloorResults(int plan, StrengthResults& r) {
             r.pw[s][plan][f] = r.regionWallAmount[s][plan][f] = r.pwSnow[s][plan][f] = 0.0;
 }
 
-void CalcDiagnosis(Document& doc) {
+void CalcDiagnosis(Document& doc, int plan) {
     const Model& m = doc.model;
     const Overview& o = doc.overview;
-    const EditorState& e = doc.editor;
     const GridState& grid = doc.grid;
     StrengthResults& r = doc.strength;
-    const int plan = e.curPlan;
     if (!OnPlan(plan))
         return;
     const int floors = StoreyCount(m, plan);
@@ -259,21 +257,21 @@ void CalcDiagnosis(Document& doc) {
     // the columns count first, on a floor without walls too.
     for (int f = 0; f < floors; ++f) {
         if (o.houhou == 1)
-            AddHashiraSums(m, e, grid, f, r, doc.eval);
+            AddHashiraSums(m, plan, grid, f, r, doc.eval);
         const KabeFloor& kf = walls[f];
         if (kf.count == 0)
             continue;
         for (int i = 0; i < kf.count; ++i) {
-            CalcKabeCases(m, o, e, grid, kf, i, r);
-            AddKabeSums(m, o, e, grid, f, i, r);
+            CalcKabeCases(m, o, grid, kf, i, r);
+            AddKabeSums(m, o, plan, grid, f, i, r);
         }
         for (int v = 0; v < LOAD_VARIANTS; ++v)
-            CalcFloorVariant(m, o, e, grid, f, v, r, doc.eval);
+            CalcFloorVariant(m, o, plan, grid, f, v, r, doc.eval);
         if (o.houhou == 1)
-            AddHashiraPw(m, o, e, f, doc.eval, r);
-        AddQuarterStrips(m, o, e, f, r);
+            AddHashiraPw(m, o, plan, f, doc.eval, r);
+        AddQuarterStrips(m, o, plan, f, r);
     }
-    CalcRigidityRatio(m, o, e, r);
+    CalcRigidityRatio(m, o, plan, r);
 }
 
 DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan) {
@@ -286,16 +284,15 @@ DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan) {
     return c;
 }
 
-void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
-                    const DiagnosisCentre& centre, StrengthResults& r) {
-    const int plan = e.curPlan;
+void RecalcQrShares(const Model& m, const Overview& o, int plan, const GridState& grid, const DiagnosisCentre& centre,
+                    StrengthResults& r) {
     if (!OnPlan(plan))
         return;
     for (int f = 0; f < StoreyCount(m, plan); ++f) {
         if (UsedCount(m.kabeCount[plan][f], MAX_KABE) == 0)
             continue; // a floor without walls has no line shares
         for (int v = 0; v < LOAD_VARIANTS; ++v)
-            CalcLineQr(m, o, e, grid, f, v, centre.g[0][f], centre.g[1][f], r);
+            CalcLineQr(m, o, plan, grid, f, v, centre.g[0][f], centre.g[1][f], r);
     }
-    CalcRigidityRatio(m, o, e, r);
+    CalcRigidityRatio(m, o, plan, r);
 }

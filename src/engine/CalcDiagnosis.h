@@ -9,7 +9,6 @@
 struct Document;
 struct Model;
 struct Overview;
-struct EditorState;
 struct GridState;
 class KabeFloor;
 struct StrengthResults;
@@ -17,9 +16,9 @@ struct StrengthResults;
 // Brace level of a brace-table row, for the wall-end codes of the column-joint check.
 inline constexpr int SUJI_LEVEL[15] = {0, 0, 0, 0, 2, 2, 4, 4, 6, 0, 0, 0, 0, 0, 0};
 
-// Runs the phases in their order for floors 0..top of curPlan; reads desumiMap and relies on CalcDesumi having
+// Runs the phases in their order for floors 0..top of plan; reads desumiMap and relies on CalcDesumi having
 // cleared kabeTanbu in the same run, and on the wall lists and the required strength of the same run.
-void CalcDiagnosis(Document& doc);
+void CalcDiagnosis(Document& doc, int plan);
 
 // The phases one by one, for the tests.
 void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r);
@@ -40,5 +39,5 @@ DiagnosisCentre KeepDiagnosisCentre(const StrengthResults& r, int plan);
 // Under the weight method the required strength is known only after the diagnosis. These are the diagnosis's steps
 // that read it, taken again with it: the line shares of every floor with walls (against the centre of mass the
 // diagnosis used) and the rigidity ratio with Fs. Nothing else of the diagnosis depends on Qr.
-void RecalcQrShares(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
-                    const DiagnosisCentre& centre, StrengthResults& r);
+void RecalcQrShares(const Model& m, const Overview& o, int plan, const GridState& grid, const DiagnosisCentre& centre,
+                    StrengthResults& r);

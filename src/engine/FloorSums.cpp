@@ -28,9 +28,9 @@ Origin OriginOf(const Model& m, const GridState& grid) {
 
 // The column terms of one torsion sum about (xs, ys), written into the column's record of the same kind.
 template <class Rec>
-void ColumnTorsion(const Model& m, const EditorState& e, const GridState& grid, int floor, double xs, double ys,
+void ColumnTorsion(const Model& m, int plan, const GridState& grid, int floor, double xs, double ys,
                    const EvalResults& ev, Rec* recs, double& ix, double& iy) {
-    const int p = e.curPlan;
+    const int p = plan;
     const Origin o = OriginOf(m, grid);
     for (int k = 0; k < UsedCount(m.hashiraCount[p][floor], MAX_HASHIRA); ++k) {
         const HashiraRec& h = m.hashira[p][floor][k];
@@ -97,9 +97,9 @@ void Torsion(const Model& m, const GridState& grid, const KabeRec& w, Rec& block
 
 } // namespace
 
-void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, int floor, int i,
+void AddKabeSums(const Model& m, const Overview& o, int plan, const GridState& grid, int floor, int i,
                  StrengthResults& r) {
-    const int p = e.curPlan;
+    const int p = plan;
     const KabeRec& w = m.kabe[p][floor][i];
     if (!KabeOnGrid(w))
         return;
@@ -171,9 +171,9 @@ void AddKabeSums(const Model& m, const Overview& o, const EditorState& e, const 
     }
 }
 
-void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, int floor, int v,
+void CalcFloorVariant(const Model& m, const Overview& o, int plan, const GridState& grid, int floor, int v,
                       StrengthResults& r, EvalResults& ev) {
-    const int p = e.curPlan, f = floor;
+    const int p = plan, f = floor;
     const int cx = VARIANT_X_CASE[v], cy = VARIANT_Y_CASE[v];
     const int walls = UsedCount(m.kabeCount[p][f], MAX_KABE);
 
@@ -189,7 +189,7 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, c
 
     // Torsional stiffness about the centre of rigidity, the columns first.
     if (o.houhou == 1)
-        AddHashiraTorsion(m, e, grid, f, v, r, ev);
+        AddHashiraTorsion(m, plan, grid, f, v, r, ev);
     double ix = r.torsionI[0][p][f][v], iy = r.torsionI[1][p][f][v];
     for (int i = 0; i < walls; ++i) {
         const KabeRec& w = m.kabe[p][f][i];
@@ -210,7 +210,7 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, c
     EccentricityRatio(ey, rex, o.tairyokuNashiHenshin, r.re[0][p][f][v], r.fep[0][p][f][v]);
     EccentricityRatio(ex, rey, o.tairyokuNashiHenshin, r.re[1][p][f][v], r.fep[1][p][f][v]);
 
-    CalcLineQr(m, o, e, grid, f, v, gx, gy, r);
+    CalcLineQr(m, o, plan, grid, f, v, gx, gy, r);
 
     if (o.snowDepth == 0.0)
         return;
@@ -223,7 +223,7 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, c
     r.eccentricitySnow[0][p][f][v] = exS;
     r.eccentricitySnow[1][p][f][v] = eyS;
     if (o.houhou == 1)
-        AddHashiraTorsionSnow(m, e, grid, f, v, r, ev);
+        AddHashiraTorsionSnow(m, plan, grid, f, v, r, ev);
     double ixS = r.torsionISnow[0][p][f][v], iyS = r.torsionISnow[1][p][f][v];
     for (int i = 0; i < walls; ++i) {
         const KabeRec& w = m.kabe[p][f][i];
@@ -243,9 +243,9 @@ void CalcFloorVariant(const Model& m, const Overview& o, const EditorState& e, c
     EccentricityRatio(exS, reyS, o.tairyokuNashiHenshin, r.reSnow[1][p][f][v], r.fepSnow[1][p][f][v]);
 }
 
-void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, int floor, int v,
-                double gx, double gy, StrengthResults& r) {
-    const int p = e.curPlan, f = floor;
+void CalcLineQr(const Model& m, const Overview& o, int plan, const GridState& grid, int floor, int v, double gx,
+                double gy, StrengthResults& r) {
+    const int p = plan, f = floor;
     const double xs = r.rigidityCentre[0][p][f][v], ys = r.rigidityCentre[1][p][f][v];
     const double kr = r.kr[p][f][v];
     // Share of Qr on each grid line: by stiffness, raised for the eccentricity (rule A) or by the line's distance
@@ -298,9 +298,8 @@ void CalcLineQr(const Model& m, const Overview& o, const EditorState& e, const G
         }
 }
 
-void AddHashiraSums(const Model& m, const EditorState& e, const GridState& grid, int floor, StrengthResults& r,
-                    EvalResults& ev) {
-    const int p = e.curPlan;
+void AddHashiraSums(const Model& m, int plan, const GridState& grid, int floor, StrengthResults& r, EvalResults& ev) {
+    const int p = plan;
     const Origin origin = OriginOf(m, grid);
     for (int k = 0; k < UsedCount(m.hashiraCount[p][floor], MAX_HASHIRA); ++k) {
         const HashiraRec& h = m.hashira[p][floor][k];
@@ -325,16 +324,16 @@ void AddHashiraSums(const Model& m, const EditorState& e, const GridState& grid,
     }
 }
 
-void AddHashiraTorsion(const Model& m, const EditorState& e, const GridState& grid, int floor, int v,
-                       StrengthResults& r, EvalResults& ev) {
-    const int p = e.curPlan;
-    ColumnTorsion(m, e, grid, floor, r.rigidityCentre[0][p][floor][v], r.rigidityCentre[1][p][floor][v], ev,
+void AddHashiraTorsion(const Model& m, int plan, const GridState& grid, int floor, int v, StrengthResults& r,
+                       EvalResults& ev) {
+    const int p = plan;
+    ColumnTorsion(m, plan, grid, floor, r.rigidityCentre[0][p][floor][v], r.rigidityCentre[1][p][floor][v], ev,
                   ev.hashiraKeisan[p][floor], r.torsionI[0][p][floor][v], r.torsionI[1][p][floor][v]);
 }
 
-void AddHashiraTorsionSnow(const Model& m, const EditorState& e, const GridState& grid, int floor, int v,
-                           StrengthResults& r, EvalResults& ev) {
-    const int p = e.curPlan;
-    ColumnTorsion(m, e, grid, floor, r.rigidityCentreSnow[0][p][floor][v], r.rigidityCentreSnow[1][p][floor][v], ev,
+void AddHashiraTorsionSnow(const Model& m, int plan, const GridState& grid, int floor, int v, StrengthResults& r,
+                           EvalResults& ev) {
+    const int p = plan;
+    ColumnTorsion(m, plan, grid, floor, r.rigidityCentreSnow[0][p][floor][v], r.rigidityCentreSnow[1][p][floor][v], ev,
                   ev.hashiraKeisanSnow[p][floor], r.torsionISnow[0][p][floor][v], r.torsionISnow[1][p][floor][v]);
 }

@@ -45,8 +45,7 @@ template <class At> bool ThroughColumnBeyond(const Overview& o, int from, int to
 
 } // namespace
 
-int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const KabeFloor& kf,
-                 int i) {
+int CalcSetsugou(const Model& m, const Overview& o, const GridState& grid, const KabeFloor& kf, int i) {
     const KabeRec& w = m.kabe[kf.plan][kf.floor][i];
     if (!OnGrid(w.x1) || !OnGrid(w.y1) || !OnGrid(w.x2) || !OnGrid(w.y2))
         return 3;
@@ -114,8 +113,8 @@ int CalcKiso(const Model& m, const Overview& o, int plan, int i) {
     return o.kisoShu;
 }
 
-void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const KabeFloor& kf,
-                   int i, StrengthResults& r) {
+void CalcKabeCases(const Model& m, const Overview& o, const GridState& grid, const KabeFloor& kf, int i,
+                   StrengthResults& r) {
     const int plan = kf.plan, floor = kf.floor;
     const KabeRec& w = m.kabe[plan][floor][i];
     KabeKeisanRec(&blocks)[LOAD_VARIANTS] = r.kabeKeisan[plan][floor][i];
@@ -129,7 +128,7 @@ void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, cons
     const int direction[LOAD_VARIANTS] = {0, deltaX >= 0 ? 1 : 2, deltaX < 0 ? 1 : 2, deltaY >= 0 ? 1 : 2,
                                           deltaY < 0 ? 1 : 2};
 
-    wall.setsugou = CalcSetsugou(m, o, e, grid, kf, i);
+    wall.setsugou = CalcSetsugou(m, o, grid, kf, i);
 
     const int cls = wall.kabeClass % 8;
     const bool opening = cls != KABE_CLASS_MUKAIKOU && cls != KABE_CLASS_ZENKAIKOU;

@@ -4,7 +4,6 @@
 
 struct Model;
 struct Overview;
-struct EditorState;
 struct GridState;
 struct StrengthResults;
 class KabeFloor;
@@ -22,8 +21,7 @@ inline constexpr double REKKA_KEISU[2][12] = {
 
 // 接合部 I..IV (0..3) of wall i of the floor: the weaker hardware of its end columns, and IV in place of III
 // unless through columns stand beyond both its ends.
-int CalcSetsugou(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const KabeFloor& kf,
-                 int i);
+int CalcSetsugou(const Model& m, const Overview& o, const GridState& grid, const KabeFloor& kf, int i);
 
 // KisoKind under wall i of the ground floor of the plan on screen: the building's class, or that of the first
 // foundation record the wall stands on.
@@ -31,5 +29,5 @@ int CalcKiso(const Model& m, const Overview& o, int plan, int i);
 
 // Fills the case blocks of wall i (and its snow twins while there is a snow depth). The geometry and classes of
 // the wall phase must stand in its block 0.
-void CalcKabeCases(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const KabeFloor& kf,
-                   int i, StrengthResults& r);
+void CalcKabeCases(const Model& m, const Overview& o, const GridState& grid, const KabeFloor& kf, int i,
+                   StrengthResults& r);

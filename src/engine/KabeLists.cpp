@@ -144,8 +144,7 @@ void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, b
 
 } // namespace
 
-void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r) {
-    const int plan = e.curPlan;
+void BuildKabeLists(const Model& m, int plan, StrengthResults& r) {
     if (!OnPlan(plan))
         return;
     for (int f = 0; f < StoreyCount(m, plan); ++f) {

@@ -7,7 +7,6 @@
 #include "state/Model.h"
 
 struct Overview;
-struct EditorState;
 struct GridState;
 struct StrengthResults;
 
@@ -103,7 +102,7 @@ int NextInLine(const KabeFloor& kf, int skipWall, int end, int x, int y, double 
 }
 
 // Sorts the walls of every floor of the plan on screen that has walls into the X and Y lists.
-void BuildKabeLists(const Model& m, const EditorState& e, StrengthResults& r);
+void BuildKabeLists(const Model& m, int plan, StrengthResults& r);
 
 // Follows the line of walls that continue past one end (1 the start, toward smaller X; 2 the end) of the wall
 // skipWall, whose normalised ends and slope are given. Returns 1 when a through column stands at an end met.

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/Toorishin.h"
 #include "engine/EngineMath.h"
+#include "grid/Toorishin.h"
 #include "state/Overview.h"
 
 KabeYouso KabeYousoOf(const KabeRec& w, double length, int direction, int floor, int faceFlag1, int faceFlag2) {
@@ -171,26 +171,26 @@ double ElementSum(const Model& m, const Overview& o, int plan, const KabeYouso& 
 
 } // namespace
 
-double CalcKabeStrength(const Model& m, const Overview& o, int curPlan, const KabeYouso& a) {
-    double result = ElementSum(m, o, curPlan, a, Column::Tairyoku);
+double CalcKabeStrength(const Model& m, const Overview& o, int plan, const KabeYouso& a) {
+    double result = ElementSum(m, o, plan, a, Column::Tairyoku);
     // A wall whose every element is unknown counts a fixed value in the general method.
     if (o.shindanHou == 2 && AllFumei(a) && LengthCarriesPanel(a.length))
         result = 2.0;
     return std::min(result, GeneralMethod(o) ? 10.0 : 14.0);
 }
 
-double CalcKabeStiffness(const Model& m, const Overview& o, int curPlan, const KabeYouso& a) {
+double CalcKabeStiffness(const Model& m, const Overview& o, int plan, const KabeYouso& a) {
     if (GeneralMethod(o)) {
-        double result = CalcKabeStrength(m, o, curPlan, a);
+        double result = CalcKabeStrength(m, o, plan, a);
         if (o.shindanHou == 2 && AllFumei(a))
             result = 2.0;
         return result;
     }
-    return ElementSum(m, o, curPlan, a, Column::Gousei);
+    return ElementSum(m, o, plan, a, Column::Gousei);
 }
 
-double CalcKabeBairitsu(const Model& m, const Overview&, int curPlan, const KabeYouso& a) {
-    const double wallHeight = WallHeight(m, curPlan, a);
+double CalcKabeBairitsu(const Model& m, const Overview&, int plan, const KabeYouso& a) {
+    const double wallHeight = WallHeight(m, plan, a);
     // The law counts the brace by its section only: no direction tables, no end-fixing factor, no division.
     int row = -1;
     if (a.suji >= 2 && a.suji <= 10 && a.tanbu >= 0 && a.tanbu <= 3) {

@@ -43,10 +43,10 @@ double FurringStrength(double f, int doubuchi);
 double FurringStiffness(double k, int doubuchi);
 
 // kN per metre of wall, capped at 10.0 in the general method (shindanHou 2, 3) and 14.0 in the precise one.
-double CalcKabeStrength(const Model& m, const Overview& o, int curPlan, const KabeYouso& a);
-double CalcKabeStiffness(const Model& m, const Overview& o, int curPlan, const KabeYouso& a);
+double CalcKabeStrength(const Model& m, const Overview& o, int plan, const KabeYouso& a);
+double CalcKabeStiffness(const Model& m, const Overview& o, int plan, const KabeYouso& a);
 // Sum of the law wall multipliers; never capped.
-double CalcKabeBairitsu(const Model& m, const Overview& o, int curPlan, const KabeYouso& a);
+double CalcKabeBairitsu(const Model& m, const Overview& o, int plan, const KabeYouso& a);
 
 // 1 when segment (x1, y1)-(x2, y2) and segment (x3, y3)-(x4, y4), in grid indices, overlap on one line or cross
 // properly; 0 when they only touch or are apart.

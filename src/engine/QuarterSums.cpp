@@ -41,8 +41,8 @@ void RigidityRatio(const double (&sumL)[2][3][3][LOAD_VARIANTS], const double (&
 
 } // namespace
 
-void AddQuarterStrips(const Model& m, const Overview& o, const EditorState& e, int floor, StrengthResults& r) {
-    const int p = e.curPlan, f = floor;
+void AddQuarterStrips(const Model& m, const Overview& o, int plan, int floor, StrengthResults& r) {
+    const int p = plan, f = floor;
     const bool withSnow = o.snowDepth != 0.0;
     auto add = [&](int list, const int* walls, const int* keys, int count) {
         for (int n = 0; n < UsedCount(count, KABE_LIST_MAX); ++n) {
@@ -85,9 +85,8 @@ void AddQuarterStrips(const Model& m, const Overview& o, const EditorState& e, i
     add(1, r.kabeListY[p][f], r.kabeListYKey[p][f], r.kabeListYCount[p][f]);
 }
 
-void AddHashiraPw(const Model& m, const Overview& o, const EditorState& e, int floor, const EvalResults& ev,
-                  StrengthResults& r) {
-    const int p = e.curPlan, f = floor;
+void AddHashiraPw(const Model& m, const Overview& o, int plan, int floor, const EvalResults& ev, StrengthResults& r) {
+    const int p = plan, f = floor;
     const bool withSnow = o.snowDepth != 0.0;
     for (int k = 0; k < UsedCount(m.hashiraCount[p][f], MAX_HASHIRA); ++k) {
         const HashiraRec& h = m.hashira[p][f][k];
@@ -108,8 +107,8 @@ void AddHashiraPw(const Model& m, const Overview& o, const EditorState& e, int f
     }
 }
 
-void CalcRigidityRatio(const Model& m, const Overview& o, const EditorState& e, StrengthResults& r) {
-    const int p = e.curPlan;
+void CalcRigidityRatio(const Model& m, const Overview& o, int plan, StrengthResults& r) {
+    const int p = plan;
     const int floors = StoreyCount(m, p);
     if (floors == 0)
         return;

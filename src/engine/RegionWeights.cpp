@@ -51,7 +51,7 @@ void ClearFloor(StrengthResults& r, int p, int f) {
 }
 
 // Steps 4 and 5 for one region: derived areas, weights, centroid, and the floor's sums.
-RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const Region& g,
+RegionValues AddRegion(const Model& m, const Overview& o, int plan, const GridState& grid, const Region& g,
                        StrengthResults& r, int p, int f) {
     const YukaKindRow& row = YukaKindOf(g.kind);
     const double a = g.area;
@@ -68,7 +68,7 @@ RegionValues AddRegion(const Model& m, const Overview& o, const EditorState& e, 
     // The additional load turns into area for calculation by the weight class of the plan on screen, for every
     // plan; it applies to the kinds the area for calculation excludes too.
     if (g.tsuika != 0.0) {
-        const double wari = OnPlan(e.curPlan) ? TableFactor(KOBETSU_JUURYOU_WARI, m.juuryouKubun[e.curPlan]) : 0.0;
+        const double wari = OnPlan(plan) ? TableFactor(KOBETSU_JUURYOU_WARI, m.juuryouKubun[plan]) : 0.0;
         if (wari != 0.0)
             ac += a * g.tsuika / 1000 / wari;
         wt += a * g.tsuika;
@@ -154,8 +154,8 @@ void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES],
     }
 }
 
-void MeasureRect(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const YukaRectRec& y,
-                 int i, StrengthResults& r, int p, int f) {
+void MeasureRect(const Model& m, const Overview& o, int plan, const GridState& grid, const YukaRectRec& y, int i,
+                 StrengthResults& r, int p, int f) {
     r.rectArea[p][f][i] = r.rectFloorArea[p][f][i] = r.rectCalcArea[p][f][i] = 0.0;
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return;
@@ -171,7 +171,7 @@ void MeasureRect(const Model& m, const Overview& o, const EditorState& e, const 
     const Region g{
         y.shiyou,     a,       (GridX(m, y.x1) + GridX(m, y.x2)) / 2, (GridY(m, y.y1) + GridY(m, y.y2)) / 2, y.kaju,
         y.omosaValue, y.tsuika};
-    const RegionValues v = AddRegion(m, o, e, grid, g, r, p, f);
+    const RegionValues v = AddRegion(m, o, plan, grid, g, r, p, f);
     r.rectFloorArea[p][f][i] = v.floorArea;
     r.rectCalcArea[p][f][i] = v.calcArea;
 
@@ -183,8 +183,8 @@ void MeasureRect(const Model& m, const Overview& o, const EditorState& e, const 
         r.stripCalcArea[1][p][f][k] += depth * (GridX(m, k + 1) - GridX(m, k)) * factor;
 }
 
-void MeasureTri(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const YukaTriRec& t,
-                int i, StrengthResults& r, int p, int f) {
+void MeasureTri(const Model& m, const Overview& o, int plan, const GridState& grid, const YukaTriRec& t, int i,
+                StrengthResults& r, int p, int f) {
     r.triArea[p][f][i] = r.triFloorArea[p][f][i] = r.triCalcArea[p][f][i] = 0.0;
     const int ix[3] = {t.x1, t.x2, t.x3};
     const int iy[3] = {t.y1, t.y2, t.y3};
@@ -199,7 +199,7 @@ void MeasureTri(const Model& m, const Overview& o, const EditorState& e, const G
         return;
 
     const Region g{t.shiyou, a, (x1 + x2 + x3) / 3, (y1 + y2 + y3) / 3, t.kaju, t.omosaValue, t.tsuika};
-    const RegionValues v = AddRegion(m, o, e, grid, g, r, p, f);
+    const RegionValues v = AddRegion(m, o, plan, grid, g, r, p, f);
     r.triFloorArea[p][f][i] = v.floorArea;
     r.triCalcArea[p][f][i] = v.calcArea;
 
@@ -224,18 +224,17 @@ double GetYukaUnitWeight(const Model& m, int kind, double omosaValue) {
     }
 }
 
-void CalcRegionWeights(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
-                       StrengthResults& r) {
+void CalcRegionWeights(const Model& m, const Overview& o, int plan, const GridState& grid, StrengthResults& r) {
     for (int p = 0; p < PLAN_COUNT; ++p) {
         // Every floor, whatever the storeys say: regions left above the top floor are measured too.
         for (int f = 0; f < MAX_FLOORS; ++f) {
             ClearFloor(r, p, f);
             const int rects = UsedCount(m.yukaRectCount[p][f], MAX_YUKA_RECT);
             for (int i = 0; i < rects; ++i)
-                MeasureRect(m, o, e, grid, m.yukaRect[p][f][i], i, r, p, f);
+                MeasureRect(m, o, plan, grid, m.yukaRect[p][f][i], i, r, p, f);
             const int tris = UsedCount(m.yukaTriCount[p][f], MAX_YUKA_TRI);
             for (int i = 0; i < tris; ++i)
-                MeasureTri(m, o, e, grid, m.yukaTri[p][f][i], i, r, p, f);
+                MeasureTri(m, o, plan, grid, m.yukaTri[p][f][i], i, r, p, f);
         }
     }
 }

@@ -7,7 +7,6 @@
 
 struct Model;
 struct Overview;
-struct EditorState;
 struct GridState;
 struct StrengthResults;
 
@@ -38,5 +37,4 @@ inline double MaxDouble(double a, double b) {
 
 // For every plan and floor: clears the floor's sums, strips and line arrays, then measures every rectangle and
 // every triangle and adds them up. A region off the grid or of no known kind contributes nothing.
-void CalcRegionWeights(const Model& m, const Overview& o, const EditorState& e, const GridState& grid,
-                       StrengthResults& r);
+void CalcRegionWeights(const Model& m, const Overview& o, int plan, const GridState& grid, StrengthResults& r);

@@ -3,7 +3,6 @@
 
 struct Model;
 struct Overview;
-struct EditorState;
 struct GridState;
 struct StrengthResults;
 
@@ -15,5 +14,5 @@ struct RequiredStrengthNotice {
 // Region weights, centres of mass, floor extents and quarter strips of every plan; then the required strength of
 // the plan on screen by hitsuyouHou: 2 and 3 by table, 1 by the simple weight table. With 0 the weights of the
 // walls are needed, so its required strength comes later in the chain and keeps the last values here.
-RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, const EditorState& e,
-                                            const GridState& grid, StrengthResults& r);
+RequiredStrengthNotice CalcRequiredStrength(const Model& m, const Overview& o, int plan, const GridState& grid,
+                                            StrengthResults& r);

@@ -92,7 +92,7 @@ double YagiriWeight(const Model& m, const YagiriRec& g, double length) {
     }
 }
 
-bool CalcAi(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, StrengthResults& r) {
+bool CalcAi(const Model& m, const Overview& o, int plan, const GridState& grid, StrengthResults& r) {
     if (o.hitsuyouHou != 0)
         return false;
     const int fx = grid.firstMainLine[0], fy = grid.firstMainLine[1];
@@ -142,7 +142,7 @@ bool CalcAi(const Model& m, const Overview& o, const EditorState& e, const GridS
         }
 
     // The weight each floor of the plan on screen carries, kN, then the chain to Qr.
-    const int cp = e.curPlan;
+    const int cp = plan;
     if (!OnPlan(cp))
         return false;
     const int storeys = StoreyCount(m, cp);

@@ -5,7 +5,6 @@
 
 struct Model;
 struct Overview;
-struct EditorState;
 struct GridState;
 struct StrengthResults;
 struct KabeRec;
@@ -45,4 +44,4 @@ bool CalcShearChain(const Model& m, const Overview& o, int cp, StrengthResults& 
 // carried by the floors of the plan on screen and the shear chain. It adds to the region sums, so it runs once per
 // run, after the required-strength step and the diagnosis that needs the walls' lengths and classes. Returns true
 // when every storey height of the plan on screen is 0.
-bool CalcAi(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, StrengthResults& r);
+bool CalcAi(const Model& m, const Overview& o, int plan, const GridState& grid, StrengthResults& r);

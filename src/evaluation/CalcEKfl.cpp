@@ -194,8 +194,8 @@ void EccentricityPath(Document& doc, int p, int f) {
 
 } // namespace
 
-void CalcEKfl(Document& doc) {
-    int p = doc.editor.curPlan;
+void CalcEKfl(Document& doc, int plan) {
+    int p = plan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
     const Overview& o = doc.overview;

@@ -5,5 +5,5 @@
 struct Document;
 
 // Fills peRatio, yukaBairitsu, yukaShiyou, yukaShiyouLast, sufficiencyRatio, sufficiencyRatioSnow, eKfl and
-// eKflSnow of the floors 0..top of the plan on screen; other plans and the floors above the top keep theirs.
-void CalcEKfl(Document& doc);
+// eKflSnow of the floors 0..top of plan; other plans and the floors above the top keep theirs.
+void CalcEKfl(Document& doc, int plan);

@@ -213,9 +213,9 @@ void NAndT(HashiraKeisanRec& r, HashiraKeisanSnowRec& snow, bool withSnow) {
 
 } // namespace
 
-void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const GridState& grid, const StrengthResults& s,
+void CheckNchi(const Model& m, const Overview& o, int plan, const GridState& grid, const StrengthResults& s,
                EvalResults& ev) {
-    int p = e.curPlan;
+    int p = plan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
     int top = std::clamp(m.kaisuu[p], 0, MAX_FLOORS - 1);
@@ -265,7 +265,7 @@ void CheckNchi(const Model& m, const Overview& o, const EditorState& e, const Gr
     }
 
     // The shares of the floors above, from the corrected sums.
-    TransferNchiShares(m, e, grid, p, top, nodes, ev);
+    TransferNchiShares(m, grid, p, top, nodes, ev);
 
     // N and T from magnitudes only: a brace correction that left a multiplier below 0 counts as its size.
     for (int f = 0; f <= top; ++f)

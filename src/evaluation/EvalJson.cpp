@@ -46,8 +46,8 @@ void PerColumn(JsonMembers& m, const char* name, const Document& doc, const Rec 
 
 } // namespace
 
-void WriteEvalJson(const Document& doc, std::ostream& out) {
-    int p = std::clamp(doc.editor.curPlan, 0, PLAN_COUNT - 1);
+void WriteEvalJson(const Document& doc, int plan, std::ostream& out) {
+    int p = std::clamp(plan, 0, PLAN_COUNT - 1);
     int top = std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
     const EvalResults& ev = doc.eval;
     bool snow = doc.overview.snowDepth != 0.0;

@@ -118,15 +118,15 @@ int SmallestMinimumCase(const double (&minima)[SCORE_CASES], int sujikaiHoukou) 
 
 } // namespace
 
-void JudgeScores(const Model& m, const Overview& o, const EditorState& e, StrengthResults& s, EvalResults& ev) {
-    int p = e.curPlan;
+void JudgeScores(const Model& m, const Overview& o, int plan, StrengthResults& s, EvalResults& ev) {
+    int p = plan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
     int top = std::clamp(m.kaisuu[p], 0, MAX_FLOORS - 1);
 
     CalcScores(o, s, ev, p, top);
     CalcMinima(o, ev, p, top);
-    SetKaishuCautions(m, e, s);
+    SetKaishuCautions(m, plan, s);
     CalcFloorScoreCases(o, ev, p, top);
     ev.minScoreCase[p] = SmallestMinimumCase(ev.minScore[p], o.sujikaiHoukou);
     ev.minScoreCaseSnow[p] = SmallestMinimumCase(ev.minScoreSnow[p], o.sujikaiHoukou);

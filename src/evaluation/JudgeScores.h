@@ -2,7 +2,6 @@
 // screen, their minima over the floors, the case shown per floor and direction, and the result labels.
 #pragma once
 
-struct EditorState;
 struct EvalResults;
 struct Model;
 struct Overview;
@@ -10,4 +9,4 @@ struct StrengthResults;
 
 // The evaluation step after the engine and the floor rigidity factor: edQu, score, the minima, the retrofit
 // cautions of the walls, the shown cases and minScoreCase of the plan on screen.
-void JudgeScores(const Model& m, const Overview& o, const EditorState& e, StrengthResults& s, EvalResults& ev);
+void JudgeScores(const Model& m, const Overview& o, int plan, StrengthResults& s, EvalResults& ev);

@@ -173,8 +173,8 @@ void MarkKaishuFlags(const Model& m, const Overview& o, const EvalResults& ev, S
 // Running reinforcement numbers of the changed walls that carry strength, first floor first: the straight X walls
 // in the order of the X list, then every wall of the Y list in its order. An oblique wall stands twice in the Y
 // list and keeps the second of its two numbers.
-void NumberHokyou(const Model& m, const EditorState& e, StrengthResults& r) {
-    const int p = e.curPlan;
+void NumberHokyou(const Model& m, int plan, StrengthResults& r) {
+    const int p = plan;
     int n = 0;
     for (int f = 0; f < StoreyCount(m, p); ++f) {
         const int count = UsedCount(m.kabeCount[p][f], MAX_KABE);
@@ -213,8 +213,8 @@ void NumberHokyou(const Model& m, const EditorState& e, StrengthResults& r) {
 
 } // namespace
 
-void SetKaishuCautions(const Model& m, const EditorState& e, StrengthResults& r) {
-    const int p = e.curPlan;
+void SetKaishuCautions(const Model& m, int plan, StrengthResults& r) {
+    const int p = plan;
     if (p != KAISHU1 && p != KAISHU2)
         return;
     for (int f = StoreyCount(m, p) - 1; f >= 0; --f) {
@@ -237,9 +237,9 @@ void SetKaishuCautions(const Model& m, const EditorState& e, StrengthResults& r)
     }
 }
 
-void MarkKaishu(const Model& m, const Overview& o, const EditorState& e, const EvalResults& ev, StrengthResults& r) {
+void MarkKaishu(const Model& m, const Overview& o, int plan, const EvalResults& ev, StrengthResults& r) {
     MarkKaishuFlags(m, o, ev, r, KAISHU1);
     MarkKaishuFlags(m, o, ev, r, KAISHU2);
-    if (OnPlan(e.curPlan))
-        NumberHokyou(m, e, r);
+    if (OnPlan(plan))
+        NumberHokyou(m, plan, r);
 }

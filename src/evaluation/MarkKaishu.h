@@ -5,7 +5,6 @@
 
 struct Model;
 struct Overview;
-struct EditorState;
 struct EvalResults;
 struct StrengthResults;
 
@@ -31,8 +30,8 @@ enum KaishuChuui {
 
 // The caution step of the scores, for the plan on screen when it is a retrofit plan: clears the cautions of its
 // walls and sets CHUUI_LINE_SHARE from the grid-line shares of Qr of this calculation.
-void SetKaishuCautions(const Model& m, const EditorState& e, StrengthResults& r);
+void SetKaishuCautions(const Model& m, int plan, StrengthResults& r);
 
 // The last step of the calculation: the change words and the other cautions of both retrofit plans, then the
 // reinforcement numbers of the plan on screen.
-void MarkKaishu(const Model& m, const Overview& o, const EditorState& e, const EvalResults& ev, StrengthResults& r);
+void MarkKaishu(const Model& m, const Overview& o, int plan, const EvalResults& ev, StrengthResults& r);

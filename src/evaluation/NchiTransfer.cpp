@@ -143,8 +143,8 @@ void HandDown(const Model& m, const Receivers& to, const Neighbours& n, int x, i
 
 } // namespace
 
-void TransferNchiShares(const Model& m, const EditorState& e, const GridState& grid, int p, int top,
-                        const HashiraNodes (&nodes)[MAX_FLOORS], EvalResults& ev) {
+void TransferNchiShares(const Model& m, const GridState& grid, int p, int top, const HashiraNodes (&nodes)[MAX_FLOORS],
+                        EvalResults& ev) {
     // Every column of floor f hands its own sums to floor f − 1.
     for (int f = 1; f <= top; ++f) {
         int g = f - 1;

@@ -39,12 +39,12 @@ int RankRe(double re) {
     return 0;
 }
 
-ResultLabels MakeResultLabels(const Document& doc) {
+ResultLabels MakeResultLabels(const Document& doc, int plan) {
     ResultLabels labels;
     const EvalResults& ev = doc.eval;
     const StrengthResults& s = doc.strength;
     const Overview& o = doc.overview;
-    int p = doc.editor.curPlan;
+    int p = plan;
     if (p < 0 || p >= PLAN_COUNT)
         return labels;
     // Without a snow depth the snow results are not computed, so the snow case is never shown then.

@@ -21,5 +21,5 @@ inline constexpr Colour RE_LABEL_COLOURS[3] = {MakeColour(0, 183, 0), MakeColour
 inline constexpr Colour RE_LABEL_COLOURS_DIM[3] = {MakeColour(74, 108, 74), MakeColour(106, 103, 77),
                                                    MakeColour(106, 77, 77)};
 
-// The labels for the plan on screen from the scores and shown cases of the last calculation.
-ResultLabels MakeResultLabels(const Document& doc);
+// The labels for a plan (the one on screen) from the scores and shown cases of the last calculation.
+ResultLabels MakeResultLabels(const Document& doc, int plan);

@@ -22,8 +22,8 @@ template <class Before> void ExchangePass(int* order, int n, Before before) {
 
 } // namespace
 
-void SortHashira(const Model& m, const EditorState& e, EvalResults& ev) {
-    int p = e.curPlan;
+void SortHashira(const Model& m, int plan, EvalResults& ev) {
+    int p = plan;
     if (p < 0 || p >= PLAN_COUNT)
         return;
     int top = std::clamp(m.kaisuu[p], 0, MAX_FLOORS - 1);

@@ -2,11 +2,10 @@
 // columns.
 #pragma once
 
-struct EditorState;
 struct EvalResults;
 struct Model;
 
-// Rebuilds hashiraJunX and hashiraJunY of curPlan for the floors 0..top that have columns; floors without columns,
+// Rebuilds hashiraJunX and hashiraJunY of plan for the floors 0..top that have columns; floors without columns,
 // floors above the top and the other plans keep their entries. Columns at one grid point keep the order the
 // exchange passes leave them in.
-void SortHashira(const Model& m, const EditorState& e, EvalResults& ev);
+void SortHashira(const Model& m, int plan, EvalResults& ev);

@@ -219,8 +219,7 @@ int DesumiColumnCode(int shurui, int kanamono) {
     return kind + DESUMI_KANAMONO_STEP * hardware;
 }
 
-void CalcDesumi(const Model& m, const EditorState& e, GridState& g, StrengthResults& r) {
-    const int plan = e.curPlan;
+void CalcDesumi(const Model& m, int plan, GridState& g, StrengthResults& r) {
     if (!OnPlan(plan))
         return;
     const int floors = StoreyCount(m, plan);

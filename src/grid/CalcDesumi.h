@@ -3,7 +3,6 @@
 #pragma once
 
 struct Model;
-struct EditorState;
 struct GridState;
 struct StrengthResults;
 
@@ -52,6 +51,6 @@ constexpr bool DesumiCorner(int code) {
 // value from a file cannot spill into the region flag or the sign.
 int DesumiColumnCode(int shurui, int kanamono);
 
-// Rebuilds desumiMap of every floor 0..top of curPlan and clears kabeTanbu of those floors, which the wall phase of
+// Rebuilds desumiMap of every floor 0..top of plan and clears kabeTanbu of those floors, which the wall phase of
 // the diagnosis fills later in the same run. Floors above the top and the other plans keep their entries.
-void CalcDesumi(const Model& m, const EditorState& e, GridState& g, StrengthResults& r);
+void CalcDesumi(const Model& m, int plan, GridState& g, StrengthResults& r);

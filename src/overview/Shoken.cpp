@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "editor/HouseFile.h"
 #include "editor/Recalculate.h"
 #include "grid/Toorishin.h"
 #include "overview/gaiyou2.h"
@@ -369,16 +370,10 @@ void CalcGenkyouForShoken(Document& doc, MainWindowPort& port) {
     ForceOverviewSettings(doc.overview);
     if (CheckToorishin(doc.model).kind == TOORISHIN_BROKEN)
         return;
-    EditorState& e = doc.editor;
-    const int shown = e.curPlan;
-    const int checkOnce = e.toorishinCheckOnce; // the small-gap notice is still due on screen
-    if (shown != GENKYOU) {
-        e.curPlan = GENKYOU;
-        Recalculate(doc);
-        e.curPlan = shown;
-    }
+    CalcGenkyouOnce(doc);
+    const int checkOnce = doc.editor.toorishinCheckOnce; // the small-gap notice is still due on screen
     Recalculate(doc, port);
-    e.toorishinCheckOnce = checkOnce;
+    doc.editor.toorishinCheckOnce = checkOnce;
 }
 
 void ReadGenkyouResults(const Document& doc, ShokenInputs& in) {

@@ -156,7 +156,7 @@ TEST_F(HouseFileTest, AHouseOpenedAfterAnotherCalculatesAsInAFreshProgram) {
         std::ostringstream out;
         WriteStrengthJson(doc.strength, out);
         WriteKabeJson(doc.strength, doc.model, doc.grid.desumiMap, out);
-        WriteEvalJson(doc, out);
+        WriteEvalJson(doc, doc.editor.curPlan, out);
         return out.str();
     };
     auto used = StartedDocument();

@@ -13,9 +13,9 @@
 #include "FixtureFile.h"
 #include "TestHouse.h"
 #include "editor/HouseFile.h"
-#include "grid/Toorishin.h"
 #include "engine/RequiredStrength.h"
 #include "engine/StrengthJson.h"
+#include "grid/Toorishin.h"
 #include "model/DataFile.h"
 #include "platform/Prompter.h"
 
@@ -186,7 +186,7 @@ TEST(RecalculateTest, HostileHousesGiveFiniteResults) {
             }
         }
         doc->editor.curPlan = pick(0, 2);
-        CalcRequiredStrength(m, o, doc->editor, doc->grid, doc->strength); // on the broken grid as it stands
+        CalcRequiredStrength(m, o, doc->editor.curPlan, doc->grid, doc->strength); // on the broken grid as it stands
         std::ostringstream out;
         WriteStrengthJson(doc->strength, out);
         ASSERT_EQ(out.str().find("null"), std::string::npos) << "round " << round;

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "grid/CalcDesumi.h"
-#include "grid/Toorishin.h"
 #include "engine/KabeHouse.h"
 #include "engine/KabeLists.h"
 #include "engine/SeismicShear.h"
 #include "engine/StrengthJson.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 #include "state/EvalResults.h"
 
 namespace {
@@ -395,13 +395,13 @@ TEST(CalcDiagnosisTest, HostileWallsEndAndStayFinite) {
             Add(*h.doc, 0, f, Tri(pick(0, 12), pick(0, 12), pick(0, 12), pick(0, 12), 3, 3, pick(-1, 21)));
         }
         CalcDataRange(m, h.doc->editor, h.doc->grid);
-        CalcDesumi(m, h.doc->editor, h.doc->grid, h.doc->strength);
+        CalcDesumi(m, h.doc->editor.curPlan, h.doc->grid, h.doc->strength);
         m.toorishinX[4] = m.toorishinX[5] = m.toorishinX[3]; // lines at one position
         m.toorishinY[8] = m.toorishinY[7];
         h.doc->strength.qr[0][0] = pick(0, 1) * 30.0;
-        BuildKabeLists(m, h.doc->editor, h.doc->strength);
-        CalcDiagnosis(*h.doc);
-        CalcAi(m, o, h.doc->editor, h.doc->grid, h.doc->strength); // the weight method on the same walls
+        BuildKabeLists(m, h.doc->editor.curPlan, h.doc->strength);
+        CalcDiagnosis(*h.doc, h.doc->editor.curPlan);
+        CalcAi(m, o, h.doc->editor.curPlan, h.doc->grid, h.doc->strength); // the weight method on the same walls
         std::ostringstream json;
         WriteStrengthJson(h.doc->strength, json);
         WriteKabeJson(h.doc->strength, m, h.doc->grid.desumiMap, json);

@@ -14,7 +14,7 @@ struct EngineRun {
     MaxRectSizes maxRect{};
 
     void Calc() {
-        CalcRegionWeights(doc->model, doc->overview, doc->editor, doc->grid, doc->strength);
+        CalcRegionWeights(doc->model, doc->overview, doc->editor.curPlan, doc->grid, doc->strength);
         CalcCentreOfMass(doc->model, doc->overview, doc->strength);
         CalcFloorExtents(doc->model, doc->strength, maxRect);
     }

@@ -206,7 +206,7 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
         HashiraKeisanRec& c = doc->eval.hashiraKeisan[0][0][k];
         c.strengthX = 1.0, c.strengthY = 2.0, c.stiffnessX = 3.0, c.stiffnessY = 4.0;
     }
-    AddHashiraSums(m, e, g, 0, r, doc->eval);
+    AddHashiraSums(m, e.curPlan, g, 0, r, doc->eval);
     for (int v = 0; v < LOAD_VARIANTS; ++v) {
         EXPECT_NEAR(r.qw[0][0][0][v], 1.0 * (0.0 + 0.5 + 1.0), EPS);
         EXPECT_NEAR(r.qw[1][0][0][v], 2.0 * 1.5, EPS);
@@ -222,7 +222,7 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
 
     // Torsion about a centre of rigidity at x 2, y 4: the middle column stands on it, the others 1 m off in X.
     r.rigidityCentre[0][0][0][4] = 2.0, r.rigidityCentre[1][0][0][4] = 4.0;
-    AddHashiraTorsion(m, e, g, 0, 4, r, doc->eval);
+    AddHashiraTorsion(m, e.curPlan, g, 0, 4, r, doc->eval);
     EXPECT_NEAR(r.torsionI[0][0][0][4], 4.0 * (1 + 0 + 1), EPS);
     EXPECT_NEAR(r.torsionI[1][0][0][4], 0.0, EPS);
     EXPECT_NEAR(doc->eval.hashiraKeisan[0][0][0].centreDistX, -1.0, EPS);
@@ -230,7 +230,7 @@ TEST(HashiraStrengthTest, ColumnTermsOfTheFloorSums) {
     // Strips: full strength of a column on a strip line, whatever its deterioration.
     r.quarterX[1][0][0] = 2.0, r.quarterX[2][0][0] = 4.0;
     r.quarterY[1][0][0] = 5.0, r.quarterY[2][0][0] = 8.0;
-    AddHashiraPw(m, doc->overview, e, 0, doc->eval, r);
+    AddHashiraPw(m, doc->overview, e.curPlan, 0, doc->eval, r);
     EXPECT_NEAR(r.pw[0][0][0], 3.0, EPS); // all three on Y line 5, the inner line of strip a
     EXPECT_NEAR(r.pw[1][0][0], 0.0, EPS);
     EXPECT_NEAR(r.pw[2][0][0], 2.0, EPS); // the column on X line 2

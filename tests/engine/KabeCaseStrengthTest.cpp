@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "grid/CalcDesumi.h"
-#include "grid/Toorishin.h"
 #include "engine/KabeHouse.h"
 #include "engine/KabeLists.h"
+#include "grid/CalcDesumi.h"
+#include "grid/Toorishin.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ constexpr double EPS = 1e-9;
 
 int Setsugou(KabeHouse& h, int wall) {
     CalcDataRange(h.m, h.doc->editor, h.doc->grid);
-    CalcDesumi(h.m, h.doc->editor, h.doc->grid, h.doc->strength);
+    CalcDesumi(h.m, h.doc->editor.curPlan, h.doc->grid, h.doc->strength);
     KabeFloor kf;
     kf.Build(h.m, 0, 0);
-    return CalcSetsugou(h.m, h.doc->overview, h.doc->editor, h.doc->grid, kf, wall);
+    return CalcSetsugou(h.m, h.doc->overview, h.doc->grid, kf, wall);
 }
 
 TEST(KabeCaseStrengthTest, JointClassesByHardwareAndThroughColumns) {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/KabeHouse.h"
 #include "grid/CalcDesumi.h"
 #include "grid/Toorishin.h"
-#include "engine/KabeHouse.h"
 #include "state/KabeKeisan.h"
 #include "state/Overview.h"
 
@@ -30,7 +30,7 @@ TEST(KabeListsTest, ListsByLineAndAlongIt) {
     h.AddKabe(3, 1, 3, 2); // 3: along Y on X 3, low
     h.AddKabe(3, 6, 3, 4); // 4: along Y on X 3, high
     h.AddKabe(1, 1, 2, 3); // 5: oblique: twice in each list
-    BuildKabeLists(h.m, h.doc->editor, h.doc->strength);
+    BuildKabeLists(h.m, h.doc->editor.curPlan, h.doc->strength);
     const StrengthResults& r = h.doc->strength;
     // X list: Y keys descending, along one line from low to high X.
     EXPECT_EQ(List(r.kabeListX[0][0], r.kabeListXCount[0][0]), (std::vector<int>{2, 5, 1, 0, 5}));
@@ -41,7 +41,7 @@ TEST(KabeListsTest, ListsByLineAndAlongIt) {
 
     // A floor without walls keeps its lists.
     h.m.kabeCount[0][0] = 0;
-    BuildKabeLists(h.m, h.doc->editor, h.doc->strength);
+    BuildKabeLists(h.m, h.doc->editor.curPlan, h.doc->strength);
     EXPECT_EQ(r.kabeListXCount[0][0], 5);
 }
 
@@ -49,7 +49,7 @@ TEST(KabeListsTest, ListsHoldTwoEntriesForEveryObliqueWall) {
     KabeHouse h;
     for (int i = 0; i < MAX_KABE; ++i)
         h.AddKabe(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
-    BuildKabeLists(h.m, h.doc->editor, h.doc->strength);
+    BuildKabeLists(h.m, h.doc->editor.curPlan, h.doc->strength);
     EXPECT_EQ(h.doc->strength.kabeListXCount[0][0], 2 * MAX_KABE);
     EXPECT_EQ(h.doc->strength.kabeListYCount[0][0], 2 * MAX_KABE);
 }
@@ -88,7 +88,7 @@ TEST(KabeListsTest, TraceToAThroughColumn) {
     h.AddColumn(4, 1, 2);  // 通し柱 at the right end of the line
     h.AddColumn(1, 1, 1);
     CalcDataRange(h.m, h.doc->editor, h.doc->grid);
-    CalcDesumi(h.m, h.doc->editor, h.doc->grid, h.doc->strength);
+    CalcDesumi(h.m, h.doc->editor.curPlan, h.doc->grid, h.doc->strength);
     KabeFloor kf;
     kf.Build(h.m, 0, 0);
     const GridState& g = h.doc->grid;
@@ -354,7 +354,7 @@ TEST(KabeListsTest, ListsInTheOrderOfThePlainExchangePasses) {
                 c[pick(4)] = pick(2) == 0 ? -70000 : 90000;
             h.AddKabe(c[0], c[1], c[2], c[3]);
         }
-        BuildKabeLists(h.m, h.doc->editor, h.doc->strength);
+        BuildKabeLists(h.m, h.doc->editor.curPlan, h.doc->strength);
         for (const bool alongX : {true, false}) {
             std::vector<int> list, key;
             for (int i = 0; i < n; ++i) {

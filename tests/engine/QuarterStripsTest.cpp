@@ -12,7 +12,7 @@ constexpr double EPS = 1e-9;
 
 void Calc(Document& doc) {
     MaxRectSizes maxRect{};
-    CalcRegionWeights(doc.model, doc.overview, doc.editor, doc.grid, doc.strength);
+    CalcRegionWeights(doc.model, doc.overview, doc.editor.curPlan, doc.grid, doc.strength);
     CalcCentreOfMass(doc.model, doc.overview, doc.strength);
     CalcFloorExtents(doc.model, doc.strength, maxRect);
     CalcQuarterStrips(doc.model, doc.overview, maxRect, doc.strength);

@@ -67,7 +67,7 @@ TEST(QuarterSumsTest, RigidityRatioAndFs) {
     }
     // Case 5 (floor 0 in variant 2, floor 1 in variant 1): a stiffer first floor under variant 2 only.
     r.sumL[0][0][0][2] = 6.0;
-    CalcRigidityRatio(m, doc->overview, doc->editor, r);
+    CalcRigidityRatio(m, doc->overview, doc->editor.curPlan, r);
     EXPECT_NEAR(r.lQr[0][0][0][0], 0.3, EPS);
     EXPECT_NEAR(r.lQrMean[0][0][0], 0.6, EPS);
     EXPECT_NEAR(r.rs[0][0][0][0], 0.5, EPS);
@@ -84,11 +84,11 @@ TEST(QuarterSumsTest, RigidityRatioAndFs) {
     EXPECT_NEAR(r.fsSnow[0][0][0][0], 6.0 / 7.0, EPS);
     // Rs exactly 0.6 gives 1.0; Qr 0 on a floor gives Rs 0 there and Fs 0.5.
     r.sumL[0][0][0][0] = 9.0 * 0.6 / 1.4; // lQr x with x / ((x + 0.9) / 2) = 0.6, so x = 0.9 × 0.6 / 1.4
-    CalcRigidityRatio(m, doc->overview, doc->editor, r);
+    CalcRigidityRatio(m, doc->overview, doc->editor.curPlan, r);
     EXPECT_NEAR(r.rs[0][0][0][0], 0.6, 1e-12);
     EXPECT_NEAR(r.fs[0][0][0][0], 1.0, 1e-12);
     r.qr[0][0] = 0.0;
-    CalcRigidityRatio(m, doc->overview, doc->editor, r);
+    CalcRigidityRatio(m, doc->overview, doc->editor.curPlan, r);
     EXPECT_EQ(r.rs[0][0][0][0], 0.0);
     EXPECT_EQ(r.fs[0][0][0][0], 0.5);
 }

@@ -33,7 +33,7 @@ TEST_P(RegionKindTest, CountsAreaAndWeightAsItsKindSays) {
     doc->overview.snowDepth = 1.0;
     Add(*doc, 0, 0, Rect(0, 0, 2, 5, c.kind));
     StrengthResults& r = doc->strength;
-    CalcRegionWeights(doc->model, doc->overview, doc->editor, doc->grid, r);
+    CalcRegionWeights(doc->model, doc->overview, doc->editor.curPlan, doc->grid, r);
 
     EXPECT_NEAR(r.rectArea[0][0][0], 10.0, EPS);
     EXPECT_NEAR(r.rectFloorArea[0][0][0], c.floorPart, EPS);
@@ -83,7 +83,7 @@ TEST(RegionWeightsTest, AdditionalLoadUsesTheWeightClassOfThePlanOnScreen) {
     // ２階床 of 10 m² with a negative additional load of 300 N/m².
     Add(*doc, 0, 1, Rect(0, 0, 2, 5, NIKAI_YUKA, 0.0, -300.0));
     StrengthResults& r = doc->strength;
-    CalcRegionWeights(doc->model, doc->overview, doc->editor, doc->grid, r);
+    CalcRegionWeights(doc->model, doc->overview, doc->editor.curPlan, doc->grid, r);
 
     for (int p : {0, 1}) {
         EXPECT_NEAR(r.rectCalcArea[p][0][0], 10 * 2000.0 / 1000 / 3.1, EPS) << p;
@@ -104,7 +104,7 @@ TEST(RegionWeightsTest, CentroidsAreMeasuredFromTheFirstMainLines) {
     Add(*doc, 0, 2, Rect(5, 6, 3, 4, KARUI_YANE));         // 4 m², centre (4, 5): cx 2, cy 10 - 5 = 5
     Add(*doc, 0, 2, Tri(2, 10, 5, 10, 2, 13, NIKAI_YUKA)); // 4.5 m², centre (3, 11): cx 1, cy -1
     StrengthResults& r = doc->strength;
-    CalcRegionWeights(doc->model, doc->overview, doc->editor, doc->grid, r);
+    CalcRegionWeights(doc->model, doc->overview, doc->editor.curPlan, doc->grid, r);
 
     EXPECT_NEAR(r.triArea[0][2][0], 4.5, EPS);
     EXPECT_NEAR(r.storeyWeight[0][2], 2800.0 + 2700.0, EPS);
@@ -129,7 +129,7 @@ TEST_P(TriStripTest, SlicesTheTriangleBetweenGridLines) {
     auto doc = House();
     Add(*doc, 0, 0, c.tri);
     StrengthResults& r = doc->strength;
-    CalcRegionWeights(doc->model, doc->overview, doc->editor, doc->grid, r);
+    CalcRegionWeights(doc->model, doc->overview, doc->editor.curPlan, doc->grid, r);
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(r.stripCalcArea[1][0][0][k], c.betweenX[k], EPS) << k;
     for (int k = 0; k < 2; ++k)
@@ -158,7 +158,7 @@ TEST(RegionWeightsTest, DamagedRegionsContributeNothing) {
     Add(*doc, 0, 1, Rect(0, 0, 2, 5, DOKURITSU, 0.0, 2000.0));
     m.yukaRectCount[0][2] = 60; // more than the table holds
     StrengthResults& r = doc->strength;
-    CalcRegionWeights(m, doc->overview, doc->editor, doc->grid, r);
+    CalcRegionWeights(m, doc->overview, doc->editor.curPlan, doc->grid, r);
 
     EXPECT_NEAR(r.rectArea[0][0][0], 10.0, EPS);
     EXPECT_EQ(r.rectArea[0][0][1], 0.0);

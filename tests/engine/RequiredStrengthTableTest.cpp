@@ -11,7 +11,7 @@ namespace {
 constexpr double EPS = 1e-9;
 
 void Calc(Document& doc) {
-    CalcRequiredStrength(doc.model, doc.overview, doc.editor, doc.grid, doc.strength);
+    CalcRequiredStrength(doc.model, doc.overview, doc.editor.curPlan, doc.grid, doc.strength);
 }
 
 // One storey of 50 m² (10 m × 5 m, short side 5 m, so no shape factor once the table methods have moved it).

@@ -130,7 +130,7 @@ TEST_P(SimpleWeightTest, FloorsCarryHalfTheirWallsAndHalfThoseAbove) {
     Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
     Add(*doc, 0, 1, Rect(0, 0, 10, 5, KARUI_YANE));
     const RequiredStrengthNotice notice =
-        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength);
+        CalcRequiredStrength(doc->model, doc->overview, doc->editor.curPlan, doc->grid, doc->strength);
     EXPECT_FALSE(notice.storeyHeightZero);
     for (int f = 0; f < 2; ++f) {
         EXPECT_NEAR(doc->strength.sumW[0][f], c.sumW[f], EPS) << f;
@@ -156,11 +156,11 @@ TEST(SimpleWeightTest, AllStoreyHeightsZeroRaisesTheNotice) {
     doc->model.kaidaka[0][0] = doc->model.kaidaka[0][1] = 0.0;
     Add(*doc, 0, 0, Rect(0, 0, 10, 10, NIKAI_YUKA));
     doc->overview.hitsuyouHou = 2; // the table methods do not need the height
-    EXPECT_FALSE(
-        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength).storeyHeightZero);
+    EXPECT_FALSE(CalcRequiredStrength(doc->model, doc->overview, doc->editor.curPlan, doc->grid, doc->strength)
+                     .storeyHeightZero);
     doc->overview.hitsuyouHou = 1;
-    EXPECT_TRUE(
-        CalcRequiredStrength(doc->model, doc->overview, doc->editor, doc->grid, doc->strength).storeyHeightZero);
+    EXPECT_TRUE(CalcRequiredStrength(doc->model, doc->overview, doc->editor.curPlan, doc->grid, doc->strength)
+                    .storeyHeightZero);
     EXPECT_NEAR(doc->strength.qr[0][0], 0.2 * doc->strength.sumW[0][0], EPS);
 }
 

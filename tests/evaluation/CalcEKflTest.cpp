@@ -75,7 +75,7 @@ TEST_F(CalcEKflTest, EccentricityTableByReAndMeanMultiplier) {
             re = c.re;
         for (double& re : s.reSnow[0][0][0])
             re = c.re;
-        CalcEKfl(*doc);
+        CalcEKfl(*doc, doc->editor.curPlan);
         EXPECT_DOUBLE_EQ(ev.yukaBairitsu[0][0], c.mean);
         EXPECT_NEAR(ev.eKfl[1][0][0][16], c.expected, 1e-12);
         EXPECT_NEAR(ev.eKflSnow[0][0][0][16], c.expected, 1e-12);
@@ -90,7 +90,7 @@ TEST_F(CalcEKflTest, CasesReadTheirLoadingVariant) {
     const double eByVariant[LOAD_VARIANTS] = {1.0, 1.0 / 1.166, 1.0 / 1.499, 2.8 / 6, 0.45};
     for (int v = 0; v < LOAD_VARIANTS; ++v)
         s.re[0][0][0][v] = s.reSnow[1][0][0][v] = reByVariant[v];
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     for (int k = 0; k < SCORE_CASES; ++k) {
         int v = k == 0 ? 0 : 1 + (k - 1) / 4;
         EXPECT_NEAR(ev.eKfl[0][0][0][k], eByVariant[v], 1e-12) << "case " << k;
@@ -103,7 +103,7 @@ TEST_F(CalcEKflTest, CasesReadTheirLoadingVariant) {
 TEST_F(CalcEKflTest, MeanMultiplierIsAreaWeighted) {
     Rect(0, 2, 2, 0, 0, 1);
     Tri(0, 0, 0, 2, 0, 0, 4, 32);
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_NEAR(ev.yukaBairitsu[0][0], 1.4, 1e-12);
 
     // 床仕様 row 22 and 火打 row 15 lie outside their tables; so do the rows of a negative code.
@@ -113,7 +113,7 @@ TEST_F(CalcEKflTest, MeanMultiplierIsAreaWeighted) {
     Tri(0, 0, 0, 2, 0, 0, 4, 31);
     Rect(0, 0, 0, GRID_LINES, 2, 1); // off the grid: no area
     Tri(0, -1, 0, 2, 0, 0, 4, 1);
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_NEAR(ev.yukaBairitsu[0][0], 11.2 / 24, 1e-12);
 }
 
@@ -181,7 +181,7 @@ TEST_F(CalcEKflTest, FloorClass) {
             Tri(0, 10, 10, 13, 10, 10, 12, 0); // sides 3, 2 and 3.61 m
             break;
         }
-        CalcEKfl(*doc);
+        CalcEKfl(*doc, doc->editor.curPlan);
         EXPECT_EQ(ev.yukaShiyou[0][0], c.expected);
         EXPECT_EQ(ev.yukaShiyouLast, c.expected);
         m.toorishinX[13] = m.toorishinY[13] = 13;
@@ -195,7 +195,7 @@ TEST_F(CalcEKflTest, ClassPerFloor) {
     o.shindanHou = 2;
     o.yukaZai = 0;
     Rect(1, 0, 0, 5, 5, 0);
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_EQ(ev.yukaShiyou[0][1], 1);
     EXPECT_EQ(ev.yukaShiyou[0][0], 0);
     EXPECT_EQ(ev.yukaShiyouLast, 0);
@@ -233,7 +233,7 @@ TEST_F(CalcEKflTest, QuarterMethodFactors) {
         s.pwSnow[2][0][0] = c.pw1; // snow: the same ratios in Y
         s.pwSnow[3][0][0] = c.pw0;
         s.pwSnow[0][0][0] = s.pwSnow[1][0][0] = 10.0;
-        CalcEKfl(*doc);
+        CalcEKfl(*doc, doc->editor.curPlan);
         EXPECT_DOUBLE_EQ(ev.sufficiencyRatio[0][0][0], c.pw0 / 10.0);
         EXPECT_DOUBLE_EQ(ev.sufficiencyRatioSnow[3][0][0], c.pw0 / 10.0);
         for (int k : {0, 7, 16}) {
@@ -260,7 +260,7 @@ TEST_F(CalcEKflTest, QuarterStripWithoutDemandCountsAsSatisfied) {
     s.pw[1][0][0] = 4.0;
     s.qrRegion[2][0][0] = s.qrRegion[3][0][0] = 10.0;
     s.pw[2][0][0] = s.pw[3][0][0] = 10.0;
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_DOUBLE_EQ(ev.sufficiencyRatio[0][0][0], 1.0);
     EXPECT_NEAR(ev.eKfl[0][0][0][5], 0.63, 1e-12); // lo 0.4, hi 1.0, class Ⅱ
     EXPECT_DOUBLE_EQ(ev.eKfl[1][0][0][5], 1.0);
@@ -275,7 +275,7 @@ TEST_F(CalcEKflTest, QuarterMethodOnlyForTheGeneralMethods) {
     o.banHou = 1;
     SetMeanMultiplier(0, 2.0);
     s.re[0][0][0][0] = 0.6;
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_DOUBLE_EQ(ev.eKfl[0][0][0][0], 0.45);
     EXPECT_DOUBLE_EQ(ev.sufficiencyRatio[0][0][0], 0.0);
 }
@@ -289,12 +289,12 @@ TEST_F(CalcEKflTest, OtherElementsRatio) {
     s.edgeLengthSolid[3][0][0] = 4.0;
     s.edgeLength[1][0][0] = 3.0;
     s.edgeLengthSolid[1][0][0] = 3.0;
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_EQ(ev.peRatio[0][0][0], 0.0);
     EXPECT_EQ(ev.peRatio[1][0][0], 0.0);
 
     o.qeHou = 1;
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     EXPECT_DOUBLE_EQ(ev.peRatio[0][0][0], 0.25 - 0.2 * 0.5);
     EXPECT_DOUBLE_EQ(ev.peRatio[1][0][0], 0.25);
 }
@@ -311,7 +311,7 @@ TEST_F(CalcEKflTest, WritesOnlyThePlanOnScreenUpToItsTopFloor) {
             }
     doc->editor.curPlan = 1;
     m.kaisuu[1] = 1;
-    CalcEKfl(*doc);
+    CalcEKfl(*doc, doc->editor.curPlan);
     for (int p = 0; p < 3; ++p)
         for (int f = 0; f < 3; ++f) {
             bool written = p == 1 && f <= 1;

@@ -74,15 +74,15 @@ TEST(CheckNchiTest, ANodeCodeOfExactly16IsUnderTheRegion) {
         const int oddCorner = column(1, 1, 0, 1);
         const int plain = column(3, 3, 1, 2); // 一般柱 by its rule, whatever the corner test says
         CalcDataRange(h.m, h.e, h.g);
-        CalcDesumi(h.m, h.e, h.g, h.s);
+        CalcDesumi(h.m, h.e.curPlan, h.g, h.s);
         ASSERT_EQ(h.g.desumiMap[0][0][2][2], 16);
         ASSERT_EQ(h.g.desumiMap[0][0][1][1], -16);
         ASSERT_EQ(h.g.desumiMap[0][0][3][3], 17);
         if (storeys == 3) {
             ASSERT_EQ(h.g.desumiMap[0][1][3][3], 16);
         }
-        SortHashira(h.m, h.e, h.ev);
-        CheckNchi(h.m, h.doc->overview, h.e, h.g, h.s, h.ev);
+        SortHashira(h.m, h.e.curPlan, h.ev);
+        CheckNchi(h.m, h.doc->overview, h.e.curPlan, h.g, h.s, h.ev);
         SCOPED_TRACE(testing::Message() << storeys << " storeys");
         EXPECT_EQ(h.Rec(0, odd).b, 0.5);
         EXPECT_EQ(h.Rec(0, odd).l, 1.6);
@@ -326,8 +326,8 @@ TEST(CheckNchiTest, HostileInputsGiveFiniteResults) {
                 h.AddWall(f, k, pick(-2, 8) * 0.98, 0.0, pick(0, 2) * 0.91);
             }
         }
-        SortHashira(h.m, h.e, h.ev);
-        CheckNchi(h.m, h.doc->overview, h.e, h.g, h.s, h.ev);
+        SortHashira(h.m, h.e.curPlan, h.ev);
+        CheckNchi(h.m, h.doc->overview, h.e.curPlan, h.g, h.s, h.ev);
         for (int f = 0; f < MAX_FLOORS; ++f)
             for (int i = 0; i < h.m.hashiraCount[0][f]; ++i) {
                 const HashiraKeisanRec& r = h.Rec(f, i);

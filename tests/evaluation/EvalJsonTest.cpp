@@ -37,7 +37,7 @@ TEST(EvalJsonTest, MembersOfThePlanOnScreen) {
     ev.edQu[0][0][0][0] = 99.0; // another plan: not written
 
     std::ostringstream out;
-    WriteEvalJson(*doc, out);
+    WriteEvalJson(*doc, doc->editor.curPlan, out);
     std::string scoreY = Repeat("1.5", 16);
     scoreY.insert(scoreY.size() - 1, ", null");
     std::string expected = "  \"eKfl\": [[" + Repeat("0.5", 17) + "], [" + Repeat("0.5", 17) + "]],\n" +
@@ -57,13 +57,13 @@ TEST(EvalJsonTest, SnowTwinsAndFloors) {
     doc->model.kaisuu[0] = 2;
     doc->eval.floorScoreCaseSnow[0][0][2] = 5;
     std::ostringstream out;
-    WriteEvalJson(*doc, out);
+    WriteEvalJson(*doc, doc->editor.curPlan, out);
     EXPECT_EQ(out.str().find("Snow"), std::string::npos);
     EXPECT_NE(out.str().find("\"floorScoreCase\": [[0, 0, 0], [0, 0, 0]]"), std::string::npos);
 
     doc->overview.snowDepth = 0.5;
     out.str("");
-    WriteEvalJson(*doc, out);
+    WriteEvalJson(*doc, doc->editor.curPlan, out);
     for (const char* name : {"eKflSnow", "edQuSnow", "scoreSnow", "minScoreSnow", "minScoreCaseSnow"})
         EXPECT_NE(out.str().find(std::string("  \"") + name + "\": "), std::string::npos) << name;
     EXPECT_NE(out.str().find("  \"floorScoreCaseSnow\": [[0, 0, 5], [0, 0, 0]]"), std::string::npos);
@@ -90,7 +90,7 @@ TEST(EvalJsonTest, ColumnsOfThePlanOnScreen) {
     h[0][1][0].hikinukiX = -3.1752;
 
     std::ostringstream out;
-    WriteEvalJson(*doc, out);
+    WriteEvalJson(*doc, doc->editor.curPlan, out);
     std::string s = out.str();
     EXPECT_NE(s.find("\n  \"nchiX\": [[1.800001, 0], [5.7]],\n  \"nchiY\": [[-0.6, 0.5], [0]],\n"
                      "  \"hikinukiX\": [[9.54, 0], [-3.1752]],\n  \"hikinukiY\": [[0, null], [0]],\n"
@@ -103,7 +103,7 @@ TEST(EvalJsonTest, ColumnsOfThePlanOnScreen) {
     doc->overview.snowDepth = 1.0;
     doc->eval.hashiraKeisanSnow[0][1][0].nchiXSnow = -4.4462;
     out.str("");
-    WriteEvalJson(*doc, out);
+    WriteEvalJson(*doc, doc->editor.curPlan, out);
     s = out.str();
     EXPECT_NE(s.find("\n  \"kanamono\": [[6, 0], [0]],\n"), std::string::npos) << s;
     EXPECT_NE(s.find("\n  \"nchiXSnow\": [[0, 0], [-4.4462]],\n"), std::string::npos) << s;

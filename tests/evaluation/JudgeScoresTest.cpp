@@ -52,7 +52,7 @@ protected:
             (snow ? ev.eKflSnow : ev.eKfl)[d][p][f][k] = scores[k];
         }
     }
-    void Run() { JudgeScores(doc->model, doc->overview, doc->editor, doc->strength, doc->eval); }
+    void Run() { JudgeScores(doc->model, doc->overview, doc->editor.curPlan, doc->strength, doc->eval); }
 };
 
 // The deterioration factor by method: 1.0 with Fs for methods 0 and 1; dK, dKKaishu on a retrofit plan, or

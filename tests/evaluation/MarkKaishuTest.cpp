@@ -32,8 +32,8 @@ struct RetrofitHouse {
     int AddColumn(int p, int f, int x, int y) { return Add(m, p, f, Column(x, y)); }
     // The end of the chain: the caution step of the scores, then the marks.
     void Run() {
-        SetKaishuCautions(m, doc->editor, s);
-        MarkKaishu(m, doc->overview, doc->editor, ev, s);
+        SetKaishuCautions(m, doc->editor.curPlan, s);
+        MarkKaishu(m, doc->overview, doc->editor.curPlan, ev, s);
     }
     const KabeKeisanRec& Rec(int p, int f, int i) const { return s.kabeKeisan[p][f][i][0]; }
 };
@@ -223,7 +223,7 @@ TEST(MarkKaishuTest, ReinforcementNumbersRunThroughTheListsAndFloors) {
     // Second floor: a changed Y wall on X line 1, then an oblique wall that stands twice in the Y list.
     const int oblique = h.AddWall(KAISHU1, 1, Wall(5, 0, 6, 1));
     const int upper = h.AddWall(KAISHU1, 1, Wall(1, 0, 1, 2));
-    BuildKabeLists(h.m, h.doc->editor, h.s);
+    BuildKabeLists(h.m, h.doc->editor.curPlan, h.s);
     h.Run();
     EXPECT_EQ(h.Rec(KAISHU1, 0, xHigh).hokyouNo, 1);
     EXPECT_EQ(h.Rec(KAISHU1, 0, xLow).hokyouNo, 2);
@@ -238,7 +238,7 @@ TEST(MarkKaishuTest, ReinforcementNumbersRunThroughTheListsAndFloors) {
     // The current state on screen: nothing of it is changed, so nothing is numbered.
     h.doc->editor.curPlan = GENKYOU;
     h.s.kabeKeisan[GENKYOU][0][0][0].hokyouNo = 7; // left over
-    BuildKabeLists(h.m, h.doc->editor, h.s);
+    BuildKabeLists(h.m, h.doc->editor.curPlan, h.s);
     h.Run();
     EXPECT_EQ(h.Rec(GENKYOU, 0, 0).hokyouNo, 0);
     EXPECT_EQ(h.Rec(KAISHU1, 0, xHigh).hokyouNo, 1); // plan 1 keeps the numbers of its last repaint

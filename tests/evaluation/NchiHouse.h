@@ -3,9 +3,9 @@
 #pragma once
 
 #include "TestHouse.h"
-#include "grid/Toorishin.h"
 #include "evaluation/CheckNchi.h"
 #include "evaluation/SortHashira.h"
+#include "grid/Toorishin.h"
 
 class NchiHouse {
 public:
@@ -52,8 +52,8 @@ public:
     // The chain's order: the grid ranges, the column order, the check.
     void Run() {
         CalcDataRange(m, e, g);
-        SortHashira(m, e, ev);
-        CheckNchi(m, doc->overview, e, g, s, ev);
+        SortHashira(m, e.curPlan, ev);
+        CheckNchi(m, doc->overview, e.curPlan, g, s, ev);
     }
 
     const HashiraKeisanRec& Rec(int f, int i) const { return ev.hashiraKeisan[0][f][i]; }

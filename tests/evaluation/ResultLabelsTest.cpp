@@ -45,7 +45,7 @@ protected:
         e.curPlan = 0;
         e.curFloor = 0;
     }
-    ResultLabels Labels() { return MakeResultLabels(*doc); }
+    ResultLabels Labels() { return MakeResultLabels(*doc, doc->editor.curPlan); }
 };
 
 // Captions are the cut score in "%6.2f"; colours by band, full on the floor on screen and dim elsewhere.
@@ -148,8 +148,8 @@ TEST_F(ResultLabelsTest, LabelsOfJudgedScores) {
         for (double& k : ev.eKfl[d][0][0])
             k = 1.0;
     }
-    JudgeScores(doc->model, doc->overview, doc->editor, doc->strength, doc->eval);
-    const ResultLabels labels = MakeResultLabels(*doc);
+    JudgeScores(doc->model, doc->overview, doc->editor.curPlan, doc->strength, doc->eval);
+    const ResultLabels labels = MakeResultLabels(*doc, doc->editor.curPlan);
     EXPECT_EQ(labels.hyo[0][0], (LabelState{"  0.57", MakeColour(183, 0, 0)})); // 0.57 × 100 is 56.99… in binary
     EXPECT_EQ(labels.henTitle[2], "偏心率");
 }

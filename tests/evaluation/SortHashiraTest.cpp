@@ -22,7 +22,7 @@ TEST(SortHashiraTest, OrdersByXLineAndByYLine) {
     const int points[][2] = {{2, 5}, {1, 3}, {2, 7}, {1, 9}, {0, 0}, {0, 7}, {2, 5}};
     for (const auto& pt : points)
         Add(*doc, 0, 1, Column(pt[0], pt[1], 0));
-    SortHashira(doc->model, doc->editor, doc->eval);
+    SortHashira(doc->model, doc->editor.curPlan, doc->eval);
     const EvalResults& ev = doc->eval;
     std::vector<int> junX = Order(ev.hashiraJunX[0][1], 7);
     std::vector<int> junY = Order(ev.hashiraJunY[0][1], 7);
@@ -45,7 +45,7 @@ TEST(SortHashiraTest, OnlyFloorsWithColumnsOfThePlanOnScreen) {
     ev.hashiraJunX[1][0][0] = ev.hashiraJunY[1][0][0] = 9;
     ev.hashiraJunX[1][2][0] = 9;
     ev.hashiraJunX[0][0][0] = 9;
-    SortHashira(doc->model, doc->editor, ev);
+    SortHashira(doc->model, doc->editor.curPlan, ev);
     EXPECT_EQ(Order(ev.hashiraJunX[1][1], 2), (std::vector<int>{1, 0}));
     EXPECT_EQ(Order(ev.hashiraJunY[1][1], 2), (std::vector<int>{1, 0}));
     EXPECT_EQ(ev.hashiraJunX[1][0][0], 9);
@@ -77,7 +77,7 @@ TEST(SortHashiraTest, SameOrderAsTheExchangePassesOnRandomPlans) {
             at.emplace_back(static_cast<int>(rng() % span), static_cast<int>(rng() % span));
             Add(*doc, 0, 0, Column(at.back().first, at.back().second, 0));
         }
-        SortHashira(doc->model, doc->editor, doc->eval);
+        SortHashira(doc->model, doc->editor.curPlan, doc->eval);
         std::vector<int> x(n), y(n);
         for (int i = 0; i < n; ++i)
             x[i] = y[i] = i;

@@ -77,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AfterLoad(*doc);
     NullMainWindowPort port;
     Recalculate(*doc, port);
-    (void)MakeResultLabels(*doc);
+    (void)MakeResultLabels(*doc, doc->editor.curPlan);
     Discard discard;
     std::ostream json(&discard);
     WriteStrengthJson(doc->strength, json);
     WriteKabeJson(doc->strength, doc->model, doc->grid.desumiMap, json);
-    WriteEvalJson(*doc, json);
+    WriteEvalJson(*doc, doc->editor.curPlan, json);
     return 0;
 }

@@ -17,7 +17,7 @@ struct ColumnAt {
 
 void Desumi(Document& doc) {
     CalcDataRange(doc.model, doc.editor, doc.grid);
-    CalcDesumi(doc.model, doc.editor, doc.grid, doc.strength);
+    CalcDesumi(doc.model, doc.editor.curPlan, doc.grid, doc.strength);
 }
 
 int Code(const Document& doc, int floor, int x, int y) {
@@ -202,7 +202,7 @@ TEST(CalcDesumiTest, QuadrantCountsAgreeWithTheDirectScan) {
             doc->grid.floorRange[0][0][0] += 5, doc->grid.floorRange[1][0][0] -= 7;
             doc->grid.floorRange[2][0][0] += 3, doc->grid.floorRange[3][0][0] -= 4;
         }
-        CalcDesumi(doc->model, doc->editor, doc->grid, doc->strength);
+        CalcDesumi(doc->model, doc->editor.curPlan, doc->grid, doc->strength);
         const auto& map = doc->grid.desumiMap[0][0];
         const int minX = doc->grid.floorRange[0][0][0], maxX = doc->grid.floorRange[1][0][0];
         const int minY = doc->grid.floorRange[2][0][0], maxY = doc->grid.floorRange[3][0][0];

@@ -37,9 +37,9 @@ void FillStrength(Document& doc, int p, double house) {
 void Calculate(Document& doc, MainWindowPort& port, int p, double house) {
     doc.editor.curPlan = p;
     FillStrength(doc, p, house);
-    CalcEKfl(doc);
-    JudgeScores(doc.model, doc.overview, doc.editor, doc.strength, doc.eval);
-    port.ShowResultLabels(MakeResultLabels(doc));
+    CalcEKfl(doc, doc.editor.curPlan);
+    JudgeScores(doc.model, doc.overview, doc.editor.curPlan, doc.strength, doc.eval);
+    port.ShowResultLabels(MakeResultLabels(doc, doc.editor.curPlan));
 }
 
 // House A: three storeys in every plan, quarter method with snow, each plan calculated once.

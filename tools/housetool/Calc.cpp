@@ -33,7 +33,7 @@ int Calc(const std::vector<std::string>& args) {
     std::cout << ",\n";
     WriteKabeJson(doc->strength, doc->model, doc->grid.desumiMap, std::cout);
     std::cout << ",\n";
-    WriteEvalJson(*doc, std::cout);
+    WriteEvalJson(*doc, doc->editor.curPlan, std::cout);
     std::cout << "\n}\n";
     std::cout.flush();
     return std::cout ? 0 : 1;

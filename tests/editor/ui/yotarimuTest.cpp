@@ -385,7 +385,7 @@ TEST_F(MainWindowTest, TheScoresOfAnOpenedHouseReachTheResultLabels) {
     ASSERT_TRUE(form.FormCreate({QStringLiteral("yotarimu2012"), Fixture("house-walls.kzm")}));
     Settle();
     // The labels show what the evaluation made of the loaded house under the overview's forced settings.
-    const ResultLabels labels = MakeResultLabels(*doc);
+    const ResultLabels labels = MakeResultLabels(*doc, doc->editor.curPlan);
     EXPECT_NE(form.control<QLabel>("L1hyox")->text(), QStringLiteral("99.99"));
     EXPECT_EQ(form.control<QLabel>("L1hyox")->text().toStdString(), labels.hyo[0][0].caption);
     EXPECT_EQ(form.control<QLabel>("L1heny")->text().toStdString(), labels.hen[0][1].caption);
