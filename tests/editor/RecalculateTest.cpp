@@ -15,6 +15,7 @@
 #include "editor/HouseFile.h"
 #include "engine/RequiredStrength.h"
 #include "engine/StrengthJson.h"
+#include "evaluation/EvalJson.h"
 #include "grid/Toorishin.h"
 #include "model/DataFile.h"
 #include "platform/Prompter.h"
@@ -274,6 +275,38 @@ TEST(RecalculateTest, LoadOnARetrofitPlanCalculatesThePresentStateToo) {
     EXPECT_GT(doc->strength.qw[0][0][0][0], 0.0);
     EXPECT_NE(doc->grid.desumiMap[0][0][2][2], 0);
     EXPECT_TRUE(prompter.asked().empty());
+}
+
+// 現況 calculated behind a retrofit plan: the same results as with 現況 on screen, and the screen keeps its plan and
+// its small-gap notice, which is still told by the next calculation of the plan on screen.
+TEST(RecalculateTest, APlanBehindTheScreenIsCalculatedAsOnScreenAndLeavesTheNoticeDue) {
+    auto doc = TwoStoreys();
+    KabeRec w = Wall(2, 2, 4, 2);
+    w.tsuchi = 2;
+    Add(doc->model, 0, 0, w);
+    for (int x : {2, 4})
+        Add(doc->model, 0, 0, Column(x, 2));
+    doc->model.toorishinX[5] = doc->model.toorishinX[4] + 0.05;
+    auto onScreen = TwoStoreys();
+    onScreen->model = doc->model;
+    onScreen->editor.curPlan = GENKYOU;
+    Recalculate(*onScreen);
+
+    doc->editor.curPlan = 1;
+    doc->editor.toorishinCheckOnce = 1;
+    const RecalcStatus behind = RecalculatePlan(*doc, GENKYOU);
+    EXPECT_EQ(doc->editor.curPlan, 1);
+    EXPECT_EQ(doc->editor.toorishinCheckOnce, 1);
+    EXPECT_FALSE(behind.storeyHeightZero);
+    std::ostringstream a, b;
+    WriteEvalJson(*doc, GENKYOU, a);
+    WriteEvalJson(*onScreen, GENKYOU, b);
+    EXPECT_EQ(a.str(), b.str());
+    for (int dir = 0; dir < 2; ++dir)
+        EXPECT_NEAR(doc->strength.qw[dir][GENKYOU][0][0], onScreen->strength.qw[dir][GENKYOU][0][0], EPS);
+    EXPECT_GT(doc->strength.qr[GENKYOU][0], 0.0);
+    EXPECT_NEAR(doc->strength.kabeKeisan[GENKYOU][0][0][0].effectiveLength, 2.0, EPS);
+    EXPECT_FALSE(Recalculate(*doc).smallGapText.empty());
 }
 
 // A one-storey house for `housetool calc` under the column method and the weight method, as only a file sets them:
