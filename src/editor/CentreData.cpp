@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/GridPoints.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"
 

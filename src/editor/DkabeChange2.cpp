@@ -3,7 +3,7 @@
 
 #include "editor/InputKabe.h"
 #include "engine/KabeStrength.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "model/ModelIndex.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "model/YukaKindTable.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"

@@ -7,7 +7,7 @@
 #include "model/GridPoints.h"
 #include "model/ModelIndex.h"
 #include "model/SharedStep.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Number.h"
 #include "platform/Prompter.h"

@@ -1,7 +1,7 @@
 // Column input and the column change dialog's decisions.
 #include "editor/InputHashira.h"
 
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/DialogPort.h"
 #include "state/Document.h"
 

@@ -6,7 +6,7 @@
 #include "editor/SegmentSearch.h"
 #include "engine/KabeStrength.h"
 #include "model/ModelIndex.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/MainWindowPort.h"
 #include "platform/Prompter.h"

@@ -3,7 +3,7 @@
 
 #include "editor/SegmentSearch.h"
 #include "model/ModelIndex.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"
 

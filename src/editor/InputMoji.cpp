@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/ModelIndex.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Text.h"
 #include "state/Document.h"

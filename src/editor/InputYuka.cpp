@@ -6,7 +6,7 @@
 
 #include "editor/Dyukachange.h"
 #include "model/ModelIndex.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "model/YukaKindTable.h"
 #include "platform/DialogPort.h"
 #include "state/Document.h"

@@ -3,7 +3,7 @@
 
 #include "editor/InputYuka.h"
 #include "model/ModelIndex.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "state/Document.h"
 
 namespace {

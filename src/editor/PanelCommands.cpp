@@ -2,7 +2,7 @@
 #include "editor/PanelCommands.h"
 
 #include "state/Document.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 FloorControlsRec FloorControlsOf(const Document& doc) {
     const int k = doc.model.kaisuu[doc.editor.curPlan];

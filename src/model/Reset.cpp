@@ -5,7 +5,7 @@
 #include "model/ClearResults.h"
 #include "model/NewDocument.h"
 #include "model/Title.h"
-#include "model/Undo.h"
+#include "model/UndoRing.h"
 #include "platform/MainWindowPort.h"
 #include "state/Document.h"
 

@@ -66,18 +66,15 @@ void CopySlotData(Model& m, MainWindowPort& port, int src, int dst, int mode, in
     }
 }
 
-void ClearFloorData(Document& doc) {
-    const int p = doc.editor.curPlan, f = doc.editor.curFloor;
+void ClearFloorData(Model& m, int p, int f) {
     if (p < 0 || p >= PLAN_COUNT || f < 0 || f >= MAX_FLOORS)
         return;
-    ForEachKind(doc.model, [&](auto kind) { kind.count[p][f] = 0; });
+    ForEachKind(m, [&](auto kind) { kind.count[p][f] = 0; });
 }
 
-void ClearKabeYouso(Document& doc) {
-    const int p = doc.editor.curPlan, f = doc.editor.curFloor;
+void ClearKabeYouso(Model& m, int p, int f) {
     if (p < 0 || p >= PLAN_COUNT || f < 0 || f >= MAX_FLOORS)
         return;
-    Model& m = doc.model;
     const int n = std::clamp(m.kabeCount[p][f], 0, MAX_KABE);
     for (int i = 0; i < n; ++i) {
         KabeRec& k = m.kabe[p][f][i];

@@ -1,7 +1,6 @@
 // Copy and swap of whole data slots by floor (the plan copy and the undo ring), and clearing of one floor.
 #pragma once
 
-struct Document;
 struct Model;
 class MainWindowPort;
 
@@ -16,8 +15,8 @@ void CopySlotData(Model& m, MainWindowPort& port, int src, int dst, int mode, in
 // Colours the plan radios by each plan's weight class.
 void RecolourPlanRadios(const Model& m, MainWindowPort& port);
 
-// Empties every element kind of the current plan and floor; records stay behind as stale.
-void ClearFloorData(Document& doc);
+// Empties every element kind of plan p, floor f; records stay behind as stale. A plan or floor out of range is left.
+void ClearFloorData(Model& m, int p, int f);
 
-// Takes brace, mud wall and both faces out of every wall of the current plan and floor, keeping the walls.
-void ClearKabeYouso(Document& doc);
+// Takes brace, mud wall and both faces out of every wall of plan p, floor f, keeping the walls.
+void ClearKabeYouso(Model& m, int p, int f);

@@ -7,7 +7,7 @@
 
 #include "TestHouse.h"
 #include "editor/Snap.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Prompter.h"
 #include "state/InputMode.h"

@@ -5,7 +5,7 @@
 #include "TestHouse.h"
 #include "editor/DkabeChange2.h"
 #include "model/Library.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 #include <array>
 #include <cstring>

@@ -4,7 +4,7 @@
 
 #include "TestHouse.h"
 #include "plan/DrawKiso.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"
 #include "platform/Prompter.h"

@@ -4,7 +4,7 @@
 
 #include "TestHouse.h"
 #include "plan/DrawMoji.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/DialogPort.h"
 #include "platform/Metafile.h"
 #include "platform/Palette.h"

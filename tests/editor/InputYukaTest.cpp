@@ -4,7 +4,7 @@
 
 #include "TestHouse.h"
 #include "editor/Dyukachange.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "model/YukaKindTable.h"
 #include "platform/DialogPort.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "TestDocument.h"
 #include "model/Title.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 namespace {
 

@@ -120,9 +120,7 @@ TEST_F(SlotCopyTest, UndoSlotsNeverTouchPlanValues) {
 TEST_F(SlotCopyTest, ClearFloorEmptiesOnlyTheCurrentFloor) {
     Fill(1, 1, 3);
     Fill(1, 0, 2);
-    doc->editor.curPlan = 1;
-    doc->editor.curFloor = 1;
-    ClearFloorData(*doc);
+    ClearFloorData(m, 1, 1);
     EXPECT_EQ(m.kabeCount[1][1], 0);
     EXPECT_EQ(m.kisoCount[1][1], 0);
     EXPECT_EQ(m.kabeCount[1][0], 2);
@@ -130,7 +128,7 @@ TEST_F(SlotCopyTest, ClearFloorEmptiesOnlyTheCurrentFloor) {
 }
 
 TEST_F(SlotCopyTest, ClearKabeYousoKeepsWallsAndTheirOtherFields) {
-    ClearKabeYouso(*doc); // no walls: nothing to do
+    ClearKabeYouso(m, 0, 0); // no walls: nothing to do
     KabeRec w = Wall(1, 2, 3, 2);
     w.shurui = 1;
     w.suji = 4;
@@ -143,7 +141,7 @@ TEST_F(SlotCopyTest, ClearKabeYousoKeepsWallsAndTheirOtherFields) {
     w.takasa = 2.4;
     w.rekka = 1;
     Add(m, 0, 0, w);
-    ClearKabeYouso(*doc);
+    ClearKabeYouso(m, 0, 0);
     const KabeRec& k = m.kabe[0][0][0];
     EXPECT_EQ(m.kabeCount[0][0], 1);
     EXPECT_EQ(k.suji, 0);

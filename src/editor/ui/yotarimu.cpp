@@ -27,7 +27,7 @@
 #include "editor/ui/yotarimuPanel.h"
 #include "model/JuuryouKubun.h"
 #include "model/Reset.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/WindowFit.h"
 

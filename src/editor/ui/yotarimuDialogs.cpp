@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "editor/ui/yotarimu.h"
-#include "model/ui/Dcopy.h"
+#include "editor/ui/Dcopy.h"
 #include "model/ui/Dkabetsuika.h"
 
 void TyotarimuForm::MakeModelDialogs() {

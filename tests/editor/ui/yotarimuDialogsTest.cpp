@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/NewDocument.h"
-#include "model/ui/Dcopy.h"
+#include "editor/ui/Dcopy.h"
 #include "model/ui/Dkabetsuika.h"
 
 namespace {

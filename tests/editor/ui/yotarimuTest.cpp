@@ -5,7 +5,7 @@
 #include "evaluation/ResultLabels.h"
 #include "model/DataFile.h"
 #include "model/NewDocument.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The undo ring over data slots 3..17.
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 #include "model/SharedStep.h"
 #include "model/SlotCopy.h"
@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int UNDO_FIRST_SLOT = PLAN_COUNT;
-constexpr int EMPTY = -1;
+constexpr int EMPTY = UNDO_EMPTY;
 
 int Next(int p) {
     return (p + 1) % UNDO_DEPTH;
@@ -102,13 +102,4 @@ void Redo(Document& doc, MainWindowPort& port) {
     if (m.undoMark[Next(p)] == EMPTY)
         port.SetSusumuEnabled(false);
     port.SetModoruEnabled(true);
-}
-
-void ClearUndo(FileState& doc, MainWindowPort& port) {
-    Model& m = doc.model;
-    m.undoPos = 0;
-    for (int& mark : m.undoMark)
-        mark = EMPTY;
-    port.SetModoruEnabled(false);
-    port.SetSusumuEnabled(false);
 }

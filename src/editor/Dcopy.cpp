@@ -1,9 +1,9 @@
 // The plan copy dialog's decisions.
-#include "model/Dcopy.h"
+#include "editor/Dcopy.h"
 
 #include "model/SharedStep.h"
 #include "model/SlotCopy.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Prompter.h"
 #include "state/Document.h"
 
@@ -22,11 +22,11 @@ bool Confirmed(Prompter& prompter, const char* text) {
 
 // Asks, and only on はい keeps a step back, clears and marks the house modified.
 bool ConfirmedClear(Document& doc, MainWindowPort& port, Prompter& prompter, const char* text,
-                    void (*clear)(Document&)) {
+                    void (*clear)(Model&, int, int)) {
     if (!Confirmed(prompter, text))
         return false;
     PushUndo(doc, port);
-    clear(doc);
+    clear(doc.model, doc.editor.curPlan, doc.editor.curFloor);
     doc.editor.modified = 1;
     return true;
 }

@@ -1,11 +1,11 @@
 // The plan copy dialog's form; its decisions are in model/Dcopy.
-#include "model/ui/Dcopy.h"
+#include "editor/ui/Dcopy.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "model/Dcopy.h"
+#include "editor/Dcopy.h"
 #include "platform/qt/FormBuilder.h"
 #include "state/Document.h"
 

@@ -3,8 +3,9 @@
 // grid and plan-level values from before it, and takes it back and does it again with the snapshots.
 #pragma once
 
+#include "model/UndoRing.h"
+
 struct Document;
-struct FileState;
 struct SharedStepRec;
 class MainWindowPort;
 
@@ -20,6 +21,3 @@ void Undo(Document& doc, MainWindowPort& port);
 // Steps forward one position, doing a shared step again on the way, and restores that snapshot into the current
 // plan.
 void Redo(Document& doc, MainWindowPort& port);
-// Empties the ring and disables both buttons. Called by the reset, and wherever the snapshots stop fitting the
-// plan on screen: another plan shown, data moved to the middle of the grid.
-void ClearUndo(FileState& doc, MainWindowPort& port);

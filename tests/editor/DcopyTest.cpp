@@ -1,9 +1,9 @@
-#include "model/Dcopy.h"
+#include "editor/Dcopy.h"
 
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Prompter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/Undo.h"
+#include "editor/Undo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/ui/Dcopy.h"
+#include "editor/ui/Dcopy.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHouse.h"
-#include "model/Undo.h"
+#include "editor/Undo.h"
 #include "platform/Prompter.h"
 
 namespace {
