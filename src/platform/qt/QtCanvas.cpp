@@ -92,6 +92,7 @@ struct KeptMask {
     bool clipped = false;
     QRegion clip;
     QImage image;
+    QRect inked; // the box of the image's pixels that are not white: only they change what the mask lies on
 
     bool Fits(const std::vector<MaskShape>& s, const QPainter& p) const {
         return !image.isNull() && size == QSize(p.device()->width(), p.device()->height()) &&
@@ -101,6 +102,53 @@ struct KeptMask {
 };
 
 thread_local KeptMask keptMask;
+
+// The box of the pixels of an image of 32-bit pixels that are not white; null when all are.
+QRect InkedBox(const QImage& image) {
+    constexpr QRgb WHITE_PIXEL = 0xFFFFFFFF;
+    const int w = image.width(), h = image.height();
+    auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    auto blank = [&](int y) {
+        const QRgb* px = row(y);
+        return std::all_of(px, px + w, [](QRgb v) { return v == WHITE_PIXEL; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top < h && blank(top))
+        ++top;
+    if (top == h)
+        return QRect();
+    while (blank(bottom))
+        --bottom;
+    // Each row is searched only outside the columns found so far.
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* px = row(y);
+        for (int x = 0; x < left; ++x)
+            if (px[x] != WHITE_PIXEL) {
+                left = x;
+                break;
+            }
+        for (int x = w - 1; x > right; --x)
+            if (px[x] != WHITE_PIXEL) {
+                right = x;
+                break;
+            }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The target's pixels in the box ANDed with the mask's, as the engine's AND of an opaque 32-bit source over an
+// opaque 32-bit target computes them. A plain loop on the calling thread: the engine's blend hands its rows to a pool
+// of threads, and costs more than the loop for a mask of any size up to the whole view.
+void AndRows(const QImage& target, const QImage& mask, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        // The painter draws into this very buffer; bits() could detach the image from it.
+        QRgb* to = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + box.left();
+        const QRgb* from = reinterpret_cast<const QRgb*>(mask.constScanLine(y)) + box.left();
+        for (int x = 0; x < box.width(); ++x)
+            to[x] = (from[x] & to[x]) | 0xFF000000;
+    }
+}
 
 // Whether drawing the shapes a colour at a time gives exactly their pixels drawn one by one. A shift by whole pixels,
 // as the view scrolls, keeps every corner on a pixel point and each rectangle's fill on the pixels the engine fills
@@ -131,6 +179,20 @@ long long TwiceArea(const std::vector<Point>& pt) {
         sum += static_cast<long long>(a.x) * b.y - static_cast<long long>(b.x) * a.y;
     }
     return sum;
+}
+
+// The value cached for key, made by make() the first time. A drawing uses a handful of styles; should one use many,
+// the oldest make room.
+template <typename Key, typename Value, typename Make>
+const Value& Cached(std::vector<std::pair<Key, Value>>& cache, const Key& key, Make make) {
+    constexpr std::size_t KEPT = 32;
+    for (const auto& [k, v] : cache)
+        if (k == key)
+            return v;
+    if (cache.size() == KEPT)
+        cache.erase(cache.begin());
+    cache.emplace_back(key, make());
+    return cache.back().second;
 }
 
 } // namespace
@@ -256,13 +318,10 @@ void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
             mask.MaskShapesByColour(shapes);
         else
             mask.Canvas::DoMaskShapes(shapes);
+        maskPainter.end();
+        kept.inked = InkedBox(kept.image);
     }
-    device_.save();
-    device_.resetTransform();
-    device_.setClipping(false);
-    device_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    device_.drawImage(0, 0, kept.image);
-    device_.restore();
+    AndRows(*target, kept.image, kept.inked);
 }
 
 void QtCanvas::MaskShapesByColour(const std::vector<MaskShape>& shapes) {
@@ -324,32 +383,39 @@ void QtCanvas::MaskShapesByColour(const std::vector<MaskShape>& shapes) {
     }
 }
 
+const QPen& QtCanvas::QPenFor(const Pen& pn) {
+    return Cached(pens_, pn, [&] {
+        QPen qp(ToQColor(pn.colour));
+        qp.setStyle(ToQPenStyle(pn.style));
+        qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
+        if (highResolution_ && pn.style != PenStyle::Solid && pn.style != PenStyle::Clear) {
+            // Dash patterns count pen widths: a one-dot pen at 600 dpi would dash too finely to see. Dashes of the
+            // size they have on screen, with a quarter millimetre as the pattern's unit.
+            const int width = std::max(pn.width, 1);
+            const double unit = device_.device()->logicalDpiX() / 25.4 * 0.25 / width;
+            qp.setWidthF(width);
+            QVector<qreal> pattern = qp.dashPattern();
+            for (qreal& v : pattern)
+                v *= unit;
+            qp.setDashPattern(pattern);
+        }
+        qp.setCapStyle(Qt::FlatCap);
+        qp.setJoinStyle(Qt::MiterJoin);
+        return qp;
+    });
+}
+
+const QBrush& QtCanvas::QBrushFor(const Brush& b) {
+    return Cached(brushes_, b, [&] { return QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)); });
+}
+
 void QtCanvas::ApplyPen(bool withBrush) {
-    const Pen& pn = pen();
-    QPen qp(ToQColor(pn.colour));
-    qp.setStyle(ToQPenStyle(pn.style));
-    qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
-    if (highResolution_ && pn.style != PenStyle::Solid && pn.style != PenStyle::Clear) {
-        // Dash patterns count pen widths: a one-dot pen at 600 dpi would dash too finely to see. Dashes of the
-        // size they have on screen, with a quarter millimetre as the pattern's unit.
-        const int width = std::max(pn.width, 1);
-        const double unit = device_.device()->logicalDpiX() / 25.4 * 0.25 / width;
-        qp.setWidthF(width);
-        QVector<qreal> pattern = qp.dashPattern();
-        for (qreal& v : pattern)
-            v *= unit;
-        qp.setDashPattern(pattern);
-    }
-    qp.setCapStyle(Qt::FlatCap);
-    qp.setJoinStyle(Qt::MiterJoin);
-    p_->setPen(qp);
-    if (withBrush) {
-        const Brush& b = brush();
-        p_->setBrush(QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)));
-    } else {
+    p_->setPen(QPenFor(pen()));
+    if (withBrush)
+        p_->setBrush(QBrushFor(brush()));
+    else
         p_->setBrush(Qt::NoBrush);
-    }
-    p_->setCompositionMode(ToComposition(pn.mode));
+    p_->setCompositionMode(ToComposition(pen().mode));
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
@@ -398,20 +464,14 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
     if (f.height <= 0)
         return;
     const int cellW = f.width > 0 ? f.width : f.height / 2;
-    QFont qf(FaceName(f.face));
-    qf.setPixelSize(f.height);
-    qf.setWeight(f.weight >= 600 ? QFont::Bold : QFont::Normal);
-    qf.setItalic(f.italic);
-    qf.setUnderline(f.underline);
-    qf.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics fm(qf);
-    const double natural = fm.horizontalAdvance(QChar(u'M'));
-    const double scaleX = natural > 0 ? cellW / natural : 1.0; // stretch a half-width glyph to its cell
+    const TextFace& face = TextFaceFor(f);
+    const double scaleX = face.scaleX;
+    const int ascent = face.ascent;
 
     p_->save();
     p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_->setFont(qf);
-    p_->setPen(ToQColor(f.colour));
+    p_->setFont(face.font);
+    p_->setPen(Cached(textPens_, f.colour, [&] { return QPen(ToQColor(f.colour)); }));
     p_->translate(at.x, at.y);
     p_->rotate(-f.escapement / 10.0);
     const bool opaque = brush().style == BrushStyle::Solid;
@@ -434,23 +494,43 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
                 p_->translate(0, top);
                 p_->rotate(90);
                 p_->scale(scaleX, 1.0);
-                p_->drawText(QPointF(0, fm.ascent()), ch);
+                p_->drawText(QPointF(0, ascent), ch);
             } else {
                 p_->translate(-f.height + (f.height - w) / 2.0, top);
                 p_->scale(scaleX, 1.0);
-                p_->drawText(QPointF(0, fm.ascent()), ch);
+                p_->drawText(QPointF(0, ascent), ch);
             }
         } else {
             if (opaque)
                 p_->fillRect(QRect(offset * cellW, 0, w, f.height), back);
             p_->translate(offset * cellW, 0);
             p_->scale(scaleX, 1.0);
-            p_->drawText(QPointF(0, fm.ascent()), ch);
+            p_->drawText(QPointF(0, ascent), ch);
         }
         p_->restore();
         offset += single ? 1 : 2;
     }
     p_->restore();
+}
+
+const QtCanvas::TextFace& QtCanvas::TextFaceFor(const Font& f) {
+    Font key = f;
+    key.colour = Font{}.colour;
+    key.escapement = 0;
+    key.vertical = false;
+    return Cached(faces_, key, [&] {
+        QFont qf(FaceName(f.face));
+        qf.setPixelSize(f.height);
+        qf.setWeight(f.weight >= 600 ? QFont::Bold : QFont::Normal);
+        qf.setItalic(f.italic);
+        qf.setUnderline(f.underline);
+        qf.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics fm(qf);
+        const int cellW = f.width > 0 ? f.width : f.height / 2;
+        const double natural = fm.horizontalAdvance(QChar(u'M'));
+        const double scaleX = natural > 0 ? cellW / natural : 1.0; // stretch a half-width glyph to its cell
+        return TextFace{qf, fm.ascent(), scaleX};
+    });
 }
 
 void QtCanvas::DoClip(bool on, int l, int t, int r, int b) {

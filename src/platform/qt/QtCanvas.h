@@ -1,12 +1,15 @@
 // The Canvas over a QPainter: the plan view, the preview images, PDF and the printer.
 #pragma once
 
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -47,7 +50,20 @@ protected:
     void DoMaskShapes(const std::vector<MaskShape>& shapes) override;
 
 private:
+    // A text font as Qt draws it: the face at its pixel size, the baseline's depth and the stretch that widens a
+    // half-width glyph to its cell.
+    struct TextFace {
+        QFont font;
+        int ascent;
+        double scaleX;
+    };
+
     void ApplyPen(bool withBrush);
+    // Qt's pen, brush and text face for a value, made the first time the canvas draws with it: a drawing uses a
+    // handful of styles over and over. The painter itself skips a pen, brush or mode equal to the one it has.
+    const QPen& QPenFor(const Pen& pen);
+    const QBrush& QBrushFor(const Brush& brush);
+    const TextFace& TextFaceFor(const Font& font);
     // The mask shapes drawn with one fill per colour and each shape's outline: the pixels of Canvas::DoMaskShapes on
     // a shift by whole pixels with pens at least two pixels wide, for about the cost of one fill per colour.
     void MaskShapesByColour(const std::vector<MaskShape>& shapes);
@@ -57,4 +73,8 @@ private:
     std::unique_ptr<QImage> area_;
     std::unique_ptr<QPainter> areaPainter_;
     QPoint areaAt_;
+    std::vector<std::pair<Pen, QPen>> pens_;
+    std::vector<std::pair<Brush, QBrush>> brushes_;
+    std::vector<std::pair<Font, TextFace>> faces_; // keyed by the fields that make the face
+    std::vector<std::pair<Colour, QPen>> textPens_;
 };

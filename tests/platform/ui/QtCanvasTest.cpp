@@ -118,6 +118,66 @@ TEST(QtCanvasTest, TextStaysInItsCells) {
     EXPECT_LE(ink.bottom(), 10 + 30 + 2);
 }
 
+// One canvas drawing many shapes and texts, their pens, brushes and fonts changing back and forth, gives the pixels
+// of a fresh canvas for each: nothing it keeps between calls shows.
+TEST(QtCanvasTest, PensBrushesAndFontsKeptBetweenCallsDrawAsFreshOnes) {
+    const Colour red = MakeColour(220, 0, 0), tint = MakeColour(200, 230, 255);
+    const Pen pens[] = {{BLACK, 1},
+                        {red, 3},
+                        {BLACK, 1, PenStyle::Dash},
+                        {tint, 2, PenStyle::Solid, PenMode::Mask},
+                        {red, 1, PenStyle::Solid, PenMode::Xor},
+                        {BLACK, 2, PenStyle::DashDot, PenMode::Not}};
+    const Brush brushes[] = {{WHITE}, {tint}, {red, BrushStyle::Clear}, {red, BrushStyle::DiagCross}};
+    Font small, wide, bold, turned, upright;
+    small.height = 12;
+    wide = small;
+    wide.width = 9; // the same face drawn wider
+    bold = small;
+    bold.weight = 800;
+    bold.colour = red;
+    turned = wide;
+    turned.escapement = 900;
+    upright = small;
+    upright.vertical = true;
+    const Font fonts[] = {small, wide, bold, turned, upright};
+    auto step = [&](Canvas& c, int i) {
+        c.SetPen(pens[i % 6]);
+        c.SetBrush(brushes[i % 4]);
+        c.SetFont(fonts[i % 5]);
+        const int x = 10 + (i % 8) * 30, y = 10 + (i / 8) * 40;
+        switch (i % 4) {
+        case 0:
+            c.Rectangle(x, y, x + 25, y + 30);
+            break;
+        case 1:
+            c.Line(x, y, x + 25, y + 30);
+            break;
+        case 2:
+            c.Ellipse(x, y, x + 20, y + 25);
+            break;
+        default:
+            c.TextOut(x, y + 20, u"壁A1");
+        }
+    };
+    constexpr int STEPS = 48;
+    QImage kept = WhiteImage(260, 260), fresh = WhiteImage(260, 260);
+    {
+        QPainter p(&kept);
+        QtCanvas c(p);
+        for (int i = 0; i < STEPS; ++i)
+            step(c, i);
+    }
+    {
+        QPainter p(&fresh);
+        for (int i = 0; i < STEPS; ++i) {
+            QtCanvas c(p);
+            step(c, i);
+        }
+    }
+    EXPECT_EQ(kept, fresh);
+}
+
 // A grid line under a mask fill: on a raster device the image area changes nothing and the line shows through.
 void GridUnderMask(Canvas& c, bool area) {
     if (area)
@@ -220,6 +280,9 @@ TEST(QtCanvasTest, MaskShapesTogetherGiveThePixelsOfTheShapesOneByOneAndNeverASt
     then([&](MaskScene& s) { s.clip = QRect(20, 0, 20, 50); });
     then([&](MaskScene& s) { s.clip = QRect(); });
     then([&](MaskScene& s) { s.size = {80, 50}; });
+    then([&](MaskScene& s) { s.size = {420, 300}; });                // a large view,
+    then([&](MaskScene& s) { s.shapes[0].points[1] = {400, 290}; }); // a large mask
+    then([&](MaskScene& s) { s.scroll = {0, 320}; });                // and all of it out of the view
     then([&](MaskScene& s) { s = base; });
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const QImage expected = PaintScene(scenes[i], false);
