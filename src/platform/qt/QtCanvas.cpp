@@ -249,6 +249,38 @@ QtCanvas::QtCanvas(QPainter& painter)
     : device_(painter), p_(&painter),
       highResolution_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
     p_->setRenderHint(QPainter::Antialiasing, false);
+    if (const QPaintDevice* d = painter.device(); d && d->devType() == QInternal::Image && !highResolution_) {
+        const QImage* image = static_cast<const QImage*>(d);
+        if (image->devicePixelRatio() == 1.0)
+            imageSize_ = image->size();
+    }
+}
+
+bool QtCanvas::Unseen(double l, double t, double r, double b, double reach) const {
+    // Only on the image itself, shifted by whole units at most: there a unit is a pixel and the box is exact.
+    if (imageSize_.isEmpty() || p_ != &device_)
+        return false;
+    const QTransform& t0 = device_.deviceTransform(); // the whole way from canvas units to the image's pixels
+    if (t0.type() > QTransform::TxTranslate)
+        return false;
+    return r + reach + t0.dx() < 0 || l - reach + t0.dx() >= imageSize_.width() || b + reach + t0.dy() < 0 ||
+           t - reach + t0.dy() >= imageSize_.height();
+}
+
+bool QtCanvas::UnseenPoints(const std::vector<Point>& points) const {
+    if (points.empty() || imageSize_.isEmpty())
+        return false;
+    const auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
+    return Unseen(minX->x, minY->y, maxX->x, maxY->y, PenReach());
+}
+
+double QtCanvas::PenReach() const {
+    // A miter join reaches at most the miter limit (2) times the width from its corner; a pixel more for the
+    // rounding of a stroke's edges.
+    return 2.0 * std::max(pen().width, 1) + 1.0;
 }
 
 QtCanvas::~QtCanvas() {
@@ -419,21 +451,30 @@ void QtCanvas::ApplyPen(bool withBrush) {
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
+    if (Unseen(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y),
+               PenReach()))
+        return;
     ApplyPen(false);
     p_->drawLine(from.x, from.y, to.x, to.y);
 }
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
+    if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
+        return;
     ApplyPen(true);
     p_->drawRect(EngineRect(l, t, r, b));
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {
+    if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
+        return;
     ApplyPen(true);
     p_->drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
 }
 
 void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
+    if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
+        return;
     ApplyPen(false);
     const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
     const double a0 = RayAngle(cx, cy, start);
@@ -444,6 +485,8 @@ void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
 }
 
 void QtCanvas::DoPolygon(const std::vector<Point>& points) {
+    if (UnseenPoints(points))
+        return;
     ApplyPen(true);
     QPolygon poly;
     for (const Point& pt : points)
@@ -452,6 +495,8 @@ void QtCanvas::DoPolygon(const std::vector<Point>& points) {
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
+    if (UnseenPoints(points))
+        return;
     ApplyPen(false);
     QPolygon poly;
     for (const Point& pt : points)
@@ -464,6 +509,11 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
     if (f.height <= 0)
         return;
     const int cellW = f.width > 0 ? f.width : f.height / 2;
+    // Turned any way about its origin, upright in a column or along a line, the text stays within its length and
+    // height of the origin; a glyph may overhang its cell by up to the height.
+    const double reach = static_cast<double>(TextCells(text)) * cellW + 2.0 * f.height + 2.0;
+    if (Unseen(at.x, at.y, at.x, at.y, reach))
+        return;
     const TextFace& face = TextFaceFor(f);
     const double scaleX = face.scaleX;
     const int ascent = face.ascent;

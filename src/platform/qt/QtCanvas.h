@@ -59,6 +59,13 @@ private:
     };
 
     void ApplyPen(bool withBrush);
+    // Whether nothing drawn within the box (canvas units, right and bottom inclusive) grown by reach on every side
+    // can land on the image the canvas draws on. Qt strokes and fills a shape whole before it clips it, and the plan
+    // view draws a window of a sheet many times its size.
+    bool Unseen(double left, double top, double right, double bottom, double reach) const;
+    // How far the pen's strokes reach beyond the points they join.
+    double PenReach() const;
+    bool UnseenPoints(const std::vector<Point>& points) const;
     // Qt's pen, brush and text face for a value, made the first time the canvas draws with it: a drawing uses a
     // handful of styles over and over. The painter itself skips a pen, brush or mode equal to the one it has.
     const QPen& QPenFor(const Pen& pen);
@@ -70,6 +77,7 @@ private:
     QPainter& device_;
     QPainter* p_;         // the device's painter, or the image area's while one is open
     bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
+    QSize imageSize_;     // an image of one pixel per unit, whose shapes wholly off it are skipped; else empty
     std::unique_ptr<QImage> area_;
     std::unique_ptr<QPainter> areaPainter_;
     QPoint areaAt_;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,77 @@ TEST(QtCanvasTest, PensBrushesAndFontsKeptBetweenCallsDrawAsFreshOnes) {
         }
     }
     EXPECT_EQ(kept, fresh);
+}
+
+// The plan view draws a window of a sheet many times its size, and the canvas leaves out what lies wholly outside
+// its image. Shapes of every kind near and across the window's edges give the pixels they give on a pixmap, which
+// the same engine paints and where nothing is left out: nothing that reaches in (a wide pen, a miter join's point,
+// a turned or upright text) goes missing.
+TEST(QtCanvasTest, ShapesOffTheImageAreLeftOutAndNothingThatReachesIn) {
+    std::mt19937 rng(20261213);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const QRect window(120, 90, 160, 110);
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot};
+    const PenMode modes[] = {PenMode::Copy, PenMode::Mask, PenMode::Xor};
+    auto scene = [&](Canvas& c, unsigned seed) {
+        rng.seed(seed);
+        for (int i = 0; i < 120; ++i) {
+            // Around the window's edges, from well outside to well inside.
+            const Point a{pick(0, 1) ? window.left() + pick(-60, 60) : window.right() + pick(-60, 60),
+                          pick(0, 1) ? window.top() + pick(-60, 60) : window.bottom() + pick(-60, 60)};
+            const Point b{a.x + pick(-40, 40), a.y + pick(-40, 40)};
+            // Dashed only one pixel wide, as the drawings dash: the engine's stroke with a wide dashed pen depends on
+            // the stroke before it, here or off the image.
+            const PenStyle style = styles[pick(0, 2)];
+            const int width = pick(1, 9);
+            c.SetPen(Pen{MakeColour(pick(0, 200), pick(0, 200), pick(0, 200)), style == PenStyle::Solid ? width : 1,
+                         style, modes[pick(0, 2)]});
+            c.SetBrush(Brush{MakeColour(pick(100, 255), pick(100, 255), 200),
+                             pick(0, 3) ? BrushStyle::Solid : BrushStyle::Clear});
+            switch (pick(0, 6)) {
+            case 0:
+                c.Line(a.x, a.y, b.x, b.y);
+                break;
+            case 1:
+                c.Rectangle(a.x, a.y, b.x, b.y);
+                break;
+            case 2:
+                c.Ellipse(a.x, a.y, b.x, b.y);
+                break;
+            case 3:
+                c.Arc(a.x, a.y, b.x, b.y, a.x, b.y, b.x, a.y);
+                break;
+            case 4: // a sharp corner, whose miter join points far past it
+                c.Polyline({a, b, {a.x + pick(-2, 2), a.y + pick(-2, 2)}});
+                break;
+            case 5:
+                c.Polygon({a, b, {b.x + pick(-30, 30), a.y}});
+                break;
+            default: {
+                Font f;
+                f.height = pick(10, 24);
+                f.escapement = pick(0, 3) * 900 + (pick(0, 1) ? 0 : 450);
+                f.vertical = pick(0, 3) == 0;
+                c.SetFont(f);
+                c.TextOut(a.x, a.y, pick(0, 1) ? u"通り芯X12" : u"1.820");
+            }
+            }
+        }
+    };
+    auto draw = [&](QPaintDevice& device, unsigned seed) {
+        QPainter p(&device);
+        p.translate(-window.topLeft());
+        QtCanvas c(p);
+        scene(c, seed);
+    };
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        QImage image = WhiteImage(window.width(), window.height());
+        QPixmap pixmap(window.size());
+        pixmap.fill(Qt::white);
+        draw(image, seed);
+        draw(pixmap, seed);
+        ASSERT_EQ(image, pixmap.toImage().convertToFormat(QImage::Format_RGB32)) << "seed " << seed;
+    }
 }
 
 // A grid line under a mask fill: on a raster device the image area changes nothing and the line shows through.
