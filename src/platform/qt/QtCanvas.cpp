@@ -334,7 +334,8 @@ void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
     if (!kept.Fits(shapes, device_)) {
         // The shapes drawn as ever, on white and through the same transform and clip, so each lands on the pixels
         // it would cover on the view.
-        kept.image = QImage(target->size(), QImage::Format_RGB32);
+        if (kept.image.size() != target->size()) // a view of the same size draws into the same pixels again
+            kept.image = QImage(target->size(), QImage::Format_RGB32);
         kept.image.fill(Qt::white);
         kept.shapes = shapes;
         kept.size = target->size();
