@@ -16,9 +16,9 @@ namespace {
 // What the stand-in page function saw of the results when the preview drew it.
 double seenScore = -1.0;
 
-int RecordScore(const Document& doc, ReportTarget& target, double scale, int page) {
-    seenScore = doc.eval.minScore[doc.editor.curPlan][0];
-    return PAGE_KIND_TABLE[PAGE_HOUKOKU1].draw(doc, target, scale, page);
+int RecordScore(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
+    seenScore = doc.eval.minScore[plan][0];
+    return PAGE_KIND_TABLE[PAGE_HOUKOKU1].draw(doc, plan, target, scale, page);
 }
 
 class MainWindowReportsTest : public ::testing::Test {
