@@ -58,6 +58,24 @@ template <int More> int Reports(const Document&, int, ReportTarget&, double, int
     return More;
 }
 
+int seenPlan = -1;
+int RecordPlan(const Document&, int plan, ReportTarget&, double, int) {
+    seenPlan = plan;
+    return 0;
+}
+
+TEST(Ohoukokusho2Test, ShowsThePlanGivenAndAPlanOutOfRangeAsTheCurrentState) {
+    auto doc = StartedDocument();
+    struct Case {
+        int given, shown;
+    } cases[] = {{0, 0}, {2, 2}, {-1, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        PreviewTarget target;
+        RenderPreviewSheet(*doc, c.given, PAGE_HOUKOKU1, RecordPlan, target);
+        EXPECT_EQ(seenPlan, c.shown) << c.given;
+    }
+}
+
 TEST(Ohoukokusho2Test, LearnsASheetOnlyOnTheLastKnownOne) {
     auto doc = StartedDocument();
     PageState& pages = doc->pages;

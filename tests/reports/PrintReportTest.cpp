@@ -82,4 +82,26 @@ TEST(PrintReportTest, NothingChosenPrintsNothingAndAFailedJobSaysSo) {
     }
 }
 
+std::vector<int> seenPlans;
+int RecordPlan(const Document&, int plan, ReportTarget&, double, int) {
+    seenPlans.push_back(plan);
+    return 0;
+}
+
+TEST(PrintReportTest, EveryKindPrintsThePlanGivenAndAPlanOutOfRangePrintsTheCurrentState) {
+    auto doc = StartedDocument();
+    ScriptedPrompter prompter;
+    PageRenderers renderers;
+    renderers.fill(RecordPlan);
+    struct Case {
+        int given, printed;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {-1, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        seenPlans.clear();
+        RecordingJob job;
+        EXPECT_EQ(PrintReport(*doc, c.given, job, prompter, renderers), 1);
+        EXPECT_EQ(seenPlans, std::vector<int>(PAGE_CHECKSHEET, c.printed)) << c.given; // kinds 0..10 at start
+    }
+}
+
 } // namespace
