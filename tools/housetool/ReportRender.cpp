@@ -134,5 +134,5 @@ int RenderReport(const std::vector<std::string>& args) {
     for (int k = 0; k < PAGE_KINDS; ++k)
         doc->pages.printPageFlag[k] = flags[k];
     PdfJob job(args[1]);
-    return PrintReport(*doc, job, notices) == 1 ? 0 : 1;
+    return PrintReport(*doc, doc->editor.curPlan, job, notices) == 1 ? 0 : 1;
 }
