@@ -303,7 +303,7 @@ void TyotarimuForm::FileNew1Execute() {
     // The overview dialog in its normal mode; a cancelled one still commits the new house as it stands, which is
     // not modified by either.
     if (!ShowOverviewDialog())
-        ApplyOverviewPart(CommitOverviewAtLoad(doc_, *this));
+        ApplyOverviewPart(CommitOverviewAtLoad(doc_, doc_.editor.curPlan, *this));
     doc_.editor.modified = 0;
     InvalidateSheet();
 }
