@@ -187,7 +187,7 @@ TEST(DrawKeisan1Test, TextsMarksAndLinesOutsideTheWallsStayInTheFrameWithTheBoxe
     ScriptedPrompter prompter;
     auto doc = StartedDocument(port);
     ASSERT_EQ(OpenHouse(*doc, port, prompter, std::string(YOTA_TEST_DATA) + "/house-report.kzm"), 1);
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     // 室名等 and 自由線 as the program starts: the grid range leaves out the north mark two modules right of the
     // walls and the free line two modules below them, which used to land 225 mm from the left edge and on the
     // legend's 剛心 and 重心 at 205 mm.
@@ -217,7 +217,7 @@ TEST(DrawKeisan1Test, ReportFixtureSheets) {
     ScriptedPrompter prompter;
     auto doc = StartedDocument(port);
     ASSERT_EQ(OpenHouse(*doc, port, prompter, std::string(YOTA_TEST_DATA) + "/house-report.kzm"), 1);
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     // 室名等 and 自由線 ticked: the plan takes in the fixture's texts, north arrow and free lines.
     doc->editor.cshitsumeiChecked = doc->editor.cjiyuuChecked = 1;
     Recalculate(*doc);
