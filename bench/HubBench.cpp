@@ -37,12 +37,12 @@ void HubPass(benchmark::State& state, std::unique_ptr<Document> doc, bool editRe
     for (auto _ : state) {
         if (editRegion) // the first rectangle of the floor on screen turns from one kind to another and back
             edited.shiyou = edited.shiyou == 3 ? 0 : 3;
-        RepaintPass(*doc, [&](const Document& drawn) {
+        RepaintPass(*doc, [&](const Document& drawn, int plan) {
             image.fill(Qt::white);
             QPainter p(&image);
             p.translate(-area.left, -area.top);
             QtCanvas canvas(p);
-            DrawPlan(canvas, drawn, sheetWidth, sheetHeight, area);
+            DrawPlan(canvas, drawn, plan, sheetWidth, sheetHeight, area);
         });
     }
 }

@@ -68,15 +68,16 @@ void ShowRecalcStatus(const RecalcStatus& status, Prompter& prompter) {
         prompter.Ask(STOREY_HEIGHT_ZERO_TEXT, STOREY_HEIGHT_ZERO_CAPTION, PromptIcon::Information, PromptButtons::Ok);
 }
 
-RecalcStatus RepaintPass(Document& doc, MainWindowPort& port, const std::function<void(const Document&)>& draw) {
+RecalcStatus RepaintPass(Document& doc, MainWindowPort& port,
+                         const std::function<void(const Document&, int plan)>& draw) {
     const RecalcStatus status = Recalculate(doc, port);
     SettleKabeIshou(doc);
     ForgetHighlight(doc.editor);
-    draw(doc);
+    draw(doc, doc.editor.curPlan);
     return status;
 }
 
-RecalcStatus RepaintPass(Document& doc, const std::function<void(const Document&)>& draw) {
+RecalcStatus RepaintPass(Document& doc, const std::function<void(const Document&, int plan)>& draw) {
     NullMainWindowPort nowhere;
     return RepaintPass(doc, nowhere, draw);
 }

@@ -33,8 +33,9 @@ inline constexpr const char* STOREY_HEIGHT_ZERO_CAPTION = "建物階高";
 
 // One pass of the repaint hub after a change of the house or the view, in its fixed order: the whole calculation,
 // the fittings of walls without opening settled, the hover highlight forgotten (the plan is drawn afresh), then draw
-// on the caller's device (the plan view's image, housetool's picture, the bench's image). The status is the
-// caller's to show.
-RecalcStatus RepaintPass(Document& doc, MainWindowPort& port, const std::function<void(const Document&)>& draw);
+// the plan on screen, which the pass has just calculated, on the caller's device (the plan view's image,
+// housetool's picture, the bench's image). The status is the caller's to show.
+RecalcStatus RepaintPass(Document& doc, MainWindowPort& port,
+                         const std::function<void(const Document&, int plan)>& draw);
 // The same for callers without a window (housetool, the bench).
-RecalcStatus RepaintPass(Document& doc, const std::function<void(const Document&)>& draw);
+RecalcStatus RepaintPass(Document& doc, const std::function<void(const Document&, int plan)>& draw);

@@ -40,7 +40,7 @@ constexpr Colour YELLOW = MakeColour(255, 255, 0);
 constexpr Colour PALE_BLUE = MakeColour(216, 228, 248);
 constexpr Colour AQUA = MakeColour(0, 255, 255);
 
-OverviewWindowPart WindowPartOf(const Document& doc) {
+OverviewWindowPart WindowPartOf(const Document& doc, int plan) {
     const Model& m = doc.model;
     // The labels of the settings every commit forces.
     OverviewWindowPart part{};
@@ -50,7 +50,6 @@ OverviewWindowPart WindowPartOf(const Document& doc) {
     part.houhou = {"方法１", AQUA};
     for (int p = 0; p < PLAN_COUNT; ++p)
         part.planColours[p] = juuryouKubunColor(m.juuryouKubun[p]);
-    const int plan = doc.editor.curPlan;
     part.panel = PlanPanelOf(plan, plan >= 0 && plan < PLAN_COUNT ? m.juuryouKubun[plan] : 0);
     part.kisoEnabled = doc.overview.kisoKobetsu == 1;
     part.yukashiyouEnabled = doc.overview.yukaShiyouKobetsu == 1;
@@ -154,7 +153,7 @@ void RestoreForcedSettings(Overview& o, const ForcedSettings& s) {
     o.yobiSettei = s.yobiSettei;
 }
 
-OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port) {
+OverviewWindowPart CommitOverview(Document& doc, int plan, MainWindowPort& port) {
     Overview& o = doc.overview;
     EditorState& e = doc.editor;
     if (o.jiban >= 0 && o.jiban <= 2)
@@ -171,15 +170,15 @@ OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port) {
     e.titleFormat = o.shindanKubun >= 2 ? "ソラテン [%s]" : "ヨタリム [%s]";
     UpdateTitle(e, port);
     ForceOverviewSettings(o);
-    return WindowPartOf(doc);
+    return WindowPartOf(doc, plan);
 }
 
-OverviewWindowPart CommitOverviewAtLoad(Document& doc, MainWindowPort& port) {
+OverviewWindowPart CommitOverviewAtLoad(Document& doc, int plan, MainWindowPort& port) {
     Overview& o = doc.overview;
     std::copy(std::begin(o.sonzaiTensuu), std::end(o.sonzaiTensuu), std::begin(o.sonzaiTensuuEdit));
     std::copy(std::begin(o.rekkaTensuu), std::end(o.rekkaTensuu), std::begin(o.rekkaTensuuEdit));
     SetTensuuFromAnswers(o);
-    const OverviewWindowPart part = CommitOverview(doc, port);
+    const OverviewWindowPart part = CommitOverview(doc, plan, port);
     CalcGenkyouOnce(doc);
     return part;
 }

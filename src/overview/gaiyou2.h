@@ -64,9 +64,10 @@ void RestoreForcedSettings(Overview& o, const ForcedSettings& s);
 // (unchanged outside 0..2), kisoShu, Z 1.0 and no snow, the report lines, the working points into the committed
 // ones and dK; modified, except in the confirm mode of the start-up and of a load, which it ends; the title of the
 // diagnosis category on the caption; and 一般診断法, 必要耐力表, 偏心率法, 方法１ forced whatever the file held.
-OverviewWindowPart CommitOverview(Document& doc, MainWindowPort& port);
+// plan is the plan on screen, whose panel the window part carries.
+OverviewWindowPart CommitOverview(Document& doc, int plan, MainWindowPort& port);
 
 // The commit at start-up, 新規作成 and every load, where the dialog's controls would only repeat the record: the
 // working points are first taken from the answers, so points that a reset or an older file gave cannot contradict
 // them. With a retrofit plan on screen, 現況 is then calculated again under the forced settings.
-OverviewWindowPart CommitOverviewAtLoad(Document& doc, MainWindowPort& port);
+OverviewWindowPart CommitOverviewAtLoad(Document& doc, int plan, MainWindowPort& port);

@@ -60,11 +60,11 @@ void SetPenColourWidth(Canvas& c, int row, int width) {
 
 } // namespace
 
-void DrawCentres(Canvas& c, const Document& doc) {
+void DrawCentres(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const StrengthResults& s = doc.strength;
     const Model& m = doc.model;
-    const int p = e.curPlan, f = e.curFloor;
+    const int p = plan, f = e.curFloor;
     if (!OnPlan(p) || f < 0 || f >= MAX_FLOORS)
         return;
     // The snow case only where there is one: without a snow depth its results are not computed.

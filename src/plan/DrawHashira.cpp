@@ -27,24 +27,24 @@ void Disc(Canvas& c, int row, int left, int top, int right, int bottom) {
     c.Ellipse(left, top, right, bottom);
 }
 
-int NodeCode(const Document& doc, const HashiraRec& h) {
+int NodeCode(const Document& doc, int plan, const HashiraRec& h) {
     if (!OnGrid(h.x) || !OnGrid(h.y))
         return 0;
-    return doc.grid.desumiMap[doc.editor.curPlan][doc.editor.curFloor][h.x][h.y];
+    return doc.grid.desumiMap[plan][doc.editor.curFloor][h.x][h.y];
 }
 
-void DrawOneHashira(Canvas& c, const Document& doc, int i) {
+void DrawOneHashira(Canvas& c, const Document& doc, int plan, int i) {
     const EditorState& e = doc.editor;
-    const HashiraRec& h = doc.model.hashira[e.curPlan][e.curFloor][i];
+    const HashiraRec& h = doc.model.hashira[plan][e.curFloor][i];
     const HashiraFrame f = HashiraFrameOf(doc.model, h, e.pixPerMetre);
     const int s = HashiraSectionClass(h);
     const int width = ((h.kanamono % 4) + 4) % 4 + 1;
     const Pen square{PALETTE[PAL_HASHIRA_SECTION + (s >= 0 && s < SECTION_CLASSES ? s : 0)], width, PenStyle::Solid,
                      PenMode::Copy};
-    DrawHashiraMarks(c, h, f, doc.eval.hashiraKeisan[e.curPlan][e.curFloor][i].hashiraOre != 0,
-                     DesumiUnderRegion(NodeCode(doc, h)), square);
+    DrawHashiraMarks(c, h, f, doc.eval.hashiraKeisan[plan][e.curFloor][i].hashiraOre != 0,
+                     DesumiUnderRegion(NodeCode(doc, plan, h)), square);
     const int R = f.right, B = f.bottom;
-    const std::u16string_view label = HashiraKanamonoLabel(doc, i);
+    const std::u16string_view label = HashiraKanamonoLabel(doc, plan, i);
     if (!label.empty()) {
         Font font;
         font.face = FontFace::Gothic;
@@ -103,12 +103,12 @@ std::u16string_view NchiKanamonoKigou(int cls) {
     return cls >= 0 && cls < NCHI_KANAMONO_CLASSES ? KANAMONO_KIGOU[cls] : std::u16string_view();
 }
 
-std::u16string_view HashiraKanamonoLabel(const Document& doc, int i) {
+std::u16string_view HashiraKanamonoLabel(const Document& doc, int plan, int i) {
     const EditorState& e = doc.editor;
     if ((e.inputMode != MODE_HASHIRA && e.inputMode != MODE_KABE) || e.dispHashiraNchi != 1)
         return {};
-    const HashiraKeisanRec& k = doc.eval.hashiraKeisan[e.curPlan][e.curFloor][i];
-    const HashiraKeisanSnowRec& ks = doc.eval.hashiraKeisanSnow[e.curPlan][e.curFloor][i];
+    const HashiraKeisanRec& k = doc.eval.hashiraKeisan[plan][e.curFloor][i];
+    const HashiraKeisanSnowRec& ks = doc.eval.hashiraKeisanSnow[plan][e.curFloor][i];
     const bool snow = doc.overview.snowDepth != 0.0 && e.dispSnow != 0;
     switch (doc.overview.hikinukiKeisan) {
     case 1: {
@@ -124,11 +124,11 @@ std::u16string_view HashiraKanamonoLabel(const Document& doc, int i) {
     }
 }
 
-void DrawHashira(Canvas& c, const Document& doc) {
+void DrawHashira(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
-    if (e.curPlan < 0 || e.curPlan >= PLAN_COUNT || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
+    if (plan < 0 || plan >= PLAN_COUNT || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
         return;
-    const int count = std::clamp(doc.model.hashiraCount[e.curPlan][e.curFloor], 0, MAX_HASHIRA);
+    const int count = std::clamp(doc.model.hashiraCount[plan][e.curFloor], 0, MAX_HASHIRA);
     for (int i = 0; i < count; ++i)
-        DrawOneHashira(c, doc, i);
+        DrawOneHashira(c, doc, plan, i);
 }

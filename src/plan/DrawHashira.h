@@ -1,4 +1,4 @@
-// The columns of the plan and floor on screen: breaking, deterioration and corner-rule discs, the square by section
+// The columns of a plan on the floor on screen: breaking, deterioration and corner-rule discs, the square by section
 // and hardware, the upper-floor cross, the through-column ring and, with 柱Ｎ値, the hardware class label.
 #pragma once
 
@@ -28,7 +28,7 @@ void DrawHashiraMarks(Canvas& c, const HashiraRec& h, const HashiraFrame& f, boo
 int HashiraSectionClass(const HashiraRec& h);
 // The short label of a hardware class 0..10, (い) .. (×); empty outside.
 std::u16string_view NchiKanamonoKigou(int cls);
-// The class label of column i of the plan and floor on screen, as the drawing shows it; empty when none shows.
-std::u16string_view HashiraKanamonoLabel(const Document& doc, int i);
+// The class label of column i of the plan and the floor on screen, as the drawing shows it; empty when none shows.
+std::u16string_view HashiraKanamonoLabel(const Document& doc, int plan, int i);
 
-void DrawHashira(Canvas& c, const Document& doc);
+void DrawHashira(Canvas& c, const Document& doc, int plan);

@@ -92,10 +92,10 @@ void DrawKabeFace(Canvas& c, const Model& m, int row, double side, const KabeFra
     DrawSegment(c, f.e1 + (side * k) * f.e, f.e2 + (side * k) * f.e);
 }
 
-void DrawKabeBand(Canvas& c, const Document& doc, const KabeRec& r, const KabeKeisanRec& kc, const KabeFrame& f,
-                  int ishou) {
+void DrawKabeBand(Canvas& c, const Document& doc, int plan, const KabeRec& r, const KabeKeisanRec& kc,
+                  const KabeFrame& f, int ishou) {
     const EditorState& e = doc.editor;
-    const Colour body = KabeBodyColour(r, kc, e);
+    const Colour body = KabeBodyColour(r, kc, e, plan);
     Solid(c, body, 2);
     c.SetBrush(Brush{body, BrushStyle::Solid});
     Fill(c, {f.e1 + f.w + f.n, f.e2 - f.w + f.n, f.e2 - f.w - f.n, f.e1 + f.w - f.n});
@@ -110,22 +110,22 @@ void DrawKabeBand(Canvas& c, const Document& doc, const KabeRec& r, const KabeKe
 
 namespace {
 
-void DrawOneKabe(Canvas& c, const Document& doc, int i) {
+void DrawOneKabe(Canvas& c, const Document& doc, int plan, int i) {
     const EditorState& e = doc.editor;
-    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
-    const KabeKeisanRec& kc = doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH];
+    const KabeRec& r = doc.model.kabe[plan][e.curFloor][i];
+    const KabeKeisanRec& kc = doc.strength.kabeKeisan[plan][e.curFloor][i][KABE_CASE_BOTH];
     const KabeFrame f = KabeFrameOf(doc.model, r, e.pixPerMetre);
-    DrawKabeBand(c, doc, r, kc, f, r.shurui == KABE_MUKAIKOU ? 0 : r.ishou);
+    DrawKabeBand(c, doc, plan, r, kc, f, r.shurui == KABE_MUKAIKOU ? 0 : r.ishou);
     DrawKabeMudWall(c, r, f, true);
     DrawKabeBraces(c, r, f);
     DrawKabeFace(c, doc.model, r.menzai1, -1.0, f);
     DrawKabeFace(c, doc.model, r.menzai2, 1.0, f);
-    DrawKabeLabels(c, doc, i, f);
+    DrawKabeLabels(c, doc, plan, i, f);
 }
 
 // The quarter method's side bands half a metre outside the used extent, cell by cell in the colour of the wall
 // kind that covers the cell, with each side's covered ratio.
-void DrawSideBands(Canvas& c, const Document& doc) {
+void DrawSideBands(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const Model& m = doc.model;
     const StrengthResults& s = doc.strength;
@@ -134,7 +134,7 @@ void DrawSideBands(Canvas& c, const Document& doc) {
     const auto Y = [&](int i) { return i >= 0 && i < GRID_LINES ? m.toorishinY[i] : 0.0; };
     const int* range = doc.grid.dataRange;
     const int xmin = range[0], xmax = range[1], ymin = range[2], ymax = range[3];
-    const int p = e.curPlan, fl = e.curFloor;
+    const int p = plan, fl = e.curFloor;
     Pen pen{BLACK, 5, PenStyle::Solid, PenMode::Mask};
     auto cell = [&](int side, int i, int x1, int y1, int x2, int y2) {
         if (i < 0 || i >= EDGE_CELLS)
@@ -181,7 +181,7 @@ void DrawSideBands(Canvas& c, const Document& doc) {
 
 } // namespace
 
-Colour KabeBodyColour(const KabeRec& r, const KabeKeisanRec& c, const EditorState& e) {
+Colour KabeBodyColour(const KabeRec& r, const KabeKeisanRec& c, const EditorState& e, int plan) {
     if (r.suji == 1 && r.tsuchi == 1 && r.menzai1 == 1 && r.menzai2 == 1)
         return PALETTE[PAL_ALL_UNKNOWN];
     if (r.rekka < REKKA_ARI || r.rekka > REKKA_NASHI)
@@ -190,7 +190,7 @@ Colour KabeBodyColour(const KabeRec& r, const KabeKeisanRec& c, const EditorStat
     if (e.dispKaishu == 1 && c.kaishuFlag != 0)
         ++marks;
     // The caution bits count only on a retrofit plan.
-    if (c.kaishuFlag != 0 && e.curPlan != 0 && e.dispKaishuChuui == 1)
+    if (c.kaishuFlag != 0 && plan != 0 && e.dispKaishuChuui == 1)
         for (int bit : CHUUI_BITS)
             if (c.kaishuChuui & bit)
                 ++marks;
@@ -206,13 +206,13 @@ int FaceWidth(double tairyoku) {
     return tairyoku > 5.0 ? 3 : tairyoku > 3.0 ? 2 : 1;
 }
 
-void DrawKabe(Canvas& c, const Document& doc) {
+void DrawKabe(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
-    if (e.curPlan < 0 || e.curPlan >= PLAN_COUNT || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
+    if (plan < 0 || plan >= PLAN_COUNT || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
         return;
     if (doc.overview.qeHou == 1)
-        DrawSideBands(c, doc);
-    const int count = std::clamp(doc.model.kabeCount[e.curPlan][e.curFloor], 0, MAX_KABE);
+        DrawSideBands(c, doc, plan);
+    const int count = std::clamp(doc.model.kabeCount[plan][e.curFloor], 0, MAX_KABE);
     for (int i = 0; i < count; ++i)
-        DrawOneKabe(c, doc, i);
+        DrawOneKabe(c, doc, plan, i);
 }

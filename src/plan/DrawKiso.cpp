@@ -57,8 +57,8 @@ void DrawOneKiso(Canvas& c, const Document& doc, const KisoRec& r, int kind) {
 
 } // namespace
 
-void DrawKiso(Canvas& c, const Document& doc) {
-    const auto rows = FloorRecords(doc.model.kiso, doc.model.kisoCount, doc.editor);
+void DrawKiso(Canvas& c, const Document& doc, int plan) {
+    const auto rows = FloorRecords(doc.model.kiso, doc.model.kisoCount, plan, doc.editor);
     for (int kind = KISO_3; kind >= KISO_1; --kind)
         for (const KisoRec& r : rows)
             if (r.shurui == kind && SegmentOnGrid(r))

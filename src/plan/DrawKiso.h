@@ -1,4 +1,4 @@
-// Foundation drawing: every foundation of the plan and floor on screen as a grey band, with its class written along
+// Foundation drawing: every foundation of a plan on the floor on screen as a grey band, with its class written along
 // it in the foundation mode.
 #pragma once
 
@@ -6,4 +6,4 @@ class Canvas;
 struct Document;
 
 // 基礎Ⅲ first, then Ⅱ, then Ⅰ, so that 基礎Ⅰ lies on top where bands overlap.
-void DrawKiso(Canvas& c, const Document& doc);
+void DrawKiso(Canvas& c, const Document& doc, int plan);

@@ -46,10 +46,10 @@ void OrientationMark(Canvas& c, Point centre, std::u16string_view digits, double
 
 } // namespace
 
-void DrawMoji(Canvas& c, const Document& doc) {
+void DrawMoji(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const int r = TruncPx(e.pixPerMetre / 4);
-    for (const MojiRec& rec : FloorRecords(doc.model.moji, doc.model.mojiCount, e)) {
+    for (const MojiRec& rec : FloorRecords(doc.model.moji, doc.model.mojiCount, plan, e)) {
         if (!SegmentOnGrid(rec))
             continue;
         const Point p1 = NodePx(doc.model, e.pixPerMetre, rec.x1, rec.y1);

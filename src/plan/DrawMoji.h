@@ -1,8 +1,8 @@
-// Text drawing: the room names and notes of the plan and floor on screen, horizontal or vertical, the orientation
+// Text drawing: the room names and notes of a plan on the floor on screen, horizontal or vertical, the orientation
 // mark, and in the text mode the dotted frame of each text's box.
 #pragma once
 
 class Canvas;
 struct Document;
 
-void DrawMoji(Canvas& c, const Document& doc);
+void DrawMoji(Canvas& c, const Document& doc, int plan);

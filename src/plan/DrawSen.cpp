@@ -34,10 +34,10 @@ int SenPenWidth(int shurui, double pixPerMetre) {
     return row.width ? row.width : TruncPx(pixPerMetre / row.perMetre);
 }
 
-void DrawSen(Canvas& c, const Document& doc) {
+void DrawSen(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const double ppm = e.pixPerMetre;
-    for (const SenRec& r : FloorRecords(doc.model.sen, doc.model.senCount, e)) {
+    for (const SenRec& r : FloorRecords(doc.model.sen, doc.model.senCount, plan, e)) {
         if (!SegmentOnGrid(r))
             continue;
         const Point p1 = NodePx(doc.model, ppm, r.x1, r.y1), p2 = NodePx(doc.model, ppm, r.x2, r.y2);

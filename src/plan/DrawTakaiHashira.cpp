@@ -10,18 +10,18 @@
 
 #include <algorithm>
 
-void DrawTakaiHashira(Canvas& c, const Document& doc) {
+void DrawTakaiHashira(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
-    if (e.curPlan < 0 || e.curPlan >= PLAN_COUNT)
+    if (plan < 0 || plan >= PLAN_COUNT)
         return;
     const bool kiso = e.inputMode == MODE_KISO;
     c.SetPen(Pen{kiso ? BLACK : PALETTE[PAL_OTHER_FLOOR_HASHIRA], 2, PenStyle::Solid, PenMode::Copy});
     for (int f = 0; f < MAX_FLOORS; ++f) {
         if (!OtherFloorDrawn(e, f))
             continue;
-        const int count = std::clamp(doc.model.hashiraCount[e.curPlan][f], 0, MAX_HASHIRA);
+        const int count = std::clamp(doc.model.hashiraCount[plan][f], 0, MAX_HASHIRA);
         for (int i = 0; i < count; ++i) {
-            const HashiraFrame h = HashiraFrameOf(doc.model, doc.model.hashira[e.curPlan][f][i], e.pixPerMetre);
+            const HashiraFrame h = HashiraFrameOf(doc.model, doc.model.hashira[plan][f][i], e.pixPerMetre);
             c.Line(h.left, h.top, h.right, h.bottom);
             c.Line(h.left, h.bottom, h.right, h.top);
         }

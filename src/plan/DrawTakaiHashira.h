@@ -1,8 +1,8 @@
-// The columns of the other floors of the plan on screen as grey crosses; in the foundation mode the columns of the
-// floor on screen, in black, over the foundations.
+// The columns of the other floors of a plan as grey crosses; in the foundation mode the columns of the floor on
+// screen, in black, over the foundations.
 #pragma once
 
 class Canvas;
 struct Document;
 
-void DrawTakaiHashira(Canvas& c, const Document& doc);
+void DrawTakaiHashira(Canvas& c, const Document& doc, int plan);

@@ -31,12 +31,12 @@ int TakaiKabeBand(double strength) {
     return static_cast<int>(std::min(strength / 1.2, 5.0));
 }
 
-void DrawTakaiKabe(Canvas& c, const Document& doc) {
+void DrawTakaiKabe(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const Model& m = doc.model;
-    if (e.curPlan < 0 || e.curPlan >= PLAN_COUNT)
+    if (plan < 0 || plan >= PLAN_COUNT)
         return;
-    const int p = e.curPlan;
+    const int p = plan;
     const bool bands = e.inputMode == MODE_KABE && e.dispTakaiKabe == 1;
     const bool snow = doc.overview.snowDepth != 0.0 && e.dispSnow != 0;
     // The chain computes the floors up to the plan's top only; the walls of a floor above it keep whatever an

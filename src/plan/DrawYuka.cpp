@@ -54,12 +54,12 @@ void Label(Canvas& c, int kind, int cx, int cy) {
 
 } // namespace
 
-void DrawYuka(Canvas& c, const Document& doc) {
+void DrawYuka(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const Model& m = doc.model;
-    if (!OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
+    if (!OnPlan(plan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
         return;
-    const int p = e.curPlan, f = e.curFloor;
+    const int p = plan, f = e.curFloor;
     const Px px{m, e.pixPerMetre};
     const bool yukaMode = e.inputMode == MODE_YUKA;
     const StrengthResults& s = doc.strength;

@@ -49,12 +49,12 @@ std::u16string YukashiyouLabel(int code) {
     return std::u16string(buf, buf + std::char_traits<char>::length(buf));
 }
 
-void DrawYukashiyou(Canvas& c, const Document& doc) {
+void DrawYukashiyou(Canvas& c, const Document& doc, int plan) {
     const EditorState& e = doc.editor;
     const Model& m = doc.model;
-    if (e.inputMode != MODE_YUKASHIYOU || !OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
+    if (e.inputMode != MODE_YUKASHIYOU || !OnPlan(plan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
         return;
-    const int p = e.curPlan, f = e.curFloor;
+    const int p = plan, f = e.curFloor;
     auto sx = [&](int i) { return TruncPx((OnGrid(i) ? GridX(m, i) : 0.0) * e.pixPerMetre); };
     auto sy = [&](int i) { return TruncPx((OnGrid(i) ? GridY(m, i) : 0.0) * e.pixPerMetre); };
     for (int i = 0; i < UsedCount(m.yukashiyouRectCount[p][f], MAX_YUKASHIYOU_RECT); ++i) {

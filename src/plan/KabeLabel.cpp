@@ -83,26 +83,26 @@ std::u16string HokyouNoLabel(int hokyouNo) {
     return s;
 }
 
-double KabeShownValue(const Document& doc, int i) {
+double KabeShownValue(const Document& doc, int plan, int i) {
     const EditorState& e = doc.editor;
     const Overview& o = doc.overview;
-    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
-    const KabeKeisanRec& c = doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH];
+    const KabeRec& r = doc.model.kabe[plan][e.curFloor][i];
+    const KabeKeisanRec& c = doc.strength.kabeKeisan[plan][e.curFloor][i][KABE_CASE_BOTH];
     const bool reduced = e.dispKabeTeigen == 1 || (o.shindanHou == 2 && o.qeHou == 0 && r.shurui != KABE_MUKAIKOU);
     if (!reduced)
-        return CalcKabeStrength(doc.model, o, e.curPlan,
+        return CalcKabeStrength(doc.model, o, plan,
                                 KabeYousoOf(r, c.effectiveLength, 0, e.curFloor, c.faceFlag1, c.faceFlag2));
     if (c.effectiveLength == 0.0)
         return 0.0;
     if (o.snowDepth != 0.0 && e.dispSnow != 0)
-        return doc.strength.kabeKeisanSnow[e.curPlan][e.curFloor][i][KABE_CASE_BOTH].reducedStrength;
+        return doc.strength.kabeKeisanSnow[plan][e.curFloor][i][KABE_CASE_BOTH].reducedStrength;
     return c.reducedStrength;
 }
 
-void DrawKabeLabels(Canvas& c, const Document& doc, int i, const KabeFrame& f) {
+void DrawKabeLabels(Canvas& c, const Document& doc, int plan, int i, const KabeFrame& f) {
     const EditorState& e = doc.editor;
     const Overview& o = doc.overview;
-    const KabeRec& r = doc.model.kabe[e.curPlan][e.curFloor][i];
+    const KabeRec& r = doc.model.kabe[plan][e.curFloor][i];
     if (e.inputMode != MODE_KABE)
         return;
     // The general method's quarter evaluation counts walls with an opening by themselves: they get no texts.
@@ -117,12 +117,11 @@ void DrawKabeLabels(Canvas& c, const Document& doc, int i, const KabeFrame& f) {
     c.SetBrush(Brush{WHITE, BrushStyle::Clear});
     const Vec mw = 0.5 * (f.e1 + f.e2);
     const std::u16string upper =
-        e.dispKabeYouso == 1
-            ? KabeYousoLabel(doc.model, r)
-            : HokyouNoLabel(doc.strength.kabeKeisan[e.curPlan][e.curFloor][i][KABE_CASE_BOTH].hokyouNo);
+        e.dispKabeYouso == 1 ? KabeYousoLabel(doc.model, r)
+                             : HokyouNoLabel(doc.strength.kabeKeisan[plan][e.curFloor][i][KABE_CASE_BOTH].hokyouNo);
     TextAt(c, f, mw - 1.5 * f.e, upper, 12.0);
     if (e.dispKabeTairyoku == 1) {
-        const double v = KabeShownValue(doc, i);
+        const double v = KabeShownValue(doc, plan, i);
         if (v > 0.0)
             TextAt(c, f, mw + f.e + Vec{5.0, 5.0}, Ascii(FormatFixed(v, 5, 2)), 0.0);
     }

@@ -15,13 +15,13 @@ struct KabeFrame;
 std::u16string KabeYousoLabel(const Model& m, const KabeRec& r);
 // "[%2i]" of a reinforcement number, empty for 0.
 std::u16string HokyouNoLabel(int hokyouNo);
-// The value shown below wall i of the plan and floor on screen, kN/m; 0 or less shows nothing. The base value is
-// computed over the length that carries strength, so a wall that carries nothing shows none.
-double KabeShownValue(const Document& doc, int i);
+// The value shown below wall i of the plan and the floor on screen, kN/m; 0 or less shows nothing. The base value
+// is computed over the length that carries strength, so a wall that carries nothing shows none.
+double KabeShownValue(const Document& doc, int plan, int i);
 
 // Escapement of a wall's texts, tenths of a degree: along the wall toward greater x, upward on a vertical wall.
 int KabeEscapement(const KabeFrame& f);
 
 // Draws the label or the reinforcement number above the wall and the value below it, when the wall input mode is
 // on and the method shows texts for the wall.
-void DrawKabeLabels(Canvas& c, const Document& doc, int i, const KabeFrame& f);
+void DrawKabeLabels(Canvas& c, const Document& doc, int plan, int i, const KabeFrame& f);

@@ -31,12 +31,12 @@ inline Font PlanLabelFont(int escapement = 0, bool vertical = false) {
     return f;
 }
 
-// The records of one element kind on the plan and floor on screen; none when either is out of range.
+// The records of one element kind on the plan and the floor on screen; none when either is out of range.
 template <class Rec, std::size_t Cap>
-std::span<const Rec> FloorRecords(const Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable& count,
+std::span<const Rec> FloorRecords(const Rec (&table)[PLAN_SLOTS][MAX_FLOORS][Cap], const CountTable& count, int plan,
                                   const EditorState& e) {
-    if (!OnPlan(e.curPlan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
+    if (!OnPlan(plan) || e.curFloor < 0 || e.curFloor >= MAX_FLOORS)
         return {};
-    const int n = UsedCount(count[e.curPlan][e.curFloor], static_cast<int>(Cap));
-    return std::span<const Rec>(table[e.curPlan][e.curFloor], static_cast<std::size_t>(n));
+    const int n = UsedCount(count[plan][e.curFloor], static_cast<int>(Cap));
+    return std::span<const Rec>(table[plan][e.curFloor], static_cast<std::size_t>(n));
 }

@@ -17,8 +17,9 @@
 
 namespace {
 
-// What every layer is given: the whole sheet's size and the part of it that shows.
+// What every layer is given: the plan it draws, the whole sheet's size and the part of it that shows.
 struct PlanSheet {
+    int plan;
     int width, height;
     const SheetArea& area;
 };
@@ -52,8 +53,8 @@ bool KisoModeGroundFloor(const Document& doc) {
     return doc.editor.curFloor == 0 && doc.editor.inputMode == MODE_KISO;
 }
 
-template <void (*Draw)(Canvas&, const Document&)> void Whole(Canvas& c, const Document& doc, const PlanSheet&) {
-    Draw(c, doc);
+template <void (*Draw)(Canvas&, const Document&, int)> void Whole(Canvas& c, const Document& doc, const PlanSheet& s) {
+    Draw(c, doc, s.plan);
 }
 
 // Bottom to top: the grid, then the layers of the plan in the repaint's order. Each layer leaves out what cannot
@@ -80,8 +81,8 @@ constexpr PlanLayerRow PLAN_LAYERS[] = {
 
 } // namespace
 
-void DrawPlan(Canvas& c, const Document& doc, int sheetWidth, int sheetHeight, const SheetArea& area) {
-    const PlanSheet sheet{sheetWidth, sheetHeight, area};
+void DrawPlan(Canvas& c, const Document& doc, int plan, int sheetWidth, int sheetHeight, const SheetArea& area) {
+    const PlanSheet sheet{plan, sheetWidth, sheetHeight, area};
     for (const PlanLayerRow& layer : PLAN_LAYERS)
         if (layer.draw && layer.when(doc))
             layer.draw(c, doc, sheet);

@@ -26,8 +26,8 @@ bool RunPrinterSetup(PageState& pages, PrinterSetup& setup) {
     return pages.printerSetupDone == 1;
 }
 
-int PrintChosenKinds(Document& doc, const PrintBoxesRec& boxes, PrinterSetup& setup, PrintJob& job, Prompter& prompter,
-                     const PageRenderers& renderers) {
+int PrintChosenKinds(Document& doc, int plan, const PrintBoxesRec& boxes, PrinterSetup& setup, PrintJob& job,
+                     Prompter& prompter, const PageRenderers& renderers) {
     PageState& pages = doc.pages;
     bool any = false;
     for (int k = 0; k < PAGE_KINDS; ++k) {
@@ -38,5 +38,5 @@ int PrintChosenKinds(Document& doc, const PrintBoxesRec& boxes, PrinterSetup& se
         return 0;
     if (pages.printerSetupDone == 0 && !RunPrinterSetup(pages, setup))
         return 0;
-    return PrintReport(doc, job, prompter, renderers);
+    return PrintReport(doc, plan, job, prompter, renderers);
 }

@@ -33,6 +33,6 @@ bool RunPrinterSetup(PageState& pages, PrinterSetup& setup);
 
 // 印刷: the boxes become the kinds chosen for printing; with none chosen nothing more happens. Before the first
 // print of the run, and after a cancelled set-up, the printer set-up is run first, and its cancel ends the print.
-// Then the chosen kinds print on job. Returns 1 when printed, 0 otherwise.
-int PrintChosenKinds(Document& doc, const PrintBoxesRec& boxes, PrinterSetup& setup, PrintJob& job, Prompter& prompter,
-                     const PageRenderers& renderers);
+// Then the chosen kinds of the plan print on job. Returns 1 when printed, 0 otherwise.
+int PrintChosenKinds(Document& doc, int plan, const PrintBoxesRec& boxes, PrinterSetup& setup, PrintJob& job,
+                     Prompter& prompter, const PageRenderers& renderers);

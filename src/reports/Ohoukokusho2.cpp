@@ -63,12 +63,12 @@ PreviewPagingRec PreviewPaging(const PageState& pages, int kind) {
     return {cur > 1, cur < count, counter};
 }
 
-PreviewPagingRec RenderPreviewSheet(Document& doc, int kind, PageRenderer draw, PreviewTarget& target) {
+PreviewPagingRec RenderPreviewSheet(Document& doc, int plan, int kind, PageRenderer draw, PreviewTarget& target) {
     if (!ValidKind(kind) || !draw)
         return PreviewPaging(doc.pages, kind);
     PageState& pages = doc.pages;
     const int previewPage = pages.curPage[kind];
-    const int more = draw(doc, target, PREVIEW_SCALE, previewPage);
+    const int more = draw(doc, PrintedPlan(plan), target, PREVIEW_SCALE, previewPage);
     if (more == 1 && pages.curPage[kind] == pages.pageCount[kind])
         ++pages.pageCount[kind];
     return PreviewPaging(pages, kind);

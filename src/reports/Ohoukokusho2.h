@@ -46,9 +46,10 @@ struct PreviewPagingRec {
 };
 PreviewPagingRec PreviewPaging(const PageState& pages, int kind);
 
-// Composes the kind's current sheet into target with draw at the preview scale. When draw reports a further sheet
-// while the current one is the last known, the kind has one sheet more. Returns the paging controls.
-PreviewPagingRec RenderPreviewSheet(Document& doc, int kind, PageRenderer draw, PreviewTarget& target);
+// Composes the kind's current sheet of PrintedPlan(plan) into target with draw at the preview scale. When draw
+// reports a further sheet while the current one is the last known, the kind has one sheet more. Returns the paging
+// controls.
+PreviewPagingRec RenderPreviewSheet(Document& doc, int plan, int kind, PageRenderer draw, PreviewTarget& target);
 
 // ↓ (step 1) or ↑ (step −1): the current sheet of the kind moves, staying within the known sheets.
 void StepPreviewPage(PageState& pages, int kind, int step);

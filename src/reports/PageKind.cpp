@@ -20,7 +20,7 @@
 
 namespace {
 
-template <PageKind K> int BlankSheet(const Document& doc, ReportTarget& target, double scale, int page) {
+template <PageKind K> int BlankSheet(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, K, scale, page);
     w.Begin();
     w.End(false);
@@ -29,9 +29,12 @@ template <PageKind K> int BlankSheet(const Document& doc, ReportTarget& target, 
 
 } // namespace
 
-int DrawHoumon(const Document& doc, ReportTarget& target, double scale, int page) {
-    // A white sheet per storey of the plan on screen, each over the last: one blank sheet is left.
-    const int plan = doc.editor.curPlan >= 0 && doc.editor.curPlan < PLAN_COUNT ? doc.editor.curPlan : 0;
+int PrintedPlan(int plan) {
+    return plan >= 0 && plan < PLAN_COUNT ? plan : 0;
+}
+
+int DrawHoumon(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
+    // A white sheet per storey of the plan, each over the last: one blank sheet is left.
     const int storeys = doc.model.kaisuu[plan] + 1;
     SheetWriter w(doc, target, PAGE_HOUMON, scale, page);
     for (int s = 0; s < std::max(storeys, 1); ++s) {

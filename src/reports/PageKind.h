@@ -26,10 +26,14 @@ enum PageKind {
     PAGE_HOUMON,
 };
 
-// A page function reads the document and writes only its drawing. scale: device units per millimetre. page 0:
-// print every sheet of the kind on the job; page N ≥ 1: leave sheet N (or the last) in the preview. Returns 1 when
-// the preview shows sheet N and more sheets follow, else 0.
-using PageRenderer = int (*)(const Document& doc, ReportTarget& target, double scale, int page);
+// A page function reads the document and writes only its drawing. plan: the plan its sheets print, 0..2 (see
+// PrintedPlan). scale: device units per millimetre. page 0: print every sheet of the kind on the job; page N ≥ 1:
+// leave sheet N (or the last) in the preview. Returns 1 when the preview shows sheet N and more sheets follow, else 0.
+using PageRenderer = int (*)(const Document& doc, int plan, ReportTarget& target, double scale, int page);
+
+// The plan the sheets print for the plan on screen: that plan, or 現況 when it is out of range, so that a damaged
+// plan index never reads outside the plan tables. The print run and the preview apply it once to the plan they get.
+int PrintedPlan(int plan);
 
 struct PageKindRec {
     PageKind kind;
@@ -48,4 +52,4 @@ using PageRenderers = std::array<PageRenderer, PAGE_KINDS>;
 PageRenderers TablePageRenderers();
 
 // The hidden kind: one blank sheet, never printed by the print run.
-int DrawHoumon(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawHoumon(const Document& doc, int plan, ReportTarget& target, double scale, int page);

@@ -30,11 +30,11 @@ double PrintScale(int dpi, double fit) {
     return dpi / 25.4 * fit;
 }
 
-int PrintReport(Document& doc, PrintJob& job, Prompter& prompter) {
-    return PrintReport(doc, job, prompter, TablePageRenderers());
+int PrintReport(Document& doc, int plan, PrintJob& job, Prompter& prompter) {
+    return PrintReport(doc, plan, job, prompter, TablePageRenderers());
 }
 
-int PrintReport(Document& doc, PrintJob& job, Prompter& prompter, const PageRenderers& renderers) {
+int PrintReport(Document& doc, int plan, PrintJob& job, Prompter& prompter, const PageRenderers& renderers) {
     PageState& pages = doc.pages;
     bool any = false;
     for (int k = 0; k < PAGE_KINDS; ++k)
@@ -43,6 +43,7 @@ int PrintReport(Document& doc, PrintJob& job, Prompter& prompter, const PageRend
         return 0;
     if (!job.Begin())
         return Failed(prompter);
+    const int printed = PrintedPlan(plan);
     bool first = true;
     for (int k = 0; k < PAGE_HOUMON; ++k) { // the blank kind is never printed
         if (pages.printPageFlag[k] != 1)
@@ -51,7 +52,7 @@ int PrintReport(Document& doc, PrintJob& job, Prompter& prompter, const PageRend
             job.NewPage();
         first = false;
         pages.printFit = PrintFit(job.PageWidthDots(), job.PageHeightDots(), job.Dpi());
-        renderers[k](doc, job, PrintScale(job.Dpi(), pages.printFit), 0);
+        renderers[k](doc, printed, job, PrintScale(job.Dpi(), pages.printFit), 0);
     }
     if (!job.End())
         return Failed(prompter);

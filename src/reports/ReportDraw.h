@@ -23,7 +23,7 @@ constexpr double FIT_REF_HEIGHT = 4125.0;
 constexpr double PAGE_AREA_WIDTH_MM = FIT_REF_WIDTH / 360.0 * 25.4;
 constexpr double PAGE_AREA_HEIGHT_MM = FIT_REF_HEIGHT / 360.0 * 25.4;
 
-// The title prefix of the plan on screen, by curPlan.
+// The title prefix of a plan, by its index.
 inline constexpr std::u16string_view PLAN_PREFIXES[3] = {u"現況 ", u"補強計画 ", u"補強計画案２ "};
 
 // The judgement phrases by band of RankScoreForReport.

@@ -8,11 +8,6 @@
 #include "state/Document.h"
 #include "state/ScoreCase.h"
 
-int ReportPlan(const Document& doc) {
-    const int p = doc.editor.curPlan;
-    return p >= 0 && p < PLAN_COUNT ? p : 0;
-}
-
 int ReportTopFloor(const Document& doc, int p) {
     return std::clamp(doc.model.kaisuu[p], 0, MAX_FLOORS - 1);
 }

@@ -4,8 +4,6 @@
 
 struct Document;
 
-// The plan the sheets print: the plan on screen, or 現況 when curPlan is out of range.
-int ReportPlan(const Document& doc);
 // The top storey of plan p, 0..2.
 int ReportTopFloor(const Document& doc, int p);
 

@@ -89,7 +89,7 @@ TEST(DrawKisoTest, BandAndLabelOfAHorizontalSegment) {
     auto doc = StartedDocument();
     Add(*doc, 0, 0, Kiso(0, 0, 2, 0, KISO_1));
     Metafile plain;
-    DrawKiso(plain, *doc);
+    DrawKiso(plain, *doc, doc->editor.curPlan);
     ASSERT_EQ(plain.records().size(), 1u);
     const auto& band = plain.records()[0];
     EXPECT_EQ(band.op, Metafile::Op::Polygon);
@@ -99,7 +99,7 @@ TEST(DrawKisoTest, BandAndLabelOfAHorizontalSegment) {
 
     doc->editor.inputMode = MODE_KISO;
     Metafile kiso;
-    DrawKiso(kiso, *doc);
+    DrawKiso(kiso, *doc, doc->editor.curPlan);
     const auto texts = kiso.Of(Metafile::Op::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, u"基礎Ⅰ");
@@ -116,7 +116,7 @@ TEST(DrawKisoTest, ClassesStackAndVerticalLabels) {
     Add(*doc, 0, 0, Kiso(2, 0, 2, 2, 5)); // a class no table has is not drawn
     doc->editor.inputMode = MODE_KISO;
     Metafile m;
-    DrawKiso(m, *doc);
+    DrawKiso(m, *doc, doc->editor.curPlan);
     const auto bands = m.Of(Metafile::Op::Polygon);
     ASSERT_EQ(bands.size(), 3u);
     EXPECT_EQ(bands[0].brush.colour, PALETTE[PAL_KISO + int{KISO_3}]);

@@ -147,7 +147,7 @@ protected:
         doc->model.mojiCount[0][0] = 0;
         Add(*doc, 0, 0, Moji(x1, y1, x2, y2, text));
         m.Clear();
-        DrawMoji(m, *doc);
+        DrawMoji(m, *doc, doc->editor.curPlan);
     }
 };
 
@@ -189,7 +189,7 @@ TEST_F(DrawMojiTest, MarkAngles) {
 TEST_F(DrawMojiTest, VerticalAndHorizontalTexts) {
     Add(*doc, 0, 0, Moji(1, 1, 3, 3, u"居間")); // centre (200, 200)
     Add(*doc, 0, 0, Moji(1, 1, 1, 1, u"@便所"));
-    DrawMoji(m, *doc);
+    DrawMoji(m, *doc, doc->editor.curPlan);
     auto texts = m.Of(Metafile::Op::Text);
     ASSERT_EQ(texts.size(), 2u);
     std::swap(texts[0], texts[1]);

@@ -153,7 +153,7 @@ TEST(DrawSenTest, PensOffsetsAndTheGridSegment) {
         Add(*doc, 0, 0, r);
     }
     Metafile m;
-    DrawSen(m, *doc);
+    DrawSen(m, *doc, doc->editor.curPlan);
     auto lines = m.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 7u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -163,7 +163,7 @@ TEST(DrawSenTest, PensOffsetsAndTheGridSegment) {
     }
     doc->editor.inputMode = MODE_SEN;
     Metafile sen;
-    DrawSen(sen, *doc);
+    DrawSen(sen, *doc, doc->editor.curPlan);
     lines = sen.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0].pen, (Pen{PALETTE[PAL_RUBBER_FRAME], 1, PenStyle::Dot, PenMode::Copy}));

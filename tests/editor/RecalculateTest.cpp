@@ -73,8 +73,9 @@ TEST(RecalculateTest, RepaintPassDrawsOnceAfterTheCalculationAndTheSettledFittin
     doc->editor.hoverState = HOVER_FIRST;
     RecordingMainWindowPort port;
     int draws = 0;
-    const RecalcStatus status = RepaintPass(*doc, port, [&](const Document& drawn) {
+    const RecalcStatus status = RepaintPass(*doc, port, [&](const Document& drawn, int plan) {
         ++draws;
+        EXPECT_EQ(plan, drawn.editor.curPlan);
         EXPECT_EQ(port.resultLabelCalls, 1);
         EXPECT_EQ(drawn.grid.firstMainLine[0], 2);
         EXPECT_EQ(drawn.model.kabe[0][0][0].ishou, 0);

@@ -27,7 +27,7 @@ TEST(CommitOverviewTest, ForcesTheMethodsAndFollowsTheConfirmMode) {
     o.shindanKubun = 3;
     e.filePath = "/h/a.kzm";
     e.gaiyouConfirmPending = 1;
-    CommitOverview(*doc, port);
+    CommitOverview(*doc, doc->editor.curPlan, port);
     EXPECT_EQ(o.shindanHou, 2);
     EXPECT_EQ(o.hitsuyouHou, 2);
     EXPECT_EQ(o.banHou, 0);
@@ -40,7 +40,7 @@ TEST(CommitOverviewTest, ForcesTheMethodsAndFollowsTheConfirmMode) {
     EXPECT_EQ(port.caption, "ソラテン [/h/a.kzm]");
 
     o.shindanKubun = 1;
-    CommitOverview(*doc, port);
+    CommitOverview(*doc, doc->editor.curPlan, port);
     EXPECT_EQ(e.modified, 1); // normal mode
     EXPECT_EQ(port.caption, "ヨタリム [/h/a.kzm]");
 }
@@ -76,7 +76,7 @@ TEST(CommitOverviewTest, LoadTimeCommitTakesThePointsFromTheAnswers) {
     o.yokushitsuRekka = 0;
     o.barukoni = 0;
     o.roshutsu = 0;
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     EXPECT_EQ(Sum(o.sonzaiTensuu), 19);
     EXPECT_EQ(Sum(o.rekkaTensuu), 2);
     EXPECT_EQ(o.rekkaTensuu[0], 2);
@@ -85,7 +85,7 @@ TEST(CommitOverviewTest, LoadTimeCommitTakesThePointsFromTheAnswers) {
     // The start answers say 浴室 無: the bathroom's 2 of the reset goes, S = 17.
     o.yaneRekka = 0;
     o.yokushitsu = 0;
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     EXPECT_EQ(Sum(o.sonzaiTensuu), 17);
     EXPECT_EQ(Sum(o.rekkaTensuu), 0);
     EXPECT_DOUBLE_EQ(o.dK, 1.0);
@@ -187,7 +187,7 @@ TEST(CommitOverviewTest, DerivedFieldsAndTheWindowPart) {
     for (const auto& j : jibans) {
         o.jiban = j.jiban;
         o.jibanNanjaku = j.nanjakuBefore;
-        CommitOverview(*doc, port);
+        CommitOverview(*doc, doc->editor.curPlan, port);
         EXPECT_EQ(o.jibanNanjaku, j.nanjaku) << j.jiban;
     }
     EXPECT_EQ(o.kisoShu, KISO_1);
@@ -200,7 +200,7 @@ TEST(CommitOverviewTest, DerivedFieldsAndTheWindowPart) {
     doc->model.juuryouKubun[1] = 7;
     doc->model.juuryouKubun[2] = -1;
     doc->editor.curPlan = 1;
-    const OverviewWindowPart part = CommitOverview(*doc, port);
+    const OverviewWindowPart part = CommitOverview(*doc, doc->editor.curPlan, port);
     EXPECT_EQ(part.planColours[0], juuryouKubunColor(2));
     EXPECT_EQ(part.planColours[1], juuryouKubunColor(0));
     EXPECT_EQ(part.planColours[2], juuryouKubunColor(0));

@@ -45,7 +45,7 @@ struct CentreHouse {
     }
     Metafile Draw() const {
         Metafile m;
-        DrawCentres(m, *doc);
+        DrawCentres(m, *doc, doc->editor.curPlan);
         return m;
     }
 };
@@ -131,7 +131,7 @@ TEST(DrawCentresTest, PlanViewDrawsTheCentresOnlyForTheEccentricityMethod) {
     CentreHouse h;
     auto reds = [&] {
         Metafile m;
-        DrawPlan(m, *h.doc, 2000, 2000, SheetArea{0, 0, 2000, 2000});
+        DrawPlan(m, *h.doc, h.doc->editor.curPlan, 2000, 2000, SheetArea{0, 0, 2000, 2000});
         int n = 0;
         for (const auto& r : m.records())
             n += r.pen.colour == MASS_RED;

@@ -19,7 +19,7 @@ TEST(DrawHashiraTest, DefaultColumnSquare) {
     h.rekka = REKKA_NASHI;
     Add(*doc, 0, 0, h);
     Metafile m;
-    DrawHashira(m, *doc);
+    DrawHashira(m, *doc, doc->editor.curPlan);
     ASSERT_EQ(m.records().size(), 1u);
     const auto& square = m.records()[0];
     EXPECT_EQ(square.op, Metafile::Op::Rectangle);
@@ -45,7 +45,7 @@ TEST(DrawHashiraTest, DiscsCrossAndRing) {
     Add(*doc, 0, 0, h);
     doc->grid.desumiMap[0][0][2][2] = DESUMI_REGION + DesumiColumnCode(HASHIRA_TOOSHI_23, 2);
     Metafile m;
-    DrawHashira(m, *doc);
+    DrawHashira(m, *doc, doc->editor.curPlan);
     const auto ellipses = m.Of(Metafile::Op::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
     EXPECT_EQ(ellipses[0].brush.colour, PALETTE[110]);
@@ -62,7 +62,7 @@ TEST(DrawHashiraTest, DiscsCrossAndRing) {
     // A column where no region lies (code below 16) gets no cross.
     doc->grid.desumiMap[0][0][2][2] = DesumiColumnCode(HASHIRA_TOOSHI_23, 2);
     Metafile open;
-    DrawHashira(open, *doc);
+    DrawHashira(open, *doc, doc->editor.curPlan);
     EXPECT_TRUE(open.Of(Metafile::Op::Line).empty());
 }
 
@@ -86,14 +86,14 @@ TEST(DrawHashiraTest, HardwareClassLabels) {
         HashiraKeisanRec& r = doc->eval.hashiraKeisan[0][0][0];
         r.nchiX = r.hikinukiX = k.x, r.nchiY = r.hikinukiY = k.y;
         Metafile m;
-        DrawHashira(m, *doc);
+        DrawHashira(m, *doc, doc->editor.curPlan);
         const auto texts = m.Texts();
         EXPECT_EQ(texts.empty() ? std::u16string() : texts[0], std::u16string(k.label)) << k.x;
     }
     auto doc = StartedDocument();
     doc->editor.inputMode = MODE_YUKA, doc->editor.dispHashiraNchi = 1;
     Add(*doc, 0, 0, Column(1, 1));
-    EXPECT_TRUE(HashiraKanamonoLabel(*doc, 0).empty());
+    EXPECT_TRUE(HashiraKanamonoLabel(*doc, doc->editor.curPlan, 0).empty());
 }
 
 // The other floors' columns as grey crosses; in the foundation mode the floor on screen's, in black.
@@ -103,14 +103,14 @@ TEST(DrawHashiraTest, OtherFloorColumns) {
     Add(*doc, 0, 1, Column(2, 2));
     Add(*doc, 0, 2, Column(4, 4));
     Metafile m;
-    DrawTakaiHashira(m, *doc);
+    DrawTakaiHashira(m, *doc, doc->editor.curPlan);
     const auto lines = m.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].pen, (Pen{PALETTE[58], 2, PenStyle::Solid, PenMode::Copy}));
     EXPECT_EQ(lines[0].points, (std::vector<Point>{{91, 91}, {101, 101}}));
     doc->editor.inputMode = MODE_KISO;
     Metafile kiso;
-    DrawTakaiHashira(kiso, *doc);
+    DrawTakaiHashira(kiso, *doc, doc->editor.curPlan);
     ASSERT_EQ(kiso.Of(Metafile::Op::Line).size(), 2u);
     EXPECT_EQ(kiso.Of(Metafile::Op::Line)[0].pen.colour, BLACK);
     EXPECT_EQ(kiso.Of(Metafile::Op::Line)[0].points[0], (Point{-5, -5}));

@@ -19,7 +19,7 @@ TEST(DrawKabeTest, BodyIsTheStripBetweenTheColumnSquares) {
     auto doc = StartedDocument();
     Add(*doc, 0, 0, Wall(0, 0, 2, 0));
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     const auto polygons = m.Of(Metafile::Op::Polygon);
     ASSERT_FALSE(polygons.empty());
     EXPECT_EQ(polygons[0].points, (std::vector<Point>{{6, 6}, {91, 6}, {91, -4}, {6, -4}}));
@@ -38,10 +38,10 @@ TEST(DrawKabeTest, WallWithoutOpeningDrawsAndKeepsFittingZero) {
     window.shurui = KABE_MADO, window.ishou = 5;
     Add(*doc, 0, 0, held);
     Metafile drawnHeld;
-    DrawKabe(drawnHeld, *doc);
+    DrawKabe(drawnHeld, *doc, doc->editor.curPlan);
     doc->model.kabe[0][0][0] = plain;
     Metafile drawnPlain;
-    DrawKabe(drawnPlain, *doc);
+    DrawKabe(drawnPlain, *doc, doc->editor.curPlan);
     EXPECT_EQ(drawnHeld.Dump(), drawnPlain.Dump());
 
     doc->model.kabe[0][0][0] = held;
@@ -63,18 +63,18 @@ TEST(DrawKabeTest, BodyColourByDeteriorationAndRetrofitMarks) {
     unknown.suji = unknown.tsuchi = unknown.menzai1 = unknown.menzai2 = 1;
     c.kaishuFlag = 1, c.kaishuChuui = 1 | 4;
     e.curPlan = 1, e.dispKaishu = 1, e.dispKaishuChuui = 1;
-    EXPECT_EQ(KabeBodyColour(unknown, c, e), PALETTE[PAL_ALL_UNKNOWN]);
+    EXPECT_EQ(KabeBodyColour(unknown, c, e, e.curPlan), PALETTE[PAL_ALL_UNKNOWN]);
     // A changed wall, なし, caution bits 1 and 4 on a retrofit plan: m = 1 + 2 = 3 → row 120; both switches off → 111.
     r.rekka = REKKA_NASHI;
-    EXPECT_EQ(KabeBodyColour(r, c, e), PALETTE[120]);
+    EXPECT_EQ(KabeBodyColour(r, c, e, e.curPlan), PALETTE[120]);
     e.dispKaishu = 0, e.dispKaishuChuui = 0;
-    EXPECT_EQ(KabeBodyColour(r, c, e), PALETTE[111]);
+    EXPECT_EQ(KabeBodyColour(r, c, e, e.curPlan), PALETTE[111]);
     // On 現況 the caution bits never count: m = 1 → row 114.
     e.curPlan = 0, e.dispKaishu = 1, e.dispKaishuChuui = 1;
-    EXPECT_EQ(KabeBodyColour(r, c, e), PALETTE[114]);
+    EXPECT_EQ(KabeBodyColour(r, c, e, e.curPlan), PALETTE[114]);
     // A deterioration value outside 0..2 from a file draws grey, not a neighbouring row.
     r.rekka = 3;
-    EXPECT_EQ(KabeBodyColour(r, c, e), PALETTE_NEUTRAL);
+    EXPECT_EQ(KabeBodyColour(r, c, e, e.curPlan), PALETTE_NEUTRAL);
 }
 
 TEST(DrawKabeTest, BraceColourAndFaceWidth) {
@@ -99,7 +99,7 @@ TEST(DrawKabeTest, FacesBySideAndStyle) {
     doc->model.menzaiYouso[3].hyouji = 1;
     doc->model.menzaiYouso[3].tairyoku = 4.0;
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     std::vector<int> ys;
     for (const auto& rec : m.Of(Metafile::Op::Line))
         if (rec.pen.colour == PALETTE[PAL_FACE + 3]) {
@@ -110,7 +110,7 @@ TEST(DrawKabeTest, FacesBySideAndStyle) {
     EXPECT_EQ(ys, (std::vector<int>{-6, 8}));
     doc->model.menzaiYouso[3].hyouji = 2;
     Metafile inner;
-    DrawKabe(inner, *doc);
+    DrawKabe(inner, *doc, doc->editor.curPlan);
     ys.clear();
     for (const auto& rec : inner.Of(Metafile::Op::Line))
         if (rec.pen.colour == PALETTE[PAL_FACE + 3])
@@ -126,7 +126,7 @@ TEST(DrawKabeTest, BracesFollowTheOpeningAndTheirColour) {
     r.suji = 5, r.tanbu = 3, r.tasuki = 1, r.sodeHidari = 0.91;
     Add(*doc, 0, 0, r);
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     std::vector<Metafile::Record> braces;
     for (const auto& rec : m.Of(Metafile::Op::Polygon))
         if (rec.brush.colour == PALETTE[134])
@@ -153,7 +153,7 @@ TEST(DrawKabeTest, EveryFittingKindOnce) {
     door.shurui = KABE_TO;
     Add(*doc, 0, 0, door);
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     EXPECT_TRUE(MatchesGolden("DrawKabe", "fittings", m.Dump()));
 }
 
@@ -172,7 +172,7 @@ TEST(DrawKabeTest, HingedDoorRadiusAndMirrors) {
         r.shurui = KABE_TO, r.ishou = 5, r.naigai = k.naigai, r.sayuu = k.sayuu;
         Add(*doc, 0, 0, r);
         Metafile m;
-        DrawKabe(m, *doc);
+        DrawKabe(m, *doc, doc->editor.curPlan);
         const auto arcs = m.Of(Metafile::Op::Arc);
         ASSERT_EQ(arcs.size(), 1u);
         const auto& box = arcs[0].points;
@@ -208,7 +208,7 @@ TEST(DrawKabeTest, SideBands) {
     s.edgeKabeKind[3][0][0][3] = 7; // no such kind: grey
     s.edgeLength[0][0][0] = 3.64, s.edgeLengthSolid[0][0][0] = 1.82;
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     const auto lines = m.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 2u);
     // Side 0 at y = trunc((1.82 − 0.5) × 53) = 69, cell 2 from x 96 to 144 (2.73 × 53 = 144.69).
@@ -228,7 +228,7 @@ TEST(DrawKabeTest, FittingOutsideItsRangeDrawsNoOutline) {
     r.shurui = KABE_TO, r.ishou = 12;
     Add(*doc, 0, 0, r);
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     EXPECT_TRUE(m.Of(Metafile::Op::Line).empty());
     EXPECT_EQ(m.Of(Metafile::Op::Polygon).size(), 1u);
 }

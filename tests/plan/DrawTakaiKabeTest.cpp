@@ -25,7 +25,7 @@ TEST(DrawTakaiKabeTest, ValueBands) {
     k[0][0][1][KABE_CASE_BOTH].strengthX = 9.0;
     k[0][2][0][KABE_CASE_BOTH].strengthX = 9.0; // left by an earlier calculation
     Metafile m;
-    DrawTakaiKabe(m, *doc);
+    DrawTakaiKabe(m, *doc, doc->editor.curPlan);
     const auto lines = m.Of(Metafile::Op::Line);
     ASSERT_EQ(lines.size(), 6u); // floor 1: two bands, two centre lines; floor 3: one of each
     EXPECT_EQ(lines[0].pen.colour, PALETTE[63]);
@@ -48,13 +48,13 @@ TEST(DrawTakaiKabeTest, FloorsAndColoursByMode) {
     Add(*doc, 0, 1, Wall(0, 2, 2, 2));
     e.inputMode = MODE_HASHIRA;
     Metafile other;
-    DrawTakaiKabe(other, *doc);
+    DrawTakaiKabe(other, *doc, doc->editor.curPlan);
     ASSERT_EQ(other.Of(Metafile::Op::Line).size(), 1u);
     EXPECT_EQ(other.Of(Metafile::Op::Line)[0].points[0].y, 96);
     EXPECT_EQ(other.Of(Metafile::Op::Line)[0].pen.colour, PALETTE[61]);
     e.inputMode = MODE_KISO;
     Metafile kiso;
-    DrawTakaiKabe(kiso, *doc);
+    DrawTakaiKabe(kiso, *doc, doc->editor.curPlan);
     ASSERT_EQ(kiso.Of(Metafile::Op::Line).size(), 1u);
     EXPECT_EQ(kiso.Of(Metafile::Op::Line)[0].points[0].y, 0);
     EXPECT_EQ(kiso.Of(Metafile::Op::Line)[0].pen.colour, BLACK);

@@ -28,7 +28,7 @@ std::unique_ptr<Document> Regions(int mode) {
 TEST(DrawYukaTest, TheRoofFloorModeShowsOutlineDiagonalsAndLabels) {
     auto doc = Regions(MODE_YUKA);
     Metafile m;
-    DrawYuka(m, *doc);
+    DrawYuka(m, *doc, doc->editor.curPlan);
     EXPECT_EQ(m.Texts(), (std::vector<std::u16string>{u"２階床", u"最大矩形", u"軽い屋根"}));
     const auto rects = m.Of(Metafile::Op::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
@@ -43,7 +43,7 @@ TEST(DrawYukaTest, TheRoofFloorModeShowsOutlineDiagonalsAndLabels) {
 TEST(DrawYukaTest, OtherModesDrawTheTintsOnly) {
     auto doc = Regions(MODE_KABE);
     Metafile m;
-    DrawYuka(m, *doc);
+    DrawYuka(m, *doc, doc->editor.curPlan);
     EXPECT_TRUE(m.Texts().empty());
     EXPECT_TRUE(m.Of(Metafile::Op::Line).empty());
     EXPECT_EQ(m.Of(Metafile::Op::Rectangle).size(), 2u);
@@ -70,7 +70,7 @@ TEST(DrawYukaTest, ColoursByKindAndMode) {
         doc->editor.inputMode = c.mode;
         Add(*doc, 0, 0, Rect(0, 0, 1, 1, c.kind));
         Metafile m;
-        DrawYuka(m, *doc);
+        DrawYuka(m, *doc, doc->editor.curPlan);
         const auto r = m.Of(Metafile::Op::Rectangle);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].pen, (Pen{c.pen, 2, PenStyle::Solid, PenMode::Mask})) << c.kind << " " << c.mode;
@@ -91,7 +91,7 @@ TEST(DrawYukaTest, EavesHiddenUnlessTheMethodIsZero) {
         Add(*doc, 0, 0, Rect(0, 0, 1, 1, KARUI_NOKI));
         Add(*doc, 0, 0, Tri(2, 0, 3, 0, 2, 1, KOBETSU_NOKI));
         Metafile m;
-        DrawYuka(m, *doc);
+        DrawYuka(m, *doc, doc->editor.curPlan);
         EXPECT_EQ(m.Of(Metafile::Op::Rectangle).size() + m.Of(Metafile::Op::Polygon).size(), c.shapes);
         EXPECT_EQ(m.Texts().size(), c.mode == MODE_YUKA ? c.shapes : 0u);
     }
@@ -109,7 +109,7 @@ TEST(DrawYukaTest, QuarterLinesTwiceInTheRoofFloorModeOnceOtherwise) {
         if (regions)
             Add(*doc, 0, 0, Rect(0, 0, 3, 3, NIKAI_YUKA));
         Metafile m;
-        DrawPlan(m, *doc, 2000, 2000, SheetArea{0, 0, 2000, 2000});
+        DrawPlan(m, *doc, doc->editor.curPlan, 2000, 2000, SheetArea{0, 0, 2000, 2000});
         std::size_t n = 0;
         for (const auto& r : m.Of(Metafile::Op::Line))
             n += r.pen == Pen{MakeColour(255, 0, 0), 3, PenStyle::Solid, PenMode::Xor};

@@ -25,7 +25,7 @@ TEST(DrawYukashiyouTest, RectangleDiagonalsAndLabel) {
     t.x1 = 4, t.y1 = 1, t.x2 = 7, t.y2 = 1, t.x3 = 4, t.y3 = 4, t.shiyouHiuchi = 3 * 32 + 5;
     Add(*doc, 0, 0, t);
     Metafile m;
-    DrawYukashiyou(m, *doc);
+    DrawYukashiyou(m, *doc, doc->editor.curPlan);
     const auto rects = m.Of(Metafile::Op::Rectangle);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].points, (std::vector<Point>{{54, 54}, {159, 106}}));
@@ -62,7 +62,7 @@ TEST(DrawYukashiyouTest, BrushAndPenByRow) {
     for (const Case& c : cases) {
         auto doc = Region(c.code);
         Metafile m;
-        DrawYukashiyou(m, *doc);
+        DrawYukashiyou(m, *doc, doc->editor.curPlan);
         const auto r = m.Of(Metafile::Op::Rectangle);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].brush, (Brush{c.brush, c.style})) << c.code;
@@ -76,7 +76,7 @@ TEST(DrawYukashiyouTest, NothingOutsideItsMode) {
     for (int mode = MODE_NONE; mode < INPUT_MODE_COUNT; ++mode) {
         auto doc = Region(12, mode);
         Metafile m;
-        DrawYukashiyou(m, *doc);
+        DrawYukashiyou(m, *doc, doc->editor.curPlan);
         EXPECT_EQ(m.records().empty(), mode != MODE_YUKASHIYOU) << mode;
     }
 }

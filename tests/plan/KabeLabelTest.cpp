@@ -52,11 +52,11 @@ TEST(KabeLabelTest, ValuesOnlyForWallsThatCarry) {
     Add(*doc, 0, 0, loose);
     Add(*doc, 0, 0, Column(4, 0));
     Recalculate(*doc);
-    EXPECT_GT(KabeShownValue(*doc, 0), 0.0);
-    EXPECT_EQ(KabeShownValue(*doc, 1), 0.0);
+    EXPECT_GT(KabeShownValue(*doc, doc->editor.curPlan, 0), 0.0);
+    EXPECT_EQ(KabeShownValue(*doc, doc->editor.curPlan, 1), 0.0);
 
     Metafile m;
-    DrawKabe(m, *doc);
+    DrawKabe(m, *doc, doc->editor.curPlan);
     std::vector<Metafile::Record> texts = m.Of(Metafile::Op::Text);
     ASSERT_EQ(texts.size(), 3u); // B4 and the value of wall 0; B4 of wall 1 without a value
     EXPECT_EQ(texts[0].text, u"B4");
@@ -70,7 +70,7 @@ TEST(KabeLabelTest, ValuesOnlyForWallsThatCarry) {
 
     e.inputMode = MODE_HASHIRA;
     Metafile none;
-    DrawKabe(none, *doc);
+    DrawKabe(none, *doc, doc->editor.curPlan);
     EXPECT_TRUE(none.Texts().empty());
 }
 

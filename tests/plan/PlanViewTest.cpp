@@ -31,7 +31,7 @@ TEST(PlanViewTest, LayersInTheRepaintsOrderCutToTheArea) {
     // at x −9 and reach x 103 with the room for their texts. Centres: the mass at (trunc(2.32 × 53),
     // trunc(3.23 × 53)) = (122, 171), the rigidity cross at (trunc(2.02 × 53), trunc(3.53 × 53)) = (107, 187), the
     // box 7.95 px each way around the mass.
-    DrawPlan(m, *doc, 10000, 10000, SheetArea{110, 150, 100, 170});
+    DrawPlan(m, *doc, doc->editor.curPlan, 10000, 10000, SheetArea{110, 150, 100, 170});
     EXPECT_TRUE(MatchesGolden("PlanView", "layers", m.Dump()));
 }
 
@@ -39,7 +39,7 @@ TEST(PlanViewTest, LayersInTheRepaintsOrderCutToTheArea) {
 // the ground floor once more on top of everything.
 int BlackWallLines(const Document& doc) {
     Metafile m;
-    DrawPlan(m, doc, 10000, 10000, SheetArea{0, 0, 10000, 10000});
+    DrawPlan(m, doc, doc.editor.curPlan, 10000, 10000, SheetArea{0, 0, 10000, 10000});
     int n = 0;
     for (const auto& r : m.Of(Metafile::Op::Line))
         n += r.pen == Pen{BLACK, 3, PenStyle::Solid, PenMode::Copy};
@@ -59,7 +59,7 @@ TEST(PlanViewTest, LayerConditions) {
     // With the quarter method no centres are drawn.
     doc->overview.banHou = 1;
     Metafile m;
-    DrawPlan(m, *doc, 10000, 10000, SheetArea{0, 0, 10000, 10000});
+    DrawPlan(m, *doc, doc->editor.curPlan, 10000, 10000, SheetArea{0, 0, 10000, 10000});
     for (const auto& r : m.records())
         EXPECT_NE(r.pen.colour, PALETTE[PAL_MASS]);
 }

@@ -61,7 +61,8 @@ TEST(Dprint2Test, NothingChosenPrintsNothingAndAsksNothing) {
     ScriptedSetup setup;
     ScriptedPrompter prompter;
     RecordingJob job;
-    EXPECT_EQ(PrintChosenKinds(*doc, PrintBoxesRec{}, setup, job, prompter, TablePageRenderers()), 0);
+    EXPECT_EQ(PrintChosenKinds(*doc, doc->editor.curPlan, PrintBoxesRec{}, setup, job, prompter, TablePageRenderers()),
+              0);
     EXPECT_EQ(setup.runs, 0);
     EXPECT_FALSE(job.begun);
     // The empty choice is kept for the next showing.
@@ -82,7 +83,7 @@ TEST(Dprint2Test, PrinterAskedUntilASetUpIsConfirmed) {
     setup.answers = {false, false, true};
     EXPECT_FALSE(RunPrinterSetup(doc->pages, setup));
     RecordingJob cancelled;
-    EXPECT_EQ(PrintChosenKinds(*doc, chosen, setup, cancelled, prompter, renderers), 0);
+    EXPECT_EQ(PrintChosenKinds(*doc, doc->editor.curPlan, chosen, setup, cancelled, prompter, renderers), 0);
     EXPECT_EQ(setup.runs, 2);
     EXPECT_FALSE(cancelled.begun);
     EXPECT_EQ(doc->pages.printerSetupDone, 0);
@@ -91,7 +92,7 @@ TEST(Dprint2Test, PrinterAskedUntilASetUpIsConfirmed) {
 
     // Asked again and confirmed: report sheet 1, then the two sheets, numbered 1 to 3.
     RecordingJob job;
-    EXPECT_EQ(PrintChosenKinds(*doc, chosen, setup, job, prompter, renderers), 1);
+    EXPECT_EQ(PrintChosenKinds(*doc, doc->editor.curPlan, chosen, setup, job, prompter, renderers), 1);
     EXPECT_EQ(setup.runs, 3);
     EXPECT_EQ(doc->pages.printerSetupDone, 1);
     ASSERT_EQ(job.pages.size(), 3u);
@@ -99,7 +100,8 @@ TEST(Dprint2Test, PrinterAskedUntilASetUpIsConfirmed) {
 
     // Once confirmed, never asked again.
     RecordingJob again;
-    EXPECT_EQ(PrintChosenKinds(*doc, Only({PAGE_CHECKSHEET}), setup, again, prompter, renderers), 1);
+    EXPECT_EQ(PrintChosenKinds(*doc, doc->editor.curPlan, Only({PAGE_CHECKSHEET}), setup, again, prompter, renderers),
+              1);
     EXPECT_EQ(setup.runs, 3);
     EXPECT_EQ(again.pages.size(), 1u);
     EXPECT_TRUE(prompter.asked().empty());

@@ -54,8 +54,26 @@ TEST(Ohoukokusho2Test, FitsAndTheirText) {
     EXPECT_EQ(ZoomText(5.0 / 290), "  5%");
 }
 
-template <int More> int Reports(const Document&, ReportTarget&, double, int) {
+template <int More> int Reports(const Document&, int, ReportTarget&, double, int) {
     return More;
+}
+
+int seenPlan = -1;
+int RecordPlan(const Document&, int plan, ReportTarget&, double, int) {
+    seenPlan = plan;
+    return 0;
+}
+
+TEST(Ohoukokusho2Test, ShowsThePlanGivenAndAPlanOutOfRangeAsTheCurrentState) {
+    auto doc = StartedDocument();
+    struct Case {
+        int given, shown;
+    } cases[] = {{0, 0}, {2, 2}, {-1, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        PreviewTarget target;
+        RenderPreviewSheet(*doc, c.given, PAGE_HOUKOKU1, RecordPlan, target);
+        EXPECT_EQ(seenPlan, c.shown) << c.given;
+    }
 }
 
 TEST(Ohoukokusho2Test, LearnsASheetOnlyOnTheLastKnownOne) {
@@ -65,17 +83,17 @@ TEST(Ohoukokusho2Test, LearnsASheetOnlyOnTheLastKnownOne) {
     PreviewTarget target;
 
     // Sheet 1 of 1 and another follows: one sheet more.
-    PreviewPagingRec r = RenderPreviewSheet(*doc, k, Reports<1>, target);
+    PreviewPagingRec r = RenderPreviewSheet(*doc, doc->editor.curPlan, k, Reports<1>, target);
     EXPECT_EQ(pages.pageCount[k], 2);
     EXPECT_EQ(r.counter, "[1/2]");
     // Sheet 1 of 2 again: the second is known already.
-    RenderPreviewSheet(*doc, k, Reports<1>, target);
+    RenderPreviewSheet(*doc, doc->editor.curPlan, k, Reports<1>, target);
     EXPECT_EQ(pages.pageCount[k], 2);
     // On sheet 2 of 2 a further sheet is learnt; a kind that says none follows learns nothing, nor loses any.
     StepPreviewPage(pages, k, 1);
-    RenderPreviewSheet(*doc, k, Reports<0>, target);
+    RenderPreviewSheet(*doc, doc->editor.curPlan, k, Reports<0>, target);
     EXPECT_EQ(pages.pageCount[k], 2);
-    r = RenderPreviewSheet(*doc, k, Reports<1>, target);
+    r = RenderPreviewSheet(*doc, doc->editor.curPlan, k, Reports<1>, target);
     EXPECT_EQ(pages.pageCount[k], 3);
     EXPECT_EQ(r.counter, "[2/3]");
     // Other kinds keep their own count.
@@ -88,7 +106,7 @@ TEST(Ohoukokusho2Test, PagingThroughTwoSheets) {
     const int k = PAGE_KEISAN1;
     PreviewTarget target;
 
-    PreviewPagingRec r = RenderPreviewSheet(*doc, k, DrawTwoSheets, target);
+    PreviewPagingRec r = RenderPreviewSheet(*doc, doc->editor.curPlan, k, DrawTwoSheets, target);
     EXPECT_EQ(r.counter, "[1/2]");
     EXPECT_FALSE(r.previEnabled);
     EXPECT_TRUE(r.nextEnabled);
@@ -96,7 +114,7 @@ TEST(Ohoukokusho2Test, PagingThroughTwoSheets) {
 
     StepPreviewPage(pages, k, 1);
     PreviewTarget second;
-    r = RenderPreviewSheet(*doc, k, DrawTwoSheets, second);
+    r = RenderPreviewSheet(*doc, doc->editor.curPlan, k, DrawTwoSheets, second);
     EXPECT_EQ(r.counter, "[2/2]");
     EXPECT_TRUE(r.previEnabled);
     EXPECT_FALSE(r.nextEnabled);

@@ -32,7 +32,7 @@ std::vector<Metafile> Printed(Document& doc, std::initializer_list<int> kinds, d
         doc.pages.printPageFlag[k] = 1;
     ReferenceJob job;
     ScriptedPrompter prompter;
-    EXPECT_EQ(PrintReport(doc, job, prompter), 1);
+    EXPECT_EQ(PrintReport(doc, doc.editor.curPlan, job, prompter), 1);
     scale = job.Scale();
     return job.pages;
 }

@@ -34,7 +34,7 @@ TEST(PrintReportTest, ChosenKindsInOrderNumberedThroughTheJob) {
     RecordingJob job;
     // Kinds 0..10 at start: the planning, wall-strength and eccentricity sheets one per storey of the two, the
     // required-strength sheets one per storey and the summary.
-    EXPECT_EQ(PrintReport(*doc, job, prompter), 1);
+    EXPECT_EQ(PrintReport(*doc, doc->editor.curPlan, job, prompter), 1);
     EXPECT_EQ(job.pages.size(), 16u);
     EXPECT_EQ(job.newPages, 15);
     const auto headers = Headers(job);
@@ -51,7 +51,7 @@ TEST(PrintReportTest, ChosenKindsInOrderNumberedThroughTheJob) {
         f = 0;
     doc->pages.printPageFlag[PAGE_CHECKSHEET] = doc->pages.printPageFlag[PAGE_HOUMON] = 1;
     RecordingJob one;
-    EXPECT_EQ(PrintReport(*doc, one, prompter), 1);
+    EXPECT_EQ(PrintReport(*doc, doc->editor.curPlan, one, prompter), 1);
     EXPECT_EQ(Headers(one), std::vector<std::u16string>{u"P. 1"});
 }
 
@@ -61,7 +61,7 @@ TEST(PrintReportTest, NothingChosenPrintsNothingAndAFailedJobSaysSo) {
     for (int& f : doc->pages.printPageFlag)
         f = 0;
     RecordingJob none;
-    EXPECT_EQ(PrintReport(*doc, none, silent), 0);
+    EXPECT_EQ(PrintReport(*doc, doc->editor.curPlan, none, silent), 0);
     EXPECT_FALSE(none.begun);
     EXPECT_TRUE(silent.asked().empty());
 
@@ -73,12 +73,34 @@ TEST(PrintReportTest, NothingChosenPrintsNothingAndAFailedJobSaysSo) {
         ScriptedPrompter prompter;
         RecordingJob job;
         job.canStart = f.canStart, job.newPageFails = f.newPageFails, job.endFails = f.endFails;
-        EXPECT_EQ(PrintReport(*doc, job, prompter), 0);
+        EXPECT_EQ(PrintReport(*doc, doc->editor.curPlan, job, prompter), 0);
         EXPECT_EQ(job.ended, f.ended);
         ASSERT_EQ(prompter.asked().size(), 1u);
         EXPECT_EQ(prompter.asked()[0].text, "印刷できませんでした。");
         EXPECT_EQ(prompter.asked()[0].caption, "印刷エラー");
         EXPECT_EQ(prompter.asked()[0].icon, PromptIcon::Error);
+    }
+}
+
+std::vector<int> seenPlans;
+int RecordPlan(const Document&, int plan, ReportTarget&, double, int) {
+    seenPlans.push_back(plan);
+    return 0;
+}
+
+TEST(PrintReportTest, EveryKindPrintsThePlanGivenAndAPlanOutOfRangePrintsTheCurrentState) {
+    auto doc = StartedDocument();
+    ScriptedPrompter prompter;
+    PageRenderers renderers;
+    renderers.fill(RecordPlan);
+    struct Case {
+        int given, printed;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {-1, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        seenPlans.clear();
+        RecordingJob job;
+        EXPECT_EQ(PrintReport(*doc, c.given, job, prompter, renderers), 1);
+        EXPECT_EQ(seenPlans, std::vector<int>(PAGE_CHECKSHEET, c.printed)) << c.given; // kinds 0..10 at start
     }
 }
 

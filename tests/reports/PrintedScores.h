@@ -34,7 +34,7 @@ inline std::vector<double> Numbers(const std::u16string& line) {
 // The score rows of the reduction-factor sheet, top storey first: storey, Qu, eKfl, dK, edQu, Qr, score.
 inline std::vector<std::vector<double>> Keisan3ScoreRows(const Document& doc) {
     PreviewTarget preview;
-    DrawKeisan3(doc, preview, 10.0, 1);
+    DrawKeisan3(doc, doc.editor.curPlan, preview, 10.0, 1);
     std::vector<std::vector<double>> rows;
     bool inScores = false;
     for (const DrawnText& t : DrawnTexts(preview.sheet())) {

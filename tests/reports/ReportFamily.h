@@ -216,7 +216,7 @@ inline std::unique_ptr<Document> Opened(const Member& member) {
         return nullptr;
     const ForcedSettings stored = ForcedSettingsOf(doc->overview);
     doc->editor.gaiyouConfirmPending = 1;
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     if (member.storedSettings)
         RestoreForcedSettings(doc->overview, stored);
     Recalculate(*doc);

@@ -20,7 +20,7 @@ inline std::unique_ptr<Document> OpenedReportFixture(int plan = 0) {
     if (OpenHouse(*doc, port, prompter, path.string()) != 1)
         return nullptr;
     doc->editor.gaiyouConfirmPending = 1;
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     doc->editor.curPlan = plan;
     Recalculate(*doc);
     return doc;

@@ -142,7 +142,7 @@ TEST(ReportFixtureTest, TwoStoreysAndARetrofitPlanThatEveryKindDraws) {
         PreviewTarget preview;
         // The sheets per storey: the first of the two, with more to follow.
         const bool more = kind == PAGE_KEISAN1 || kind == PAGE_KEISAN2 || kind == PAGE_KEISAN4 || kind == PAGE_KEISAN5;
-        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), more ? 1 : 0) << kind;
+        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, doc->editor.curPlan, preview, 10.0, 1), more ? 1 : 0) << kind;
         EXPECT_EQ(preview.sheetsDelivered(), kind == PAGE_HOUMON ? 2 : 1) << kind;
     }
 }

@@ -10,6 +10,7 @@
 #include "ReportSheetTest.h"
 #include "evaluation/ShownScore.h"
 #include "platform/Text.h"
+#include "reports/PageKind.h"
 #include "reports/ReportScores.h"
 #include "reports/SheetWriter.h"
 #include "reports/pages/DrawHoukoku2.h"
@@ -38,7 +39,7 @@ TEST(ReportScoresTest, ARetrofitPlanPrintsTheFactorItsScoresApplied) {
     ExpectPrintedScoresAgree(rows);
     // Sheet 2 prints the same factor once.
     PreviewTarget preview;
-    DrawHoukoku2(*doc, preview, 10.0, 1);
+    DrawHoukoku2(*doc, doc->editor.curPlan, preview, 10.0, 1);
     EXPECT_EQ(TextAtPoint(preview.sheet(), Sh(103), Sh(187.25)), u"   0.800");
 }
 
@@ -47,7 +48,7 @@ TEST(ReportScoresTest, RowsAreTheCasesTheWindowShows) {
     ASSERT_TRUE(doc);
     doc->overview.sujikaiHoukou = 1; // the brace senses considered: the shown case is the weakest
     Recalculate(*doc);
-    const int p = ReportPlan(*doc);
+    const int p = PrintedPlan(doc->editor.curPlan);
     int shownElsewhere = 0;
     for (int f = 0; f < 2; ++f)
         for (int dir = 0; dir < 2; ++dir) {

@@ -10,7 +10,7 @@
 namespace {
 
 // A kind of three sheets, each with its number.
-int ThreeSheets(const Document& doc, ReportTarget& target, double scale, int page) {
+int ThreeSheets(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_KEISAN4, scale, page);
     for (int s = 1; s <= 3; ++s) {
         Canvas& c = w.Begin();
@@ -36,7 +36,7 @@ TEST(SheetWriterTest, PreviewCountsDownToItsSheet) {
     } cases[] = {{1, 1, u"sheet 1"}, {2, 1, u"sheet 2"}, {3, 0, u"sheet 3"}, {9, 0, u"sheet 3"}};
     for (const Case& c : cases) {
         PreviewTarget preview;
-        EXPECT_EQ(ThreeSheets(*doc, preview, 10.0, c.page), c.result) << c.page;
+        EXPECT_EQ(ThreeSheets(*doc, doc->editor.curPlan, preview, 10.0, c.page), c.result) << c.page;
         const auto texts = preview.sheet().Texts();
         EXPECT_EQ(texts, std::vector<std::u16string>{c.shown}) << c.page; // no header in the preview
     }
@@ -46,7 +46,7 @@ TEST(SheetWriterTest, PrintDrawsEverySheetWithItsHeaderAndBreaksBetweenThem) {
     auto doc = StartedDocument();
     RecordingJob job;
     ASSERT_TRUE(job.Begin());
-    EXPECT_EQ(ThreeSheets(*doc, job, 23.15, 0), 0);
+    EXPECT_EQ(ThreeSheets(*doc, doc->editor.curPlan, job, 23.15, 0), 0);
     EXPECT_EQ(job.newPages, 2);
     ASSERT_EQ(job.pages.size(), 3u);
     for (int p = 0; p < 3; ++p) {
@@ -62,7 +62,8 @@ TEST(SheetWriterTest, SheetsStartWhiteWithTheBrushOfTheirKind) {
     doc->model.kaisuu[0] = 0; // one storey: one sheet of every kind but the required strength's summary after it
     for (int kind = 0; kind < PAGE_KINDS; ++kind) {
         PreviewTarget preview;
-        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, 1), kind == PAGE_KEISAN2 ? 1 : 0) << kind;
+        EXPECT_EQ(PAGE_KIND_TABLE[kind].draw(*doc, doc->editor.curPlan, preview, 10.0, 1), kind == PAGE_KEISAN2 ? 1 : 0)
+            << kind;
         const auto& records = preview.sheet().records();
         ASSERT_GE(records.size(), 1u) << kind; // the white fill comes first
         EXPECT_EQ(records[0].op, Metafile::Op::Rectangle);
@@ -109,11 +110,11 @@ TEST(SheetWriterTest, TheBlankKindLeavesOneWhiteSheetPerCallAndNoHeader) {
     auto doc = StartedDocument();
     doc->model.kaisuu[0] = 2;
     PreviewTarget preview;
-    EXPECT_EQ(DrawHoumon(*doc, preview, 10.0, 1), 0);
+    EXPECT_EQ(DrawHoumon(*doc, doc->editor.curPlan, preview, 10.0, 1), 0);
     EXPECT_EQ(preview.sheet().records().size(), 1u);
     RecordingJob job;
     ASSERT_TRUE(job.Begin());
-    EXPECT_EQ(DrawHoumon(*doc, job, 23.15, 0), 0);
+    EXPECT_EQ(DrawHoumon(*doc, doc->editor.curPlan, job, 23.15, 0), 0);
     EXPECT_EQ(job.newPages, 0);
     EXPECT_EQ(HeaderCount(job.pages.at(0)), 0);
 }

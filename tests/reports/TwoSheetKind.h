@@ -6,7 +6,7 @@
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 
-inline int DrawTwoSheets(const Document& doc, ReportTarget& target, double scale, int page) {
+inline int DrawTwoSheets(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_KEISAN1, scale, page);
     for (int sheet = 1; sheet <= 2; ++sheet) {
         Canvas& c = w.Begin();

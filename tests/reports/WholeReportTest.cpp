@@ -15,7 +15,7 @@ int PreviewSheets(const Document& doc, int kind) {
     int sheets = 1;
     for (;; ++sheets) {
         PreviewTarget preview;
-        if (PAGE_KIND_TABLE[kind].draw(doc, preview, 10.0, sheets) == 0 || sheets > 200)
+        if (PAGE_KIND_TABLE[kind].draw(doc, doc.editor.curPlan, preview, 10.0, sheets) == 0 || sheets > 200)
             return sheets;
     }
 }
@@ -32,7 +32,7 @@ TEST(WholeReportTest, EveryKindPrintsTheSheetsThePreviewShowsNumberedThrough) {
 
         ScriptedPrompter prompter;
         RecordingJob job;
-        ASSERT_EQ(PrintReport(*doc, job, prompter), 1) << "plan " << plan;
+        ASSERT_EQ(PrintReport(*doc, doc->editor.curPlan, job, prompter), 1) << "plan " << plan;
         ASSERT_EQ(static_cast<int>(job.pages.size()), expected) << "plan " << plan;
         for (int p = 0; p < expected; ++p) {
             const auto texts = job.pages[p].Texts();

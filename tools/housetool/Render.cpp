@@ -74,7 +74,7 @@ bool TakeViewOptions(std::vector<std::string>& args, int& floor, int& mode) {
 }
 
 // The plan view of the used extent, drawn as the window draws it.
-QImage PlanPicture(const Document& doc) {
+QImage PlanPicture(const Document& doc, int plan) {
     // The used extent with room for the grid circles (2 m out) and a margin; the whole sheet would be far too big.
     const Model& m = doc.model;
     const EditorState& e = doc.editor;
@@ -104,7 +104,7 @@ QImage PlanPicture(const Document& doc) {
         QPainter p(&image);
         p.translate(-left, -top);
         QtCanvas canvas(p);
-        DrawPlan(canvas, doc, sheetWidth, sheetHeight, SheetArea{left, top, width, height});
+        DrawPlan(canvas, doc, plan, sheetWidth, sheetHeight, SheetArea{left, top, width, height});
     }
     return image;
 }
@@ -143,7 +143,8 @@ int Render(const std::vector<std::string>& given) {
     doc->editor.inputMode = mode;
     StderrPrompter notices;
     QImage image;
-    ShowRecalcStatus(RepaintPass(*doc, [&image](const Document& drawn) { image = PlanPicture(drawn); }), notices);
+    ShowRecalcStatus(RepaintPass(*doc, [&image](const Document& drawn, int plan) { image = PlanPicture(drawn, plan); }),
+                     notices);
     if (!image.save(QString::fromStdString(args[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", args[1].c_str());
         return 1;

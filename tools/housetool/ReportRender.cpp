@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "HouseTool.h"
+#include "editor/HouseFile.h"
 #include "editor/Recalculate.h"
 #include "model/Reset.h"
 #include "overview/gaiyou2.h"
@@ -124,15 +125,12 @@ int RenderReport(const std::vector<std::string>& args) {
     StderrPrompter notices;
     if (plan >= 0 && plan != doc->editor.curPlan) {
         doc->editor.curPlan = plan;
-        if (plan != 0) { // marked against the present state, as after a load on that plan
-            doc->editor.curPlan = 0;
-            Recalculate(*doc);
-            doc->editor.curPlan = plan;
-        }
+        if (plan != 0) // marked against the present state, as after a load on that plan
+            CalcGenkyouOnce(*doc);
     }
     ShowRecalcStatus(Recalculate(*doc), notices);
     for (int k = 0; k < PAGE_KINDS; ++k)
         doc->pages.printPageFlag[k] = flags[k];
     PdfJob job(args[1]);
-    return PrintReport(*doc, job, notices) == 1 ? 0 : 1;
+    return PrintReport(*doc, doc->editor.curPlan, job, notices) == 1 ? 0 : 1;
 }

@@ -57,7 +57,7 @@ bool OpenHouseFile(Document& doc, const std::string& path) {
 void CommitLoadedOverview(Document& doc) {
     NullMainWindowPort port;
     doc.editor.gaiyouConfirmPending = 1;
-    CommitOverviewAtLoad(doc, port);
+    CommitOverviewAtLoad(doc, doc.editor.curPlan, port);
 }
 
 bool SaveHouseFile(Document& doc, const std::string& path) {

@@ -52,7 +52,7 @@ void SheetView::RunHub() {
     hub_(changed);
 }
 
-void SheetView::Render(const Document& doc) {
+void SheetView::Render(const Document& doc, int plan) {
     // The sheet lies in the scroll box's viewport at a negative offset while scrolled.
     const QWidget* viewport = parentWidget();
     const QSize shown = viewport ? viewport->size() : size();
@@ -64,7 +64,7 @@ void SheetView::Render(const Document& doc) {
         QPainter p(&image_);
         p.translate(-area.left(), -area.top());
         QtCanvas canvas(p);
-        DrawPlan(canvas, doc, width(), height(), SheetArea{area.left(), area.top(), area.width(), area.height()});
+        DrawPlan(canvas, doc, plan, width(), height(), SheetArea{area.left(), area.top(), area.width(), area.height()});
     }
     update();
 }

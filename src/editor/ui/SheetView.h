@@ -28,7 +28,7 @@ public:
     void RunPendingHub();
 
     // Draws the plan into the cached image of the part of the sheet that the scroll box shows.
-    void Render(const Document& doc);
+    void Render(const Document& doc, int plan);
     // After a render: when the pointer rests on the visible sheet, the hover finds what now lies under it and the
     // status bar describes that.
     void HoverAtPointer();

@@ -243,7 +243,7 @@ void TyotarimuForm::RunHub(bool changed) {
     if (hubRunning_) {
         if (changed)
             Recalculate(doc_, *this);
-        Sheet->Render(doc_);
+        Sheet->Render(doc_, doc_.editor.curPlan);
         hubHeldBack_ = hubHeldBack_ || changed;
         return;
     }
@@ -269,12 +269,13 @@ void TyotarimuForm::RunHubPass(bool changed) {
     // B. A scroll or a resize shows another part of the same results: draw it, calculate nothing.
     if (!changed) {
         ForgetHighlight(e);
-        Sheet->Render(doc_);
+        Sheet->Render(doc_, e.curPlan);
         Sheet->HoverAtPointer();
         return;
     }
     // C. A change: the whole calculation, then the drawing of the visible part.
-    const RecalcStatus status = RepaintPass(doc_, *this, [this](const Document& doc) { Sheet->Render(doc); });
+    const RecalcStatus status =
+        RepaintPass(doc_, *this, [this](const Document& doc, int plan) { Sheet->Render(doc, plan); });
     // The status bar describes what lies under the pointer now, not what an undo or an edit took away.
     Sheet->HoverAtPointer();
     ShowRecalcStatus(status, prompter());
@@ -302,7 +303,7 @@ void TyotarimuForm::FileNew1Execute() {
     // The overview dialog in its normal mode; a cancelled one still commits the new house as it stands, which is
     // not modified by either.
     if (!ShowOverviewDialog())
-        ApplyOverviewPart(CommitOverviewAtLoad(doc_, *this));
+        ApplyOverviewPart(CommitOverviewAtLoad(doc_, doc_.editor.curPlan, *this));
     doc_.editor.modified = 0;
     InvalidateSheet();
 }

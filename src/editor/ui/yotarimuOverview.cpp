@@ -21,6 +21,7 @@ int TyotarimuForm::ShowOverview() {
     if (!gaiyou2Dlg_)
         gaiyou2Dlg_ = new Tgaiyou2Dlg(doc_, *this, prompter(), this);
     const bool confirm = doc_.editor.gaiyouConfirmPending == 1;
+    gaiyou2Dlg_->SetPlan(doc_.editor.curPlan);
     if (gaiyou2Dlg_->exec() != QDialog::Accepted)
         return 0;
     // After a load the plan on screen may be a retrofit plan: 現況 is calculated again under the forced settings.
@@ -32,7 +33,8 @@ int TyotarimuForm::ShowOverview() {
 bool TyotarimuForm::ShowOverviewDialog() {
     const int answer = dialogs_->ShowOverview();
     if (answer != 0)
-        ApplyOverviewPart(answer == 1 ? gaiyou2Dlg_->committed() : CommitOverviewAtLoad(doc_, *this));
+        ApplyOverviewPart(answer == 1 ? gaiyou2Dlg_->committed()
+                                      : CommitOverviewAtLoad(doc_, doc_.editor.curPlan, *this));
     // The storeys may have changed: no ２階 on a 平屋.
     if (const int floor = ClampFloorToStoreys(doc_); floor >= 0) {
         SelectFloorRadio(floor);

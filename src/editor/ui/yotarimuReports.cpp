@@ -8,12 +8,16 @@
 void TyotarimuForm::MakeReportDialogs() {
     Ohoukokusho2Dlg = new TOhoukokusho2Dlg(doc_, this);
     Dprint2Dlg = new TDprint2Dlg(doc_, Ohoukokusho2Dlg->PrinterSetupDialog1, prompter(), Ohoukokusho2Dlg);
-    Ohoukokusho2Dlg->showPrintDialog = [this] { Dprint2Dlg->exec(); };
+    Ohoukokusho2Dlg->showPrintDialog = [this] {
+        Dprint2Dlg->plan = doc_.editor.curPlan;
+        Dprint2Dlg->exec();
+    };
     connect(Edit1, &QAction::triggered, this, &TyotarimuForm::Edit1Click);
 }
 
 void TyotarimuForm::Edit1Click() {
     // The sheets read the results of the hub's last pass: a change whose pass is still posted is calculated first.
     Sheet->RunPendingHub();
+    Ohoukokusho2Dlg->plan = doc_.editor.curPlan;
     Ohoukokusho2Dlg->exec();
 }

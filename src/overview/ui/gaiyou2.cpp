@@ -96,7 +96,7 @@ void Tgaiyou2Dlg::Load() {
     // The 土塗り壁 answer clears the brace answers, which come before it in the table: it goes first, so that theirs
     // stand as loaded.
     for (const GaiyouRow& r : GaiyouRows())
-        if (r.field && r.field(doc_).address() == &o.tsuchiSujiChousa)
+        if (r.field && r.field(doc_, plan_).address() == &o.tsuchiSujiChousa)
             LoadRow(r);
     for (const GaiyouRow& r : GaiyouRows())
         LoadRow(r);
@@ -112,7 +112,7 @@ void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
     const std::span<const GaiyouRow> rows = GaiyouRows();
     if (!r.field || r.coding == Coding::None)
         return;
-    const FieldRef f = r.field(doc_);
+    const FieldRef f = r.field(doc_, plan_);
     QWidget* w = Control<QWidget>(this, r.name);
     int v = f.i ? *f.i : 0;
     if (f.i == &o.kisoKeishiki)
@@ -122,7 +122,7 @@ void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
     else if (f.i == &o.ashigatame)
         v = foundAt_[2];
     auto* b = qobject_cast<QAbstractButton*>(w);
-    if (b && r.gate && *r.gate(doc_).i == 0) {
+    if (b && r.gate && *r.gate(doc_, plan_).i == 0) {
         Check(r.name, false);
         return;
     }
@@ -130,7 +130,7 @@ void Tgaiyou2Dlg::LoadRow(const GaiyouRow& r) {
     auto taken = [&] {
         for (const GaiyouRow& other : rows)
             if (&other != &r && other.kind == ControlKind::Radio && std::string(other.group) == r.group &&
-                other.field && other.field(doc_).address() == f.address() && other.code == v &&
+                other.field && other.field(doc_, plan_).address() == f.address() && other.code == v &&
                 (other.coding == Coding::Code || other.coding == Coding::Others))
                 return true;
         return false;
@@ -209,14 +209,14 @@ void Tgaiyou2Dlg::Store() {
     // Codes that a group with no checked radio ends with, and the bit sets that their boxes build up.
     for (const GaiyouRow& r : rows) {
         if (r.preset != NO_PRESET)
-            *r.field(doc_).i = r.preset;
+            *r.field(doc_, plan_).i = r.preset;
         if (r.coding == Coding::Bit || r.coding == Coding::BitNone)
-            *r.field(doc_).i = 0;
+            *r.field(doc_, plan_).i = 0;
     }
     for (const GaiyouRow& r : rows) {
         if (!r.field || r.coding == Coding::None)
             continue;
-        const FieldRef f = r.field(doc_);
+        const FieldRef f = r.field(doc_, plan_);
         QWidget* w = Control<QWidget>(this, r.name);
         auto* b = qobject_cast<QAbstractButton*>(w);
         const bool on = b && b->isChecked();
@@ -277,7 +277,7 @@ void Tgaiyou2Dlg::OKBtnClick() {
     // The points of the answers shown, as every other commit derives them from the record.
     ShownPoints();
     Store();
-    part_ = CommitOverview(doc_, port_);
+    part_ = CommitOverview(doc_, plan_, port_);
     closingByOk_ = true;
     accept();
     closingByOk_ = false;

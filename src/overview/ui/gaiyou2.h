@@ -44,7 +44,8 @@ enum class Coding : unsigned char {
 // Control colours of the legend.
 enum class Tint : unsigned char { None, Rekka, Keisan };
 
-// The field a row edits: one of the three pointers, with the text's capacity.
+// The field a row edits: one of the three pointers, with the text's capacity. A field of a plan is that of the plan
+// the dialog works on.
 struct FieldRef {
     int* i = nullptr;
     double* d = nullptr;
@@ -52,7 +53,7 @@ struct FieldRef {
     std::size_t capacity = 0;
     const void* address() const { return i ? static_cast<const void*>(i) : d ? static_cast<const void*>(d) : t; }
 };
-using FieldOf = FieldRef (*)(Document&);
+using FieldOf = FieldRef (*)(Document&, int plan);
 
 inline constexpr int NO_PRESET = -1000;
 inline constexpr unsigned NEW_LINE = 1u << 8; // state bit of a row: starts a new line in its group
@@ -94,6 +95,9 @@ class Tgaiyou2Dlg : public QDialog {
 public:
     Tgaiyou2Dlg(Document& doc, MainWindowPort& port, Prompter& prompter, QWidget* parent = nullptr);
 
+    // The plan whose fields the showings load and OK stores and commits: the plan on screen, which the opener
+    // gives before every showing.
+    void SetPlan(int plan) { plan_ = plan; }
     // The window part of the last OK, for the main window to apply.
     const OverviewWindowPart& committed() const { return part_; }
 
@@ -133,6 +137,7 @@ private:
     Document& doc_;
     MainWindowPort& port_;
     Prompter& prompter_;
+    int plan_ = 0;
     OverviewWindowPart part_{};
     std::array<QWidget*, GAIYOU_CONTROL_COUNT> ruleControls_{}; // the controls of the rules, by GaiyouControl
     int foundAt_[4] = {}; // kisoKeishiki, kiretsu, ashigatame, kisoShu as the showing found them

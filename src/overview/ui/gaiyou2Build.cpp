@@ -155,7 +155,7 @@ void Tgaiyou2Dlg::Build() {
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
             typing = combo->lineEdit();
         if (typing && r.field) {
-            const int length = r.maxLength > 0 ? r.maxLength : static_cast<int>(r.field(doc_).capacity) - 1;
+            const int length = r.maxLength > 0 ? r.maxLength : static_cast<int>(r.field(doc_, plan_).capacity) - 1;
             if (r.typed)
                 typing->setValidator(new QRegularExpressionValidator(QRegularExpression(Q(r.typed)), typing));
             else if (length > 0)

@@ -136,7 +136,7 @@ void Tgaiyou2Dlg::ConnectHandlers() {
         if (r.kind != ControlKind::Memo)
             continue;
         auto* memo = Control<QPlainTextEdit>(this, r.name);
-        const int kept = static_cast<int>(r.field(doc_).capacity) - 1;
+        const int kept = static_cast<int>(r.field(doc_, plan_).capacity) - 1;
         LimitMemo(memo, r.memoWidth, r.memoLines, kept);
         if (r.printLines > 0)
             CountPrintedLines(memo, Control<QLabel>(this, PrintedLinesLabel(r.name).c_str()), r, kept);

@@ -21,9 +21,9 @@ template <std::size_t N> FieldRef Ref(char16_t (&v)[N]) {
     return {nullptr, nullptr, v, N};
 }
 
-#define O(f) [](Document& d) { return Ref(d.overview.f); }
-#define P(f) [](Document& d) { return Ref(d.model.f[d.editor.curPlan]); }
-#define OP(f) [](Document& d) { return Ref(d.overview.f[d.editor.curPlan]); }
+#define O(f) [](Document& d, int) { return Ref(d.overview.f); }
+#define P(f) [](Document& d, int p) { return Ref(d.model.f[p]); }
+#define OP(f) [](Document& d, int p) { return Ref(d.overview.f[p]); }
 #define FIVE(f)                                                                                                        \
     { O(f[0]), O(f[1]), O(f[2]), O(f[3]), O(f[4]) }
 

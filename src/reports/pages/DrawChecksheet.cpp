@@ -275,7 +275,7 @@ std::u16string CaseName(const Overview& o) {
     return name;
 }
 
-int DrawChecksheet(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawChecksheet(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_CHECKSHEET, scale, page);
     Canvas& c = w.Begin();
     Sheet(c, scale, doc.overview).Draw();

@@ -8,7 +8,7 @@ struct Overview;
 class ReportTarget;
 
 // The page function of the check sheet: one sheet, whatever preview sheet is asked for; returns 0.
-int DrawChecksheet(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawChecksheet(const Document& doc, int plan, ReportTarget& target, double scale, int page);
 
 // The case name: the applicant with " 様", and the building's name with 棟 when the house is one of several.
 std::u16string CaseName(const Overview& o);

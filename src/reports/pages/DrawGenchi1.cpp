@@ -295,7 +295,7 @@ private:
 
 } // namespace
 
-int DrawGenchi1(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawGenchi1(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_GENCHI1, scale, page);
     Canvas& c = w.Begin();
     Sheet1(c, scale, doc).Draw();

@@ -229,7 +229,7 @@ private:
 
 } // namespace
 
-int DrawGenchi2(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawGenchi2(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_GENCHI2, scale, page);
     Canvas& c = w.Begin();
     Sheet2(c, scale, doc.overview).Draw();

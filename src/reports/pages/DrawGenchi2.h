@@ -6,4 +6,4 @@ struct Document;
 class ReportTarget;
 
 // The page function: one sheet, whatever preview sheet is asked for; it returns 0.
-int DrawGenchi2(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawGenchi2(const Document& doc, int plan, ReportTarget& target, double scale, int page);

@@ -237,7 +237,7 @@ private:
 
 } // namespace
 
-int DrawGenchi3(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawGenchi3(const Document& doc, int, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_GENCHI3, scale, page);
     Canvas& c = w.Begin();
     Sheet3(c, scale, doc).Draw();

@@ -126,11 +126,11 @@ std::u16string ProgrammeNumberText(std::u16string_view number) {
     return std::u16string(opens ? u"" : u"第") + std::u16string(number) + (closes ? u"" : u"号");
 }
 
-int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawHoukoku1(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_HOUKOKU1, scale, page);
     Canvas& c = w.Begin();
     const Overview& o = doc.overview;
-    const int p = ReportPlan(doc);
+    const int p = plan;
     const bool programme = o.shindanKubun >= 2; // the city's consultation programme, by a surveyor
     const bool excluded = ReportExcluded(doc, p);
     const std::u16string_view owner = TextView(o.shinseisha);

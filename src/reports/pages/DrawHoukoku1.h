@@ -16,4 +16,4 @@ inline constexpr std::u16string_view KUBUN_LABELS[4] = {u"【持家】", u"【�
 std::u16string ProgrammeNumberText(std::u16string_view number);
 
 // The page function of the first sheet: one sheet, result 0.
-int DrawHoukoku1(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawHoukoku1(const Document& doc, int plan, ReportTarget& target, double scale, int page);

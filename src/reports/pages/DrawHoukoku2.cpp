@@ -315,11 +315,11 @@ void NarrowFindings(Canvas& c, double scale, const Overview& o) {
 
 } // namespace
 
-int DrawHoukoku2(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawHoukoku2(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_HOUKOKU2, scale, page);
     Canvas& c = w.Begin();
     const Overview& o = doc.overview;
-    const int p = ReportPlan(doc);
+    const int p = plan;
 
     Blocks(c, scale);
 

@@ -6,4 +6,4 @@ struct Document;
 class ReportTarget;
 
 // The page function of the second sheet: one sheet, result 0.
-int DrawHoukoku2(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawHoukoku2(const Document& doc, int plan, ReportTarget& target, double scale, int page);

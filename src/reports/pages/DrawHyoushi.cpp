@@ -191,8 +191,8 @@ std::u16string FactorText(std::u16string_view format, double factor) {
 
 class Cover : public FormSheet {
 public:
-    Cover(Canvas& c, double scale, const Document& doc)
-        : FormSheet(c, scale), doc_(doc), o_(doc.overview), m_(doc.model), s_(doc.strength), p_(ReportPlan(doc)),
+    Cover(Canvas& c, double scale, const Document& doc, int plan)
+        : FormSheet(c, scale), doc_(doc), o_(doc.overview), m_(doc.model), s_(doc.strength), p_(plan),
           top_(ReportTopFloor(doc, p_)) {}
 
     void Draw() {
@@ -407,10 +407,10 @@ private:
 
 } // namespace
 
-int DrawHyoushi(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawHyoushi(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_HYOUSHI, scale, page);
     Canvas& c = w.Begin();
-    Cover(c, scale, doc).Draw();
+    Cover(c, scale, doc, plan).Draw();
     w.End(false);
     return 0;
 }

@@ -6,4 +6,4 @@ struct Document;
 class ReportTarget;
 
 // The page function of the cover: one sheet, result 0.
-int DrawHyoushi(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawHyoushi(const Document& doc, int plan, ReportTarget& target, double scale, int page);

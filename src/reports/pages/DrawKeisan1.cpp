@@ -288,15 +288,14 @@ void WallLegend(Sheet& s, int plan, int floor) {
 
 } // namespace
 
-int DrawKeisan1(const Document& doc, ReportTarget& target, double scale, int page) {
-    const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
+int DrawKeisan1(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
-    const double k = FitReportPlan(doc, PLAN_MODE_KEISAN1, scale).k;
+    const double k = FitReportPlan(doc, plan, PLAN_MODE_KEISAN1, scale).k;
     SheetWriter w(doc, target, PAGE_KEISAN1, scale, page);
     for (int floor = 0; floor < storeys; ++floor) {
         Canvas& c = w.Begin();
         Sheet s{c, doc, scale, k, WALL_HALF_M * k};
-        DrawReportPlan(c, doc, PLAN_MODE_KEISAN1, floor, scale, page);
+        DrawReportPlan(c, doc, plan, PLAN_MODE_KEISAN1, floor, scale, page);
         Text(s, 20, 10, 6.0, 3.0, 800, Fmt(u"%s平面図（%2i階）", {PLAN_PREFIXES[plan], floor + 1}));
         ColumnLegend(s);
         CentreLegend(s);

@@ -1,4 +1,4 @@
-// The planning sheets (プランニングシート): per storey of the plan on screen, its report plan with a title and the
+// The planning sheets (プランニングシート): per storey of the plan, its report plan with a title and the
 // legend of its column, centre and wall symbols.
 #pragma once
 
@@ -6,4 +6,4 @@ struct Document;
 class ReportTarget;
 
 // One sheet per storey, １階 first; see PageRenderer.
-int DrawKeisan1(const Document& doc, ReportTarget& target, double scale, int page);
+int DrawKeisan1(const Document& doc, int plan, ReportTarget& target, double scale, int page);

@@ -144,7 +144,7 @@ bool FloorSheet(Keisan2Sheet& s, int f, int page) {
     const int method = s.doc.overview.hitsuyouHou;
     s.c = &s.w.Begin();
     s.heading.clear();
-    DrawReportPlan(*s.c, s.doc, PLAN_MODE_KEISAN2, f, s.scale, page);
+    DrawReportPlan(*s.c, s.doc, s.plan, PLAN_MODE_KEISAN2, f, s.scale, page);
     const std::u16string_view title =
         method >= 1 && method <= 3 ? u"%s必要耐力（%2i階床面積）" : u"%s必要耐力（%2i階重量）";
     s.Title(Fmt(title, {PLAN_PREFIXES[s.plan], f + 1}), 6.0, 3.0);
@@ -163,8 +163,7 @@ bool FloorSheet(Keisan2Sheet& s, int f, int page) {
 
 } // namespace
 
-int DrawKeisan2(const Document& doc, ReportTarget& target, double scale, int page) {
-    const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
+int DrawKeisan2(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     const int storeys = std::clamp(doc.model.kaisuu[plan] + 1, 1, MAX_FLOORS);
     SheetWriter w(doc, target, PAGE_KEISAN2, scale, page);
     Keisan2Sheet s{{doc, w, scale, 20.0, 1.5, PAGE_BREAK_MM}};

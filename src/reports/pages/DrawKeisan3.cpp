@@ -200,10 +200,10 @@ void ScoreTable(Canvas& c, double scale, const Document& doc, int p, int top, in
 
 } // namespace
 
-int DrawKeisan3(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawKeisan3(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_KEISAN3, scale, page);
     Canvas& c = w.Begin();
-    const int p = ReportPlan(doc);
+    const int p = plan;
     const int top = ReportTopFloor(doc, p);
 
     UseFont(c, scale, 3.5, 1.75);

@@ -215,10 +215,9 @@ std::u16string KabeShiyouKigou(const Model& m, const KabeRec& r) {
     return s;
 }
 
-int DrawKeisan4(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawKeisan4(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     const Overview& o = doc.overview;
     const StrengthResults& st = doc.strength;
-    const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
     SheetWriter w(doc, target, PAGE_KEISAN4, scale, page);
     TableSheets s{doc, w, scale, 10.0, 1.2, KABE_PAGE_BREAK_MM};

@@ -149,9 +149,8 @@ void Results(TableSheets& s) {
 
 } // namespace
 
-int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int page) {
+int DrawKeisan5(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     const Overview& o = doc.overview;
-    const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     const int storeys = std::max(StoreyCount(doc.model, plan), 1);
     const bool withSnow = o.snowDepth != 0.0;
     SheetWriter w(doc, target, PAGE_KEISAN5, scale, page);
@@ -159,7 +158,7 @@ int DrawKeisan5(const Document& doc, ReportTarget& target, double scale, int pag
     s.plan = plan;
     return ForEachFloorSheet(s, withSnow, storeys, [&] {
         const int floor = s.floor;
-        DrawReportPlan(*s.c, doc, PLAN_MODE_KEISAN5, floor, scale, page, s.snow);
+        DrawReportPlan(*s.c, doc, plan, PLAN_MODE_KEISAN5, floor, scale, page, s.snow);
         std::u16string title = Fmt(u"%s剛心･偏心率（%2i階）", {PLAN_PREFIXES[plan], floor + 1});
         if (withSnow)
             title += s.snow ? u"  積雪時" : u"  雪なし時";

@@ -78,10 +78,10 @@ bool MapGridPoint(const ReportPlan& p, int i, int j, double& x, double& y) {
     return true;
 }
 
-void DrawReportPlan(Canvas& c, const Document& doc, ReportPlanMode mode, int floor, double scale, int page, bool snow) {
+void DrawReportPlan(Canvas& c, const Document& doc, int plan, ReportPlanMode mode, int floor, double scale, int page,
+                    bool snow) {
     PlainPen(c, SILVER);
-    const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
-    ReportPlan p{doc, mode, plan, floor, page, FitReportPlan(doc, mode, scale), Font{}, snow};
+    ReportPlan p{doc, mode, plan, floor, page, FitReportPlan(doc, plan, mode, scale), Font{}, snow};
     // Labels stand half a label's height apart.
     p.labels = PlanLabelPlacer(PlanDrawingArea(p.fit), PlanLabelHeight(p.fit) / 2.0);
 

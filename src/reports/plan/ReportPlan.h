@@ -1,4 +1,4 @@
-// The plan of one storey of the plan on screen on a report sheet, fitted into a square frame: the planning,
+// The plan of one storey of the printed plan on a report sheet, fitted into a square frame: the planning,
 // required-strength and eccentricity sheets each draw it in their own mode, which picks its size and its layers.
 #pragma once
 
@@ -31,8 +31,8 @@ bool MapGridPoint(const ReportPlan& p, int i, int j, double& x, double& y);
 // The height of the wall labels and the smaller region labels: 2 pu, and never below 2 mm on the smaller plan.
 double PlanLabelHeight(const ReportPlanFit& f);
 
-// Draws storey floor (0 = １階) of the plan on screen: frame, the SCALE label when printing (page 0), the grid, then
-// the layers of the mode in order, clipped to the frame. Reads the last repaint's results (of the snow case when
-// snow is set) and changes nothing but the canvas, which it leaves with a white clear brush.
-void DrawReportPlan(Canvas& c, const Document& doc, ReportPlanMode mode, int floor, double scale, int page,
+// Draws storey floor (0 = １階) of plan (0..2): frame, the SCALE label when printing (page 0), the grid, then the
+// layers of the mode in order, clipped to the frame. Reads the last repaint's results (of the snow case when snow
+// is set) and changes nothing but the canvas, which it leaves with a white clear brush.
+void DrawReportPlan(Canvas& c, const Document& doc, int plan, ReportPlanMode mode, int floor, double scale, int page,
                     bool snow = false);

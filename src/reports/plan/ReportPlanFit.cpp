@@ -122,9 +122,8 @@ ReportPlanFit FitWithReach(const ReportPlanFit& range, const std::vector<PlanRea
     return f;
 }
 
-ReportPlanFit FitReportPlan(const Document& doc, ReportPlanMode mode, double scale) {
+ReportPlanFit FitReportPlan(const Document& doc, int plan, ReportPlanMode mode, double scale) {
     const ReportPlanFit range = RangeFit(doc, mode, scale);
-    const int plan = OnPlan(doc.editor.curPlan) ? doc.editor.curPlan : 0;
     std::vector<PlanReach> reach;
     if (!RangeEmpty(doc.grid.dataRange))
         reach.push_back(RangeReach(doc, range));

@@ -53,11 +53,11 @@ struct PlanReach {
 // extension lines, two clear of the dimension chains of the planning sheets.
 BoxBounds PlanDrawingArea(const ReportPlanFit& f);
 
-// The plan's size by mode; k from the used grid range (dataRange) capped at 1:50, with the left-most used X line at
-// 25 pu and the lowest used Y line at 155 pu inside the frame. Where something the mode draws would leave that
-// area so, the plan is drawn smaller and shifted until all of it lies in PlanDrawingArea; the display boxes of the
-// main window play no part in that.
-ReportPlanFit FitReportPlan(const Document& doc, ReportPlanMode mode, double scale);
+// The fit of plan (0..2) by mode; k from the used grid range (dataRange) capped at 1:50, with the left-most used X line
+// at 25 pu and the lowest used Y line at 155 pu inside the frame. Where something the mode draws would leave that area
+// so, the plan is drawn smaller and shifted until all of it lies in PlanDrawingArea; the display boxes of the main
+// window play no part in that.
+ReportPlanFit FitReportPlan(const Document& doc, int plan, ReportPlanMode mode, double scale);
 
 // The fit that keeps every reach inside the drawing area, starting from the fit of the grid range alone; that fit
 // stays as it is when nothing leaves the area.

@@ -84,7 +84,7 @@ void DrawOne(Canvas& c, ReportPlan& p, int i) {
         return;
     // Unlike the plan view, a wall without opening keeps its long sides only when it is shown simply.
     const int ishou = r.shurui != KABE_MUKAIKOU ? r.ishou : r.ishou == 0 ? 0 : -1;
-    DrawKabeBand(c, p.doc, r, KeisanOf(p.doc, p.plan, p.floor, i), f, ishou);
+    DrawKabeBand(c, p.doc, p.plan, r, KeisanOf(p.doc, p.plan, p.floor, i), f, ishou);
     DrawKabeMudWall(c, r, f, false);
     DrawKabeBraces(c, r, f);
     DrawKabeFace(c, p.doc.model, r.menzai1, -1.0, f);

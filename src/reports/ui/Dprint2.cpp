@@ -123,6 +123,6 @@ void TDprint2Dlg::BprinterClick() {
 
 void TDprint2Dlg::OKBtnClick() {
     DeviceJob job(printer_.printer());
-    PrintChosenKinds(doc_, BoxesOf(P), printer_, job, prompter_, renderers);
+    PrintChosenKinds(doc_, plan, BoxesOf(P), printer_, job, prompter_, renderers);
     accept();
 }

@@ -24,6 +24,8 @@ public:
 
     // The page functions the print run calls.
     PageRenderers renderers = TablePageRenderers();
+    // The plan the print run prints: the main window sets the plan on screen before it opens the dialog.
+    int plan = 0;
 
     void allonClick();
     void alloffClick();

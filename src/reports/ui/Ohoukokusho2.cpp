@@ -205,7 +205,7 @@ void TOhoukokusho2Dlg::RenderCurrent() {
     if (pageKind < 0 || pageKind >= PAGE_KINDS)
         return;
     PreviewTarget target;
-    const PreviewPagingRec paging = RenderPreviewSheet(doc_, pageKind, renderers[pageKind], target);
+    const PreviewPagingRec paging = RenderPreviewSheet(doc_, plan, pageKind, renderers[pageKind], target);
     images[pageKind]->SetSheet(target.sheet());
     Bnext->setEnabled(paging.nextEnabled);
     Bprevi->setEnabled(paging.previEnabled);

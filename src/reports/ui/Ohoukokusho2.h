@@ -50,6 +50,8 @@ public:
     double bairitsu = 1.0;
     // The page functions the tabs show.
     PageRenderers renderers = TablePageRenderers();
+    // The plan the tabs show: the main window sets the plan on screen before it opens the preview.
+    int plan = 0;
     // 印刷: the main window shows the print dialog.
     std::function<void()> showPrintDialog;
 

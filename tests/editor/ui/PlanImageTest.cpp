@@ -22,7 +22,7 @@ QImage PaintPlan(const Document& doc, QPoint at, QImage::Format format) {
         QPainter p(&img);
         p.translate(-at);
         QtCanvas c(p);
-        DrawPlan(c, doc, 4000, 4000, SheetArea{at.x(), at.y(), 200, 150});
+        DrawPlan(c, doc, doc.editor.curPlan, 4000, 4000, SheetArea{at.x(), at.y(), 200, 150});
     }
     return img.convertToFormat(QImage::Format_RGB32);
 }

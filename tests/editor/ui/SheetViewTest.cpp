@@ -51,7 +51,7 @@ TEST_F(SheetViewTest, TheImageCoversTheVisiblePartOnly) {
     gamen.horizontalScrollBar()->setValue(1234);
     gamen.verticalScrollBar()->setValue(567);
     auto doc = NewDocument();
-    sheet->Render(*doc);
+    sheet->Render(*doc, doc->editor.curPlan);
     EXPECT_EQ(sheet->image().size(), gamen.viewport()->size());
     EXPECT_EQ(sheet->imageAt(), QPoint(1234, 567));
 }
@@ -64,7 +64,7 @@ namespace {
 // smaller window showed.
 TEST_F(SheetViewTest, AViewportThatGrowsIsRenderedWhole) {
     auto doc = NewDocument();
-    SheetView* rendering = new SheetView([&](bool) { rendering->Render(*doc); });
+    SheetView* rendering = new SheetView([&](bool) { rendering->Render(*doc, doc->editor.curPlan); });
     gamen.setWidget(rendering); // the fixture's sheet goes
     rendering->resize(10000, 8000);
     rendering->Invalidate();

@@ -9,16 +9,19 @@
 #include "../../reports/TwoSheetKind.h"
 #include "editor/ui/yotarimu.h"
 #include "model/NewDocument.h"
+#include "reports/ui/Dprint2.h"
 #include "reports/ui/Ohoukokusho2.h"
 
 namespace {
 
-// What the stand-in page function saw of the results when the preview drew it.
+// What the stand-in page function saw of the results when the preview drew it, and the plan it was given.
 double seenScore = -1.0;
+int seenPlan = -1;
 
-int RecordScore(const Document& doc, ReportTarget& target, double scale, int page) {
-    seenScore = doc.eval.minScore[doc.editor.curPlan][0];
-    return PAGE_KIND_TABLE[PAGE_HOUKOKU1].draw(doc, target, scale, page);
+int RecordScore(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
+    seenScore = doc.eval.minScore[plan][0];
+    seenPlan = plan;
+    return PAGE_KIND_TABLE[PAGE_HOUKOKU1].draw(doc, plan, target, scale, page);
 }
 
 class MainWindowReportsTest : public ::testing::Test {
@@ -69,6 +72,25 @@ TEST_F(MainWindowReportsTest, ThePreviewShowsTheLastChange) {
     form.InvalidateSheet();
     ShowPreview([] {});
     EXPECT_LT(seenScore, opened);
+}
+
+TEST_F(MainWindowReportsTest, ThePreviewAndThePrintDialogTakeThePlanOnScreen) {
+    preview->PageControl1->setCurrentIndex(PAGE_HOUKOKU1);
+    for (int plan : {1, 0}) {
+        form.PlanClick(plan);
+        Settle();
+        ASSERT_EQ(doc->editor.curPlan, plan);
+        int printPlan = -1;
+        ShowPreview([&] {
+            QTimer::singleShot(0, form.Dprint2Dlg, [&] {
+                printPlan = form.Dprint2Dlg->plan;
+                form.Dprint2Dlg->reject();
+            });
+            preview->showPrintDialog();
+        });
+        EXPECT_EQ(seenPlan, plan);
+        EXPECT_EQ(printPlan, plan);
+    }
 }
 
 TEST_F(MainWindowReportsTest, AfterNewEveryTabStartsAtItsFirstSheet) {

@@ -125,7 +125,7 @@ TEST(RegionRenderTest, MaxRectangleAndPointLoadAreInvisibleOutsideTheirMode) {
         image.fill(Qt::white);
         QPainter painter(&image);
         QtCanvas canvas(painter);
-        DrawPlan(canvas, *doc, 400, 300, SheetArea{0, 0, 400, 300});
+        DrawPlan(canvas, *doc, doc->editor.curPlan, 400, 300, SheetArea{0, 0, 400, 300});
         painter.end();
         return image;
     };

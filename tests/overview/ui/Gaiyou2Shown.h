@@ -21,6 +21,7 @@ struct Shown {
     Tgaiyou2Dlg& Show() {
         if (!dlg)
             dlg = std::make_unique<Tgaiyou2Dlg>(*doc, port, prompter);
+        dlg->SetPlan(doc->editor.curPlan);
         dlg->show();
         return *dlg;
     }

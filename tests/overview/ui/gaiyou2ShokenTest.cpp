@@ -33,7 +33,7 @@ QString Lines(int n, const QString& line = QStringLiteral("行")) {
 std::u16string StoredText(Shown& s, const char* memo) {
     for (const GaiyouRow& r : GaiyouRows())
         if (std::string_view(r.name) == memo) {
-            const FieldRef f = r.field(*s.doc);
+            const FieldRef f = r.field(*s.doc, s.doc->editor.curPlan);
             const std::u16string_view whole(f.t, f.capacity);
             return std::u16string(whole.substr(0, whole.find(u'\0')));
         }

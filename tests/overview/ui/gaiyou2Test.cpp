@@ -26,7 +26,7 @@ void FillRecord(Document& doc) {
     for (const GaiyouRow& r : GaiyouRows()) {
         if (!r.field || r.coding != Coding::Text)
             continue;
-        const FieldRef f = r.field(doc);
+        const FieldRef f = r.field(doc, doc.editor.curPlan);
         const std::u16string text =
             r.kind == ControlKind::Memo ? u"一行目\r\n2 line" : u"字" + FromUtf8(std::to_string(++n));
         const std::size_t len = std::min(text.size(), f.capacity - 1);

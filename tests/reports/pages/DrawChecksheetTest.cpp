@@ -24,7 +24,7 @@ std::u16string_view TrimBlanks(std::u16string_view t) {
 
 Metafile Preview(const Document& doc, int page = 1) {
     PreviewTarget preview;
-    EXPECT_EQ(DrawChecksheet(doc, preview, 10.0, page), 0);
+    EXPECT_EQ(DrawChecksheet(doc, doc.editor.curPlan, preview, 10.0, page), 0);
     EXPECT_EQ(preview.sheetsDelivered(), 1);
     return preview.sheet();
 }
@@ -122,7 +122,7 @@ TEST(ChecksheetTest, SurveyDateValuesStayInTheirBlanks) {
         for (double scale : {10.0, 600 / 25.4}) {
             SCOPED_TRACE(ToUtf8(c.year) + " " + ToUtf8(c.tsuki) + " " + ToUtf8(c.hi) + " at " + std::to_string(scale));
             PreviewTarget preview;
-            DrawChecksheet(*doc, preview, scale, 1);
+            DrawChecksheet(*doc, doc->editor.curPlan, preview, scale, 1);
             const Metafile& sheet = preview.sheet();
             const Metafile::Record* line = TextRecord(sheet, u"  令和　　年　　月　　日");
             ASSERT_TRUE(line);
@@ -187,7 +187,7 @@ TEST(ChecksheetTest, TheLongestMemoLineEndsBeforeTheOfficesMemo) {
     CopyText(doc->overview.shindanshiMemoLines[0], line);
     for (double scale : {10.0, 600 / 25.4, 1200 / 25.4}) {
         PreviewTarget preview;
-        DrawChecksheet(*doc, preview, scale, 1);
+        DrawChecksheet(*doc, doc->editor.curPlan, preview, scale, 1);
         const Metafile::Record* r = TextRecord(preview.sheet(), line);
         ASSERT_TRUE(r);
         EXPECT_LT(r->points[0].x + 57 * r->font.width, ShiftedMMToDevice(113, scale) - MMToDevice(0.4, scale) / 2)
@@ -202,7 +202,7 @@ TEST(ChecksheetTest, ReportFixtureSheet) {
     // Printed, the sheet carries the header and issues no page break of its own.
     RecordingJob job;
     ASSERT_TRUE(job.Begin());
-    EXPECT_EQ(DrawChecksheet(*doc, job, job.Dpi() / 25.4, 0), 0);
+    EXPECT_EQ(DrawChecksheet(*doc, doc->editor.curPlan, job, job.Dpi() / 25.4, 0), 0);
     EXPECT_EQ(job.newPages, 0);
     EXPECT_TRUE(job.pages[0].Texts()[0].find(u"P. 1") != std::u16string::npos);
 }

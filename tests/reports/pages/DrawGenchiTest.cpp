@@ -22,7 +22,7 @@ const std::u16string SP12(12, u'\u3000');
 
 Metafile Sheet(PageRenderer draw, const Document& doc) {
     PreviewTarget preview;
-    EXPECT_EQ(draw(doc, preview, 10.0, 3), 0); // any preview sheet is the one sheet
+    EXPECT_EQ(draw(doc, doc.editor.curPlan, preview, 10.0, 3), 0); // any preview sheet is the one sheet
     EXPECT_EQ(preview.sheetsDelivered(), 1);
     return preview.sheet();
 }

@@ -14,7 +14,7 @@ namespace {
 
 Metafile Sheet1(const Document& doc) {
     PreviewTarget preview;
-    EXPECT_EQ(DrawHoukoku1(doc, preview, 10.0, 1), 0);
+    EXPECT_EQ(DrawHoukoku1(doc, doc.editor.curPlan, preview, 10.0, 1), 0);
     return preview.sheet();
 }
 

@@ -16,9 +16,9 @@
 
 namespace {
 
-Metafile Sheet(int (*draw)(const Document&, ReportTarget&, double, int), const Document& doc) {
+Metafile Sheet(int (*draw)(const Document&, int, ReportTarget&, double, int), const Document& doc) {
     PreviewTarget preview;
-    EXPECT_EQ(draw(doc, preview, 10.0, 1), 0);
+    EXPECT_EQ(draw(doc, doc.editor.curPlan, preview, 10.0, 1), 0);
     return preview.sheet();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 Metafile Cover(const Document& doc) {
     PreviewTarget preview;
-    EXPECT_EQ(DrawHyoushi(doc, preview, 10.0, 1), 0);
+    EXPECT_EQ(DrawHyoushi(doc, doc.editor.curPlan, preview, 10.0, 1), 0);
     return preview.sheet();
 }
 

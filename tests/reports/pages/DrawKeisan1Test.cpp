@@ -33,14 +33,14 @@ TEST(DrawKeisan1Test, OneSheetPerStoreyFirstFloorFirst) {
     ASSERT_EQ(doc->model.kaisuu[0], 1);
     for (int page : {1, 2}) {
         PreviewTarget preview;
-        EXPECT_EQ(DrawKeisan1(*doc, preview, 10.0, page), page == 1 ? 1 : 0);
+        EXPECT_EQ(DrawKeisan1(*doc, doc->editor.curPlan, preview, 10.0, page), page == 1 ? 1 : 0);
         const auto texts = preview.sheet().Texts();
         const std::u16string title = Fmt(u"現況 平面図（%2i階）", {page});
         EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << page;
     }
     RecordingJob job;
     ASSERT_TRUE(job.Begin());
-    EXPECT_EQ(DrawKeisan1(*doc, job, 23.6, 0), 0);
+    EXPECT_EQ(DrawKeisan1(*doc, doc->editor.curPlan, job, 23.6, 0), 0);
     EXPECT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.newPages, 1);
 }
@@ -124,7 +124,7 @@ TEST(DrawKeisan1Test, EntryTextsByKey) {
 Metafile SheetWith(Document& doc, const KabeRec& wall) {
     Add(doc, 0, 0, wall);
     PreviewTarget preview;
-    DrawKeisan1(doc, preview, 10.0, 1);
+    DrawKeisan1(doc, doc.editor.curPlan, preview, 10.0, 1);
     return preview.sheet();
 }
 
@@ -174,7 +174,7 @@ TEST(DrawKeisan1Test, AnEmptyGridDrawsAtOneToFifty) {
     Recalculate(*doc);
     ASSERT_GT(doc->grid.dataRange[0], doc->grid.dataRange[1]);
     PreviewTarget preview;
-    DrawKeisan1(*doc, preview, 10.0, 1);
+    DrawKeisan1(*doc, doc->editor.curPlan, preview, 10.0, 1);
     // The legend's rigidity circle reaches 0.1 m at plan scale each way: at 20 mm per m, 20 units.
     const auto ellipses = preview.sheet().Of(Op::Ellipse);
     ASSERT_FALSE(ellipses.empty());
@@ -187,7 +187,7 @@ TEST(DrawKeisan1Test, TextsMarksAndLinesOutsideTheWallsStayInTheFrameWithTheBoxe
     ScriptedPrompter prompter;
     auto doc = StartedDocument(port);
     ASSERT_EQ(OpenHouse(*doc, port, prompter, std::string(YOTA_TEST_DATA) + "/house-report.kzm"), 1);
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     // 室名等 and 自由線 as the program starts: the grid range leaves out the north mark two modules right of the
     // walls and the free line two modules below them, which used to land 225 mm from the left edge and on the
     // legend's 剛心 and 重心 at 205 mm.
@@ -195,7 +195,7 @@ TEST(DrawKeisan1Test, TextsMarksAndLinesOutsideTheWallsStayInTheFrameWithTheBoxe
     ASSERT_EQ(doc->editor.cjiyuuChecked, 0);
     Recalculate(*doc);
     PreviewTarget preview;
-    DrawKeisan1(*doc, preview, 10.0, 1);
+    DrawKeisan1(*doc, doc->editor.curPlan, preview, 10.0, 1);
     const Metafile& sheet = preview.sheet();
     const auto* north = TextRecord(sheet, u"北");
     ASSERT_TRUE(north);
@@ -217,13 +217,13 @@ TEST(DrawKeisan1Test, ReportFixtureSheets) {
     ScriptedPrompter prompter;
     auto doc = StartedDocument(port);
     ASSERT_EQ(OpenHouse(*doc, port, prompter, std::string(YOTA_TEST_DATA) + "/house-report.kzm"), 1);
-    CommitOverviewAtLoad(*doc, port);
+    CommitOverviewAtLoad(*doc, doc->editor.curPlan, port);
     // 室名等 and 自由線 ticked: the plan takes in the fixture's texts, north arrow and free lines.
     doc->editor.cshitsumeiChecked = doc->editor.cjiyuuChecked = 1;
     Recalculate(*doc);
     for (int page : {1, 2}) {
         PreviewTarget preview;
-        DrawKeisan1(*doc, preview, 10.0, page);
+        DrawKeisan1(*doc, doc->editor.curPlan, preview, 10.0, page);
         EXPECT_TRUE(MatchesGolden("DrawKeisan1", "floor" + std::to_string(page), preview.sheet().Dump()));
     }
 }

@@ -22,7 +22,7 @@ namespace {
 std::vector<Metafile> Sheets(const Document& doc, int* newPages = nullptr) {
     RecordingJob job;
     job.Begin();
-    EXPECT_EQ(DrawKeisan2(doc, job, 10.0, 0), 0);
+    EXPECT_EQ(DrawKeisan2(doc, doc.editor.curPlan, job, 10.0, 0), 0);
     if (newPages)
         *newPages = job.newPages;
     return job.pages;
@@ -64,7 +64,7 @@ TEST(DrawKeisan2Test, OneStoreyWithoutRegionsGivesAFloorSheetAndTheSummary) {
     Recalculate(*doc);
     for (int page : {1, 2}) {
         PreviewTarget preview;
-        EXPECT_EQ(DrawKeisan2(*doc, preview, 10.0, page), page == 1 ? 1 : 0);
+        EXPECT_EQ(DrawKeisan2(*doc, doc->editor.curPlan, preview, 10.0, page), page == 1 ? 1 : 0);
     }
     const auto sheets = Sheets(*doc);
     ASSERT_EQ(sheets.size(), 2u);
@@ -124,7 +124,7 @@ TEST(DrawKeisan2Test, FortyRectanglesRunOntoAContinuationSheet) {
     EXPECT_TRUE(HasText(sheets[2], u"現況 必要耐力"));
     // The preview's second sheet is the continuation, with more to follow.
     PreviewTarget preview;
-    EXPECT_EQ(DrawKeisan2(*doc, preview, 10.0, 2), 1);
+    EXPECT_EQ(DrawKeisan2(*doc, doc->editor.curPlan, preview, 10.0, 2), 1);
     EXPECT_EQ(YOf(preview.sheet(), u"30 "), 335);
 }
 
@@ -195,8 +195,8 @@ TEST(DrawKeisan2Test, SnowDepthGivesASecondSummaryWithTheSnowLines) {
         HasText(sheets[3], Fmt(u" 2 %8.3f　×%8.3f　×   1.000　×   1.000　×%8.3f　×   1.000　+　   1.500 Z   ＝  %8.3f",
                                {r.calcFloorAreaSnow[0][1], r.unitQrSnow[0][1], r.shapeFactor[0][1], r.qrSnow[0][1]})));
     PreviewTarget preview;
-    EXPECT_EQ(DrawKeisan2(*doc, preview, 10.0, 3), 1);
-    EXPECT_EQ(DrawKeisan2(*doc, preview, 10.0, 4), 0);
+    EXPECT_EQ(DrawKeisan2(*doc, doc->editor.curPlan, preview, 10.0, 3), 1);
+    EXPECT_EQ(DrawKeisan2(*doc, doc->editor.curPlan, preview, 10.0, 4), 0);
 }
 
 TEST(DrawKeisan2Test, ThreeStoreysPrintRf2AndTheirFourFactors) {
@@ -399,7 +399,7 @@ TEST(DrawKeisan2Test, ReportFixtureSheets) {
     ASSERT_TRUE(doc);
     for (const auto& [page, name] : {std::pair{1, "floor1"}, std::pair{3, "summary"}}) {
         PreviewTarget preview;
-        DrawKeisan2(*doc, preview, 10.0, page);
+        DrawKeisan2(*doc, doc->editor.curPlan, preview, 10.0, page);
         EXPECT_TRUE(MatchesGolden("DrawKeisan2", name, preview.sheet().Dump()));
     }
 }

@@ -13,7 +13,7 @@ namespace {
 
 Metafile Keisan3(const Document& doc, int page = 1) {
     PreviewTarget preview;
-    EXPECT_EQ(DrawKeisan3(doc, preview, 10.0, page), 0);
+    EXPECT_EQ(DrawKeisan3(doc, doc.editor.curPlan, preview, 10.0, page), 0);
     return preview.sheet();
 }
 
@@ -112,8 +112,8 @@ TEST(Keisan3Test, TheScoreTableStaysOnThePage) {
     {
         auto doc = Storeys(2, 1);
         PreviewTarget first, second;
-        EXPECT_EQ(DrawKeisan3(*doc, first, 10.0, 1), 1);
-        EXPECT_EQ(DrawKeisan3(*doc, second, 10.0, 2), 0);
+        EXPECT_EQ(DrawKeisan3(*doc, doc->editor.curPlan, first, 10.0, 1), 1);
+        EXPECT_EQ(DrawKeisan3(*doc, doc->editor.curPlan, second, 10.0, 2), 0);
         EXPECT_TRUE(RowsStartingWith(first.sheet(), u"［上部構造評点］").empty());
         EXPECT_EQ(RowsStartingWith(first.sheet(), u"劣化度による低減係数"), std::vector<int>({117, 260}));
         EXPECT_EQ(RowsStartingWith(second.sheet(), u"［低減係数の算出］（続き）"), std::vector<int>({10}));

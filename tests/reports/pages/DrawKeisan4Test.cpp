@@ -36,7 +36,7 @@ struct Table {
     }
     std::vector<std::u16string> Rows(int page = 1) {
         PreviewTarget preview;
-        DrawKeisan4(*doc, preview, 10.0, page);
+        DrawKeisan4(*doc, doc->editor.curPlan, preview, 10.0, page);
         std::vector<std::u16string> rows;
         for (const auto& t : preview.sheet().Texts())
             if (t.rfind(u" Ｘ", 0) == 0 || t.find(u"小計") != std::u16string::npos)
@@ -100,7 +100,7 @@ TEST(DrawKeisan4Test, AnObliqueWallHasNoRowWhereItCarriesNothing) {
             s.kabeListYKey[0][0][n] = key;
         }
         PreviewTarget preview;
-        DrawKeisan4(*t.doc, preview, 10.0, 1);
+        DrawKeisan4(*t.doc, t.doc->editor.curPlan, preview, 10.0, 1);
         std::vector<std::u16string> yRows, subtotals;
         for (const auto& text : preview.sheet().Texts()) {
             if (text.rfind(u" Ｙ", 0) == 0)
@@ -134,7 +134,7 @@ TEST(DrawKeisan4Test, MethodTwoPrintsColumnsInPlaceOfWallsWithOpenings) {
     t.doc->eval.hashiraKeisan[0][0][h].stiffnessX = 300.0;
     t.doc->eval.hashiraJunY[0][0][0] = h;
     PreviewTarget preview;
-    DrawKeisan4(*t.doc, preview, 10.0, 1);
+    DrawKeisan4(*t.doc, t.doc->editor.curPlan, preview, 10.0, 1);
     const auto texts = preview.sheet().Texts();
     EXPECT_TRUE(HasText(preview.sheet(), u"柱の耐力"));
     EXPECT_TRUE(HasText(preview.sheet(), u"      現況 壁・柱耐力剛性（ 1階）") ||
@@ -160,7 +160,7 @@ TEST(DrawKeisan4Test, SnowRepeatsEveryStoreyAndKeepsTheNoSnowSums) {
     const std::u16string total = std::u16string(139, u' ') + u"Ｘ方向　計=   7.000";
     for (int page = 1; page <= 4; ++page) {
         PreviewTarget preview;
-        EXPECT_EQ(DrawKeisan4(*t.doc, preview, 10.0, page), page < 4 ? 1 : 0) << page;
+        EXPECT_EQ(DrawKeisan4(*t.doc, t.doc->editor.curPlan, preview, 10.0, page), page < 4 ? 1 : 0) << page;
         const Metafile& m = preview.sheet();
         const std::u16string title = Fmt(u"現況 壁耐力剛性（%2i階）", {page == 1 || page == 3 ? 1 : 2});
         EXPECT_TRUE(HasText(m, page > 2 ? title + u"   積雪時" : title)) << page;
@@ -181,8 +181,8 @@ TEST(DrawKeisan4Test, ALongTableContinuesUnderItsTitleAndHeadings) {
     for (int i = 0; i < 60; ++i)
         t.XWall(Wall(0, 1, 2, 1), 1.0, {1});
     PreviewTarget first, second;
-    EXPECT_EQ(DrawKeisan4(*t.doc, first, 10.0, 1), 1);
-    DrawKeisan4(*t.doc, second, 10.0, 2);
+    EXPECT_EQ(DrawKeisan4(*t.doc, t.doc->editor.curPlan, first, 10.0, 1), 1);
+    DrawKeisan4(*t.doc, t.doc->editor.curPlan, second, 10.0, 2);
     const Metafile& m = second.sheet();
     const auto records = m.Of(Metafile::Op::Text);
     ASSERT_GE(records.size(), 4u);
@@ -207,7 +207,7 @@ TEST(DrawKeisan4Test, ReportFixtureTotalsAndGolden) {
     const StrengthResults& s = doc->strength;
     for (int page : {1, 2}) {
         PreviewTarget preview;
-        EXPECT_EQ(DrawKeisan4(*doc, preview, 10.0, page), page == 1 ? 1 : 0);
+        EXPECT_EQ(DrawKeisan4(*doc, doc->editor.curPlan, preview, 10.0, page), page == 1 ? 1 : 0);
         const Metafile& m = preview.sheet();
         const int floor = page - 1;
         EXPECT_TRUE(HasText(m, std::u16string(139, u' ') + Fmt(u"Ｘ方向　計= %7.3f", {s.qw[0][0][floor][0]})));

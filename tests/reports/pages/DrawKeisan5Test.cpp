@@ -30,7 +30,7 @@ struct Table {
     }
     std::vector<std::u16string> Rows(int page = 1) {
         PreviewTarget preview;
-        DrawKeisan5(*doc, preview, 10.0, page);
+        DrawKeisan5(*doc, doc->editor.curPlan, preview, 10.0, page);
         std::vector<std::u16string> rows;
         for (const auto& t : preview.sheet().Texts())
             if (t.rfind(u" Ｘ", 0) == 0)
@@ -64,7 +64,7 @@ TEST(DrawKeisan5Test, AStoreyWithoutWallsPrintsOnlyItsResults) {
     Table t;
     t.doc->strength.kr[0][0][0] = 12.5;
     PreviewTarget preview;
-    DrawKeisan5(*t.doc, preview, 10.0, 1);
+    DrawKeisan5(*t.doc, t.doc->editor.curPlan, preview, 10.0, 1);
     const Metafile& m = preview.sheet();
     const auto texts = m.Texts();
     EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const auto& s) { return s.rfind(u"方向", 0) == 0; }));
@@ -82,8 +82,8 @@ TEST(DrawKeisan5Test, SheetsByStoreyAndContinuations) {
     {
         Table t; // two storeys, no snow
         PreviewTarget first, second;
-        EXPECT_EQ(DrawKeisan5(*t.doc, first, 10.0, 1), 1);
-        EXPECT_EQ(DrawKeisan5(*t.doc, second, 10.0, 2), 0);
+        EXPECT_EQ(DrawKeisan5(*t.doc, t.doc->editor.curPlan, first, 10.0, 1), 1);
+        EXPECT_EQ(DrawKeisan5(*t.doc, t.doc->editor.curPlan, second, 10.0, 2), 0);
         EXPECT_TRUE(HasText(second.sheet(), u"現況 剛心･偏心率（ 2階）"));
     }
     {
@@ -91,11 +91,11 @@ TEST(DrawKeisan5Test, SheetsByStoreyAndContinuations) {
         for (int line = 60; line > 0; --line)
             t.XWall(Wall(0, line, 1, line), 1.0, {line});
         PreviewTarget first, second;
-        EXPECT_EQ(DrawKeisan5(*t.doc, first, 10.0, 1), 1);
+        EXPECT_EQ(DrawKeisan5(*t.doc, t.doc->editor.curPlan, first, 10.0, 1), 1);
         // Rows from 152.5 mm at 3.5 mm: the first below 270 mm ends the sheet.
         const auto rows = t.Rows(1);
         ASSERT_EQ(rows.size(), 35u);
-        DrawKeisan5(*t.doc, second, 10.0, 2);
+        DrawKeisan5(*t.doc, t.doc->editor.curPlan, second, 10.0, 2);
         // The next sheet: the title marked （続き）, the table's two heading lines from 20 mm, then its rows.
         const auto records = second.sheet().Of(Metafile::Op::Text);
         ASSERT_GE(records.size(), 4u);
@@ -115,7 +115,7 @@ TEST(DrawKeisan5Test, TheSnowSheetsPlanDrawsTheSnowCentres) {
     s.rigidityCentre[0][0][0][0] = 1.0, s.rigidityCentreSnow[0][0][0][0] = 2.0;
     auto rigidityMark = [&](int page) {
         PreviewTarget preview;
-        DrawKeisan5(*t.doc, preview, 10.0, page);
+        DrawKeisan5(*t.doc, t.doc->editor.curPlan, preview, 10.0, page);
         for (const auto& e : preview.sheet().Of(Metafile::Op::Ellipse))
             if (e.pen.colour == MakeColour(0, 0, 255))
                 return e.points[0];
@@ -132,7 +132,7 @@ TEST(DrawKeisan5Test, ReportFixtureResultsAndGolden) {
     const StrengthResults& s = doc->strength;
     for (int page : {1, 2}) {
         PreviewTarget preview;
-        EXPECT_EQ(DrawKeisan5(*doc, preview, 10.0, page), page == 1 ? 1 : 0);
+        EXPECT_EQ(DrawKeisan5(*doc, doc->editor.curPlan, preview, 10.0, page), page == 1 ? 1 : 0);
         const Metafile& m = preview.sheet();
         const int f = page - 1;
         EXPECT_TRUE(HasText(m, Fmt(u"ねじり剛性 Kr=(Iy+Ix)=%11.3f  rex=(Kr/ΣLx)**1/2=%6.3f   偏心率 Rex=(ey/rex)=%6.3f",

@@ -138,7 +138,7 @@ TEST(ReportPlanFrameTest, EveryPlanStaysInItsFrameWithTheNorthMarkAndNoTextOverA
         doc->pages.printPageFlag[PAGE_KEISAN1] = doc->pages.printPageFlag[PAGE_KEISAN2] = 1;
         doc->pages.printPageFlag[PAGE_KEISAN5] = 1;
         RecordingJob job;
-        ASSERT_EQ(PrintReport(*doc, job, prompter), 1);
+        ASSERT_EQ(PrintReport(*doc, doc->editor.curPlan, job, prompter), 1);
         int plans = 0;
         for (const Metafile& sheet : job.pages) {
             const std::optional<PlanDrawing> drawing =

@@ -188,7 +188,7 @@ TEST(ReportPlanHashiraTest, TheSnowSheetDrawsTheSnowCasesCentresAndBox) {
     s.elasticRadiusSnow[0][0][0][0] = 2.5, s.elasticRadiusSnow[1][0][0][0] = 2.0;
     const Metafile mf = Centres(*doc, PLAN_MODE_KEISAN5, true);
     // Centres are measured from the first main lines, X 0 and Y 3, x rightward and y upward.
-    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN5, 10.0);
+    const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN5, 10.0);
     const int gx = int(f.MapX(1.25)), gy = int(f.MapY(3.0 - 0.75));
     const int rx = int(f.MapX(1.75)), ry = int(f.MapY(3.0 - 0.25));
     const auto ellipses = mf.Of(Op::Ellipse);
@@ -214,7 +214,7 @@ TEST(ReportPlanHashiraTest, AStoreyWithoutWeightOrStiffnessByMode) {
     const Metafile mf = Centres(*doc, PLAN_MODE_KEISAN5);
     const auto boxes = mf.Of(Op::Rectangle);
     ASSERT_EQ(boxes.size(), 1u);
-    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN5, 10.0);
+    const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN5, 10.0);
     const Point origin{static_cast<int>(f.MapX(0.0)), static_cast<int>(f.MapY(3.0))};
     const int half = static_cast<int>(0.15 * f.k);
     EXPECT_EQ(boxes[0].points,

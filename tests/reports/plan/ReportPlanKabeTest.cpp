@@ -271,8 +271,8 @@ TEST(ReportPlanKabeTest, LabelsOfNeighbouringWallsNeitherMeetNorCoverAColumn) {
 TEST(ReportPlanKabeTest, TheRequiredStrengthPlanDrawsNoWalls) {
     OneWall t;
     Metafile mf0, mf2;
-    DrawReportPlan(mf0, *t.doc, PLAN_MODE_KEISAN1, 0, 10.0, 1);
-    DrawReportPlan(mf2, *t.doc, PLAN_MODE_KEISAN2, 0, 10.0, 1);
+    DrawReportPlan(mf0, *t.doc, t.doc->editor.curPlan, PLAN_MODE_KEISAN1, 0, 10.0, 1);
+    DrawReportPlan(mf2, *t.doc, t.doc->editor.curPlan, PLAN_MODE_KEISAN2, 0, 10.0, 1);
     const Colour band = MakeColour(0xE6, 0xFF, 0xFF);
     auto bands = [&](const Metafile& mf) {
         int n = 0;

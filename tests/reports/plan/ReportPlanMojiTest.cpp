@@ -138,7 +138,7 @@ TEST(ReportPlanMojiTest, OnlyThePlanningSheetShowsTextsAndLines) {
     Add(*doc, 0, 0, Sen(0, 1, 4, 1, SEN_HOSOSEN));
     for (ReportPlanMode mode : {PLAN_MODE_KEISAN1, PLAN_MODE_KEISAN2, PLAN_MODE_KEISAN5}) {
         Metafile mf;
-        DrawReportPlan(mf, *doc, mode, 0, 10.0, 1);
+        DrawReportPlan(mf, *doc, doc->editor.curPlan, mode, 0, 10.0, 1);
         const auto texts = mf.Texts();
         const bool shown = mode == PLAN_MODE_KEISAN1;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), u"和室"), shown ? 1 : 0) << mode;

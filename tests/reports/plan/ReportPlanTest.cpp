@@ -14,7 +14,7 @@ using Op = Metafile::Op;
 
 Metafile Drawn(const Document& doc, ReportPlanMode mode, double scale, int page = 1) {
     Metafile mf;
-    DrawReportPlan(mf, doc, mode, 0, scale, page);
+    DrawReportPlan(mf, doc, doc.editor.curPlan, mode, 0, scale, page);
     return mf;
 }
 
@@ -46,11 +46,11 @@ TEST(ReportPlanTest, FitsTheLargerExtentAndCapsAtOneToFifty) {
     for (const Case& c : cases) {
         auto doc = House(c.spacing);
         std::copy(c.range, c.range + 4, doc->grid.dataRange);
-        const ReportPlanFit f = FitReportPlan(*doc, c.mode, 10.0);
+        const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, c.mode, 10.0);
         EXPECT_NEAR(f.k, c.k, 1e-9) << c.what;
     }
     auto doc = PlanHouse(0.91, 10, 8);
-    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0);
+    const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN1, 10.0);
     EXPECT_NEAR(f.k, 164.835, 1e-3);
     // The left-most used X line 25 pu into the frame, the lowest used Y line at 155 pu.
     EXPECT_NEAR(f.MapX(0.0), 450.0, 1e-9);
@@ -76,7 +76,7 @@ TEST(ReportPlanTest, WhatLiesOutsideTheGridRangeIsFittedInOnThePlanningSheetOnly
     doc->grid.dataRange[0] = 1, doc->grid.dataRange[1] = 11;
     const double rangeK = 1500.0 / 9.1;
 
-    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0);
+    const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN1, 10.0);
     EXPECT_LT(f.k, rangeK);
     const Metafile mf = Drawn(*doc, PLAN_MODE_KEISAN1, 10.0);
     const BoxBounds area = PlanDrawingArea(f);
@@ -97,8 +97,8 @@ TEST(ReportPlanTest, WhatLiesOutsideTheGridRangeIsFittedInOnThePlanningSheetOnly
     ASSERT_TRUE(text);
     EXPECT_GE(text->points[0].x, area.left);
     // The eccentricity and required-strength plans draw no texts or free lines: their fit is the range's.
-    EXPECT_NEAR(FitReportPlan(*doc, PLAN_MODE_KEISAN5, 10.0).k, 1000.0 / 9.1, 1e-9);
-    EXPECT_NEAR(FitReportPlan(*doc, PLAN_MODE_KEISAN2, 10.0).k, 1000.0 / 9.1, 1e-9);
+    EXPECT_NEAR(FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN5, 10.0).k, 1000.0 / 9.1, 1e-9);
+    EXPECT_NEAR(FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN2, 10.0).k, 1000.0 / 9.1, 1e-9);
 }
 
 TEST(ReportPlanTest, FrameAndChainsByMode) {
@@ -155,10 +155,10 @@ TEST(ReportPlanTest, NamesCountMainLinesFromTheNumberingOrigin) {
     EXPECT_EQ(TextRecord(mf, u"Y0"), nullptr);
     EXPECT_EQ(TextRecord(mf, u"X3"), nullptr);
     // Y1 names the lowest line on the sheet (index 3).
-    const double y3 = FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0).MapY(3 * 0.91);
+    const double y3 = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN1, 10.0).MapY(3 * 0.91);
     EXPECT_EQ(TextRecord(mf, u"Y1")->points[0].y, static_cast<int>(y3 - 20));
     // The sub line without dimension is not drawn: no line at its x.
-    const int x2 = static_cast<int>(FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0).MapX(2 * 0.91));
+    const int x2 = static_cast<int>(FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN1, 10.0).MapX(2 * 0.91));
     for (const auto& r : mf.Of(Op::Line))
         EXPECT_FALSE(r.points[0].x == x2 && r.points[1].x == x2);
 }
@@ -170,7 +170,7 @@ TEST(ReportPlanTest, ShortSpansTurnTheirText) {
     const double xs[] = {0.0, 0.455, 1.365, 9.375};
     std::copy(std::begin(xs), std::end(xs), m.toorishinX);
     const Metafile mf = Drawn(*doc, PLAN_MODE_KEISAN1, 10.0);
-    ASSERT_NEAR(FitReportPlan(*doc, PLAN_MODE_KEISAN1, 10.0).k, 160.0, 1e-9);
+    ASSERT_NEAR(FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN1, 10.0).k, 160.0, 1e-9);
     const auto* turned = TextRecord(mf, u"0.455");
     const auto* level = TextRecord(mf, u"0.910");
     ASSERT_TRUE(turned && level);

@@ -17,7 +17,7 @@ inline std::unique_ptr<Document> PlanHouse(double spacing, int maxX, int maxY) {
 
 // What a layer of storey floor is given, in mode at scale.
 inline ReportPlan PlanOf(const Document& doc, ReportPlanMode mode, double scale, int floor = 0, int page = 1) {
-    const ReportPlanFit fit = FitReportPlan(doc, mode, scale);
+    const ReportPlanFit fit = FitReportPlan(doc, doc.editor.curPlan, mode, scale);
     return ReportPlan{doc,    mode,  doc.editor.curPlan,
                       floor,  page,  fit,
                       Font{}, false, PlanLabelPlacer(PlanDrawingArea(fit), PlanLabelHeight(fit) / 2.0)};

@@ -37,7 +37,7 @@ TEST(ReportPlanYukaTest, RegionsInRecordOrderTheLargestRectangleLastAsAnOutline)
 
     const auto boxes = mf.Of(Op::Rectangle);
     ASSERT_EQ(boxes.size(), 2u); // the largest rectangle is no filled box
-    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN2, 10.0);
+    const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN2, 10.0);
     const int left = int(f.MapX(2.0)), top = int(f.MapY(0.0)), right = int(f.MapX(4.0)), bottom = int(f.MapY(3.0));
     EXPECT_EQ(boxes[1].points, (std::vector<Point>{{left + 1, top + 1}, {right, bottom}}));
     for (const auto& [record, kind] : {std::pair{boxes[0], 0}, std::pair{boxes[1], 3}}) {
@@ -90,7 +90,7 @@ TEST(ReportPlanYukaTest, NoLabelHidesAnotherTheRegionsKeepingTheirPlaces) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << ToUtf8(texts[i].text) << " over " << ToUtf8(texts[j].text);
     // The first region keeps its centred label; the largest rectangle's moves aside within it.
-    const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN2, 10.0);
+    const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN2, 10.0);
     const int left = int(f.MapX(0.0)) + 1, right = int(f.MapX(4.0)), top = int(f.MapY(0.0)) + 1;
     const int bottom = int(f.MapY(2.0)), below = int(f.MapY(7.0 / 3.0));
     EXPECT_EQ(texts[0].text, u"1(0)");
@@ -143,7 +143,7 @@ TEST(ReportPlanYukaTest, QuarterLinesOnlyUnderTheQuarterMethodWithRegions) {
         ASSERT_EQ(lines.size(), c.lines ? 4u : 0u) << c.shindanHou << c.banHou << c.regions;
         if (!c.lines)
             continue;
-        const ReportPlanFit f = FitReportPlan(*doc, PLAN_MODE_KEISAN2, 10.0);
+        const ReportPlanFit f = FitReportPlan(*doc, doc->editor.curPlan, PLAN_MODE_KEISAN2, 10.0);
         EXPECT_EQ(lines[0].pen.mode, PenMode::Xor);
         EXPECT_EQ(lines[0].points,
                   (std::vector<Point>{{int(f.MapX(0.0)), int(f.MapY(0.75))}, {int(f.MapX(4.0)), int(f.MapY(0.75))}}));

@@ -127,7 +127,7 @@ TEST_F(PrintDialogTest, TheWholeReportPrintsEverySheetThePreviewShows) {
         for (int page = 1;; ++page) {
             PreviewTarget preview;
             ++sheets;
-            if (PAGE_KIND_TABLE[kind].draw(*doc, preview, 10.0, page) == 0 || page > 100)
+            if (PAGE_KIND_TABLE[kind].draw(*doc, doc->editor.curPlan, preview, 10.0, page) == 0 || page > 100)
                 break;
         }
     Open();
