@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 #include <QTransform>
@@ -13,8 +12,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/KeptMask.h"
+
 QColor ToQColor(Colour c) {
     return QColor(ColourR(c), ColourG(c), ColourB(c));
+}
+
+QRect EngineRect(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1);
 }
 
 namespace {
@@ -80,105 +85,6 @@ bool IsSingleCell(char16_t c) {
 // Angle of the ray from the centre to p, degrees counter-clockwise on screen.
 double RayAngle(double cx, double cy, Point p) {
     return qRadiansToDegrees(std::atan2(-(p.y - cy), p.x - cx));
-}
-
-// The combined mask of the last shapes drawn on an image of 32-bit pixels in this thread, with everything that decided
-// its pixels: the shapes, the image's size, the transform and the clip. A repaint that changes none of them (a wall
-// edited, a column added, the view exposed again) puts the mask on without drawing a shape.
-struct KeptMask {
-    std::vector<MaskShape> shapes;
-    QSize size;
-    QTransform transform;
-    bool clipped = false;
-    QRegion clip;
-    QImage image;
-    QRect inked; // the box of the image's pixels that are not white: only they change what the mask lies on
-
-    bool Fits(const std::vector<MaskShape>& s, const QPainter& p) const {
-        return !image.isNull() && size == QSize(p.device()->width(), p.device()->height()) &&
-               transform == p.worldTransform() && clipped == p.hasClipping() && (!clipped || clip == p.clipRegion()) &&
-               shapes == s;
-    }
-};
-
-thread_local KeptMask keptMask;
-
-// The box of the pixels of an image of 32-bit pixels that are not white; null when all are.
-QRect InkedBox(const QImage& image) {
-    constexpr QRgb WHITE_PIXEL = 0xFFFFFFFF;
-    const int w = image.width(), h = image.height();
-    auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-    auto blank = [&](int y) {
-        const QRgb* px = row(y);
-        return std::all_of(px, px + w, [](QRgb v) { return v == WHITE_PIXEL; });
-    };
-    int top = 0, bottom = h - 1;
-    while (top < h && blank(top))
-        ++top;
-    if (top == h)
-        return QRect();
-    while (blank(bottom))
-        --bottom;
-    // Each row is searched only outside the columns found so far.
-    int left = w, right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const QRgb* px = row(y);
-        for (int x = 0; x < left; ++x)
-            if (px[x] != WHITE_PIXEL) {
-                left = x;
-                break;
-            }
-        for (int x = w - 1; x > right; --x)
-            if (px[x] != WHITE_PIXEL) {
-                right = x;
-                break;
-            }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The target's pixels in the box ANDed with the mask's, as the engine's AND of an opaque 32-bit source over an
-// opaque 32-bit target computes them. A plain loop on the calling thread: the engine's blend hands its rows to a pool
-// of threads, and costs more than the loop for a mask of any size up to the whole view.
-void AndRows(const QImage& target, const QImage& mask, const QRect& box) {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        // The painter draws into this very buffer; bits() could detach the image from it.
-        QRgb* to = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + box.left();
-        const QRgb* from = reinterpret_cast<const QRgb*>(mask.constScanLine(y)) + box.left();
-        for (int x = 0; x < box.width(); ++x)
-            to[x] = (from[x] & to[x]) | 0xFF000000;
-    }
-}
-
-// Whether drawing the shapes a colour at a time gives exactly their pixels drawn one by one. A shift by whole pixels,
-// as the view scrolls, keeps every corner on a pixel point and each rectangle's fill on the pixels the engine fills
-// for it; corners well inside the engine's coordinate range keep a path of many shapes from being clipped as a whole;
-// and pens at least two pixels wide cover every pixel whose fill hangs on the rounding of a sloping edge (see
-// MaskShapesByColour). A polygon of more corners might cross itself, where the winding and the even-odd rule differ.
-bool ByColourIsExact(const std::vector<MaskShape>& shapes, const QTransform& t) {
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
-        return false;
-    constexpr double LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
-    return std::all_of(shapes.begin(), shapes.end(), [&](const MaskShape& s) {
-        return s.penWidth >= 2 && (s.rectangle || s.points.size() <= 3) &&
-               std::all_of(s.points.begin(), s.points.end(),
-                           [&](Point p) { return std::abs(p.x + t.dx()) < LIMIT && std::abs(p.y + t.dy()) < LIMIT; });
-    });
-}
-
-// The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
-QRect EngineRect(int l, int t, int r, int b) {
-    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1);
-}
-
-// Twice the signed area of a polygon, positive when its corners run clockwise on the screen.
-long long TwiceArea(const std::vector<Point>& pt) {
-    long long sum = 0;
-    for (std::size_t i = 0; i < pt.size(); ++i) {
-        const Point a = pt[i], b = pt[(i + 1) % pt.size()];
-        sum += static_cast<long long>(a.x) * b.y - static_cast<long long>(b.x) * a.y;
-    }
-    return sum;
 }
 
 // The value cached for key, made by make() the first time. A drawing uses a handful of styles; should one use many,
@@ -330,90 +236,7 @@ void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
         Canvas::DoMaskShapes(shapes);
         return;
     }
-    KeptMask& kept = keptMask;
-    if (!kept.Fits(shapes, device_)) {
-        // The shapes drawn as ever, on white and through the same transform and clip, so each lands on the pixels
-        // it would cover on the view.
-        if (kept.image.size() != target->size()) // a view of the same size draws into the same pixels again
-            kept.image = QImage(target->size(), QImage::Format_RGB32);
-        kept.image.fill(Qt::white);
-        kept.shapes = shapes;
-        kept.size = target->size();
-        kept.transform = device_.worldTransform();
-        kept.clipped = device_.hasClipping();
-        kept.clip = kept.clipped ? device_.clipRegion() : QRegion();
-        QPainter maskPainter(&kept.image);
-        maskPainter.setTransform(kept.transform);
-        if (kept.clipped)
-            maskPainter.setClipRegion(kept.clip);
-        QtCanvas mask(maskPainter);
-        if (ByColourIsExact(shapes, kept.transform))
-            mask.MaskShapesByColour(shapes);
-        else
-            mask.Canvas::DoMaskShapes(shapes);
-        maskPainter.end();
-        kept.inked = InkedBox(kept.image);
-    }
-    AndRows(*target, kept.image, kept.inked);
-}
-
-void QtCanvas::MaskShapesByColour(const std::vector<MaskShape>& shapes) {
-    // A mask pixel is the AND of the colours of all shapes over it, so each colour's fills go on in one path: the
-    // interiors of its shapes as sub-paths all running clockwise under the winding rule, so that overlapping shapes
-    // add up and never cancel. The engine fills a pixel of a sub-path by where the scanline through the pixel's
-    // centre crosses each edge on its own, so the path covers the pixels the shapes' fills cover one by one; only
-    // where two sloping edges cross within a rounding of each other may a triangle's few pixels count the wrong way,
-    // and those lie on its outline, which its own pen covers. The outlines then go on one by one, each with its pen.
-    std::vector<std::pair<Colour, QPainterPath>> fills;
-    for (const MaskShape& shape : shapes) {
-        auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return f.first == shape.colour; });
-        if (fill == fills.end())
-            fill = fills.insert(fills.end(), {shape.colour, QPainterPath()});
-        QPainterPath& path = fill->second;
-        if (shape.rectangle) {
-            // The pixels a rectangle's fill takes on a whole-pixel shift, as DoRectangle hands it to the engine.
-            const Point lt = shape.points[0], rb = shape.points[1];
-            const QRect r = EngineRect(lt.x, lt.y, rb.x, rb.y).normalized();
-            if (r.width() <= 0 || r.height() <= 0)
-                continue;
-            const int x2 = r.x() + r.width(), y2 = r.y() + r.height();
-            path.moveTo(r.x(), r.y());
-            path.lineTo(x2, r.y());
-            path.lineTo(x2, y2);
-            path.lineTo(r.x(), y2);
-        } else {
-            // A triangle with no area has no inside; what its edges' rounding fills lies under its pen.
-            const long long area = TwiceArea(shape.points);
-            if (area == 0)
-                continue;
-            path.moveTo(shape.points[0].x, shape.points[0].y);
-            if (area > 0) {
-                for (std::size_t i = 1; i < shape.points.size(); ++i)
-                    path.lineTo(shape.points[i].x, shape.points[i].y);
-            } else {
-                for (std::size_t i = shape.points.size() - 1; i > 0; --i)
-                    path.lineTo(shape.points[i].x, shape.points[i].y);
-            }
-        }
-        path.closeSubpath();
-    }
-    p_->save();
-    p_->setRenderHint(QPainter::Antialiasing, false);
-    p_->setPen(Qt::NoPen);
-    p_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    for (auto& [colour, path] : fills) {
-        path.setFillRule(Qt::WindingFill);
-        p_->fillPath(path, QBrush(ToQColor(colour)));
-    }
-    p_->restore();
-    for (const MaskShape& shape : shapes) {
-        SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
-        SetBrush(Brush{shape.colour, BrushStyle::Clear});
-        if (shape.rectangle)
-            Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
-        else
-            Polygon(shape.points);
-    }
+    AndKeptMask(device_, *target, shapes);
 }
 
 const QPen& QtCanvas::QPenFor(const Pen& pn) {

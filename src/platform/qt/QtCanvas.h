@@ -31,6 +31,9 @@ QFont UiFont();
 // A colour of the program as Qt takes it.
 QColor ToQColor(Colour c);
 
+// The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
+QRect EngineRect(int left, int top, int right, int bottom);
+
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -71,9 +74,6 @@ private:
     const QPen& QPenFor(const Pen& pen);
     const QBrush& QBrushFor(const Brush& brush);
     const TextFace& TextFaceFor(const Font& font);
-    // The mask shapes drawn with one fill per colour and each shape's outline: the pixels of Canvas::DoMaskShapes on
-    // a shift by whole pixels with pens at least two pixels wide, for about the cost of one fill per colour.
-    void MaskShapesByColour(const std::vector<MaskShape>& shapes);
     QPainter& device_;
     QPainter* p_;         // the device's painter, or the image area's while one is open
     bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
