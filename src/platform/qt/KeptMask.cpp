@@ -70,14 +70,16 @@ QRect InkedBox(const QImage& image) {
 // The target's pixels in the box ANDed with the mask's, as the engine's AND of an opaque 32-bit source over an
 // opaque 32-bit target computes them. A plain loop on the calling thread: the engine's blend hands its rows to a pool
 // of threads, and costs more than the loop for a mask of any size up to the whole view.
+void AndRow(QRgb* __restrict to, const QRgb* __restrict from, int n) {
+    for (int x = 0; x < n; ++x)
+        to[x] = (from[x] & to[x]) | 0xFF000000;
+}
+
 void AndRows(const QImage& target, const QImage& mask, const QRect& box) {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
         // The painter draws into this very buffer; bits() could detach the image from it.
-        QRgb* to = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + box.left();
-        const QRgb* from = reinterpret_cast<const QRgb*>(mask.constScanLine(y)) + box.left();
-        for (int x = 0; x < box.width(); ++x)
-            to[x] = (from[x] & to[x]) | 0xFF000000;
-    }
+        AndRow(reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + box.left(),
+               reinterpret_cast<const QRgb*>(mask.constScanLine(y)) + box.left(), box.width());
 }
 
 // Whether drawing the shapes a colour at a time gives exactly their pixels drawn one by one. A shift by whole pixels,
