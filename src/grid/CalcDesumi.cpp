@@ -124,6 +124,63 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
     }
 }
 
+// RunInColumn on a grid whose positions lie far from any overflow, with rows that rise: every product of a side
+// test is finite, so the test is monotone in the row in the direction that the side's X extent and the triangle's
+// orientation give, and constant where either is 0. So each side's boundary is walked to, row by row, from where it
+// lay in the column before: the same rows as the search, with a test or two a side and column, and a side's walks
+// over the region's columns add up to its rows.
+void RunInColumnOnSaneGrid(const Model& m, RegionRuns& g, int i, int& lo, int& hi) {
+    lo = g.y0, hi = g.y1;
+    if (!g.tri)
+        return;
+    constexpr double TOL = -0.00001;
+    const double qx = GridX(m, i);
+    const int jMin = g.y0, jMax = g.y1;
+    for (int k = 0; k < 3 && lo <= hi; ++k) {
+        const int a = k, b = (k + 1) % 3;
+        auto holds = [&](int j) {
+            return Side(g.px[a], g.py[a], g.px[b], g.py[b], qx, GridY(m, j)) * g.sign[k] >= TOL;
+        };
+        const double across = g.px[a] - g.px[b];
+        if (across == 0.0 || g.sign[k] == 0.0) { // the same for every row
+            if (!holds(jMin))
+                hi = lo - 1;
+            continue;
+        }
+        int h = std::clamp(g.hint[k], jMin, jMax);
+        if ((across > 0.0) == (g.sign[k] > 0.0)) { // holds from some row up: the lowest such row bounds the run
+            if (holds(h)) {
+                while (h > jMin && holds(h - 1))
+                    --h;
+            } else {
+                do
+                    ++h;
+                while (h <= jMax && !holds(h));
+            }
+            g.hint[k] = std::min(h, jMax);
+            lo = std::max(lo, h);
+        } else { // holds up to some row: the highest such row bounds the run
+            if (holds(h)) {
+                while (h < jMax && holds(h + 1))
+                    ++h;
+            } else {
+                do
+                    --h;
+                while (h >= jMin && !holds(h));
+            }
+            g.hint[k] = std::max(h, jMin);
+            hi = std::min(hi, h);
+        }
+    }
+}
+
+// Whether every grid position lies within ±1e100 m, so that no product of a side test can overflow.
+bool SaneGrid(const Model& m) {
+    auto sane = [](double v) { return std::fabs(v) <= 1e100; }; // false for a NaN
+    return std::all_of(m.toorishinX, m.toorishinX + GRID_LINES, sane) &&
+           std::all_of(m.toorishinY, m.toorishinY + GRID_LINES, sane);
+}
+
 // Flags the nodes under the given regions of a floor, column by column: each region covering the column adds a
 // start and an end mark for its run, and one sweep of the column flags every node some run covers. So the cost
 // follows the regions' columns, not their area, and a node under many regions is flagged once.
@@ -132,19 +189,35 @@ void MarkRegions(const Model& m, RegionRuns* regions, int count, int (&map)[GRID
     const double* rows = m.toorishinY;
     const bool rowsRise = std::all_of(rows, rows + GRID_LINES, [](double y) { return std::isfinite(y); }) &&
                           std::is_sorted(rows, rows + GRID_LINES);
+    const bool walk = rowsRise && SaneGrid(m);
     int x0 = GRID_LINES, x1 = -1;
-    for (int k = 0; k < count; ++k) {
+    // The regions by their first column, each list in region order, so that a column visits only the regions over it.
+    int firstAt[GRID_LINES], nextAt[MAX_YUKA_RECT + MAX_YUKA_TRI];
+    std::fill(firstAt, firstAt + GRID_LINES, -1);
+    for (int k = count - 1; k >= 0; --k) {
         x0 = std::min(x0, regions[k].x0);
         x1 = std::max(x1, regions[k].x1);
+        nextAt[k] = firstAt[regions[k].x0];
+        firstAt[regions[k].x0] = k;
     }
+    int over[MAX_YUKA_RECT + MAX_YUKA_TRI]; // the regions over the column
+    int overCount = 0;
     std::int16_t depth[GRID_LINES + 1] = {}; // at most 100 regions a floor: every count fits
     for (int i = x0; i <= x1; ++i) {
         int first = GRID_LINES, last = -1;
-        for (int k = 0; k < count; ++k) {
-            if (i < regions[k].x0 || i > regions[k].x1)
-                continue;
+        int kept = 0;
+        for (int o = 0; o < overCount; ++o)
+            if (regions[over[o]].x1 >= i)
+                over[kept++] = over[o];
+        overCount = kept;
+        for (int k = firstAt[i]; k >= 0; k = nextAt[k])
+            over[overCount++] = k;
+        for (int o = 0; o < overCount; ++o) {
             int lo, hi;
-            RunInColumn(m, regions[k], i, rowsRise, lo, hi);
+            if (walk)
+                RunInColumnOnSaneGrid(m, regions[over[o]], i, lo, hi);
+            else
+                RunInColumn(m, regions[over[o]], i, rowsRise, lo, hi);
             if (lo > hi)
                 continue;
             ++depth[lo];
