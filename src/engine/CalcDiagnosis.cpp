@@ -155,7 +155,9 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const GridState& grid, 
         if (OnGrid(h.x) && OnGrid(h.y))
             column.set(static_cast<std::size_t>(h.x * GRID_LINES + h.y));
     }
-    auto codeAt = [&](int x, int y) { return column.test(static_cast<std::size_t>(x * GRID_LINES + y)) ? map[x][y] : 0; };
+    auto codeAt = [&](int x, int y) {
+        return column.test(static_cast<std::size_t>(x * GRID_LINES + y)) ? map[x][y] : 0;
+    };
 
     // First the geometry and end columns of every wall, so that the joined lengths below read this run's values.
     unsigned char noColumn[MAX_KABE] = {};

@@ -29,6 +29,6 @@ private:
     const StrengthResults& r_;
     int plan_, floor_;
     bool byLine_ = false;
-    int start_[LISTS + 1]; // segs_ of list l: start_[l] .. start_[l + 1]
+    int start_[LISTS + 1];          // segs_ of list l: start_[l] .. start_[l + 1]
     int segs_[2 * OUTLINE_SEG_MAX]; // a single node is filed under its X line and its Y line
 };
