@@ -139,18 +139,47 @@ void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES],
         const double yca = SafeDiv((x - uc) * (vc - va), uc - ua) + vc;
         return std::fabs((ycb - yca) * (uc - x)) / 2;
     };
-    // Each line bounds two strips: its cut area is worked out once and carried to the next strip.
-    double left = ia < ib ? leftOf(u[ia]) : 0.0;
-    for (int k = ia; k < ib; ++k) {
-        const double next = leftOf(u[k + 1]);
-        strip[k] += (next - left) * factor;
-        left = next;
+    // Each line bounds two strips: its cut area is worked out once and carried to the next strip. Where neither edge
+    // of a side runs along a cutting line (always, on a grid of rising lines) its cut areas are worked out first,
+    // line by line with the same operations, so that the processor takes several lines at once.
+    double cut[GRID_LINES];
+    const double dab = ua - ub, dac = ua - uc;
+    if (ia < ib && dab != 0.0 && dac != 0.0) {
+        const double sab = va - vb, sac = va - vc;
+        for (int k = ia; k <= ib; ++k) {
+            const double x = u[k];
+            const double yab = (x - ua) * sab / dab + va;
+            const double yac = (x - ua) * sac / dac + va;
+            cut[k] = std::fabs((yab - yac) * (ua - x)) / 2;
+        }
+        for (int k = ia; k < ib; ++k)
+            strip[k] += (cut[k + 1] - cut[k]) * factor;
+    } else {
+        double left = ia < ib ? leftOf(u[ia]) : 0.0;
+        for (int k = ia; k < ib; ++k) {
+            const double next = leftOf(u[k + 1]);
+            strip[k] += (next - left) * factor;
+            left = next;
+        }
     }
-    double right = ic > ib ? rightOf(u[ic]) : 0.0;
-    for (int k = ic; k > ib; --k) {
-        const double next = rightOf(u[k - 1]);
-        strip[k - 1] += (next - right) * factor;
-        right = next;
+    const double dcb = uc - ub, dca = uc - ua;
+    if (ic > ib && dcb != 0.0 && dca != 0.0) {
+        const double scb = vc - vb, sca = vc - va;
+        for (int k = ib; k <= ic; ++k) {
+            const double x = u[k];
+            const double ycb = (x - uc) * scb / dcb + vc;
+            const double yca = (x - uc) * sca / dca + vc;
+            cut[k] = std::fabs((ycb - yca) * (uc - x)) / 2;
+        }
+        for (int k = ic; k > ib; --k)
+            strip[k - 1] += (cut[k - 1] - cut[k]) * factor;
+    } else {
+        double right = ic > ib ? rightOf(u[ic]) : 0.0;
+        for (int k = ic; k > ib; --k) {
+            const double next = rightOf(u[k - 1]);
+            strip[k - 1] += (next - right) * factor;
+            right = next;
+        }
     }
 }
 
