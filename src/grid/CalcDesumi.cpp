@@ -25,14 +25,23 @@ struct RegionRuns {
     int x0, x1, y0, y1; // the columns and rows of its box
     bool tri;
     double px[3], py[3], sign[3];
-    int hint[3]; // the row where each side crossed the column last searched
+    int hint[3];     // the row where each side crossed the column last searched
+    double slope[3]; // of each side's line, rows' position per columns' position; 0 along a column
 };
 
 bool RectRuns(const YukaRectRec& y, RegionRuns& out) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return false;
-    out = {
-        std::min(y.x1, y.x2), std::max(y.x1, y.x2), std::min(y.y1, y.y2), std::max(y.y1, y.y2), false, {}, {}, {}, {}};
+    out = {std::min(y.x1, y.x2),
+           std::max(y.x1, y.x2),
+           std::min(y.y1, y.y2),
+           std::max(y.y1, y.y2),
+           false,
+           {},
+           {},
+           {},
+           {},
+           {}};
     return true;
 }
 
@@ -47,11 +56,13 @@ bool TriRuns(const Model& m, const YukaTriRec& t, RegionRuns& out) {
            {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)},
            {GridY(m, t.y1), GridY(m, t.y2), GridY(m, t.y3)},
            {},
+           {},
            {}};
     for (int k = 0; k < 3; ++k) {
         const int a = k, b = (k + 1) % 3, c = (k + 2) % 3;
         out.sign[k] = Side(out.px[a], out.py[a], out.px[b], out.py[b], out.px[c], out.py[c]);
         out.hint[k] = (out.y0 + out.y1) / 2;
+        out.slope[k] = out.px[a] != out.px[b] ? (out.py[a] - out.py[b]) / (out.px[a] - out.px[b]) : 0.0;
     }
     return true;
 }
@@ -126,9 +137,9 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
 
 // RunInColumn on a grid whose positions lie far from any overflow, with rows that rise: every product of a side
 // test is finite, so the test is monotone in the row in the direction that the side's X extent and the triangle's
-// orientation give, and constant where either is 0. So each side's boundary is walked to, row by row, from where it
-// lay in the column before: the same rows as the search, with a test or two a side and column, and a side's walks
-// over the region's columns add up to its rows.
+// orientation give, and constant where either is 0. So each side's boundary is walked to, row by row, from the row
+// where the side's line meets the column: the same rows as the search, with a test or two a side and column. Where
+// the walk starts decides only how far it goes, never where it stops.
 void RunInColumnOnSaneGrid(const Model& m, RegionRuns& g, int i, int& lo, int& hi) {
     lo = g.y0, hi = g.y1;
     if (!g.tri)
@@ -148,6 +159,11 @@ void RunInColumnOnSaneGrid(const Model& m, RegionRuns& g, int i, int& lo, int& h
             continue;
         }
         int h = std::clamp(g.hint[k], jMin, jMax);
+        const double cross = g.py[a] - (g.px[a] - qx) * g.slope[k]; // a NaN leaves h where it is
+        while (h < jMax && GridY(m, h + 1) <= cross)
+            ++h;
+        while (h > jMin && GridY(m, h) > cross)
+            --h;
         if ((across > 0.0) == (g.sign[k] > 0.0)) { // holds from some row up: the lowest such row bounds the run
             if (holds(h)) {
                 while (h > jMin && holds(h - 1))
