@@ -70,6 +70,12 @@ Neighbours FindNeighbours(const GridState& grid, int p, int g, int x, int y) {
     return n;
 }
 
+// The neighbours that HandDown reads: none are looked for where a column stands under the point, which takes the
+// share whole.
+Neighbours NeighboursFor(const Receivers& to, const GridState& grid, int p, int g, int x, int y) {
+    return to.nodes.First(x, y) >= 0 ? Neighbours{} : FindNeighbours(grid, p, g, x, y);
+}
+
 enum Direction { DIR_X, DIR_Y, DIR_BOTH };
 
 // One receipt: the next slot of the first column at (x, y), if any, gets factor × the values of direction d and
@@ -157,7 +163,7 @@ void TransferNchiShares(const Model& m, const GridState& grid, int p, int top, c
             const HashiraRec& h = m.hashira[p][f][u];
             const HashiraKeisanRec& r = ev.hashiraKeisan[p][f][u];
             Share s{r.tairyokuX, r.tairyokuY, r.bairitsuX, r.bairitsuY, r.b};
-            HandDown(m, to, FindNeighbours(grid, p, g, h.x, h.y), h.x, h.y, s);
+            HandDown(m, to, NeighboursFor(to, grid, p, g, h.x, h.y), h.x, h.y, s);
         }
     }
 
@@ -173,7 +179,7 @@ void TransferNchiShares(const Model& m, const GridState& grid, int p, int top, c
             continue;
         const HashiraRec& h = m.hashira[p][1][u];
         const HashiraKeisanRec& r = ev.hashiraKeisan[p][1][u];
-        Neighbours nb = FindNeighbours(grid, p, 0, h.x, h.y);
+        Neighbours nb = NeighboursFor(to, grid, p, 0, h.x, h.y);
         int count = std::clamp(r.ue1Count, 0, UE1_SLOTS - 1);
         for (int k = 0; k < count; ++k) {
             Share s{r.ue1TairyokuX[k], r.ue1TairyokuY[k], r.ue1BairitsuX[k], r.ue1BairitsuY[k], r.ue1B[k]};
