@@ -74,7 +74,12 @@ bool TriRuns(const Model& m, const YukaTriRec& t, RegionRuns& out) {
 // found by search rather than by testing every node, with the same test, so the marked nodes are exactly those the
 // node-by-node test marks: from where the side crossed the previous column, by steps doubling away from it, on rows
 // that rise; by bisection of the whole column otherwise, as the runs have always been found there.
-void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, int& hi) {
+// With walk, on a grid whose positions lie far from any overflow and rows that rise, every product of a side test
+// is finite, so the test is monotone in the row in the direction that the side's X extent and the triangle's
+// orientation give, and constant where either is 0. So each side's boundary is walked to, row by row, from the row
+// where the side's line meets the column: the same rows as the search, with a test or two a side and column. Where
+// the walk starts decides only how far it goes, never where it stops.
+void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, bool walk, int& lo, int& hi) {
     lo = g.y0, hi = g.y1;
     if (!g.tri)
         return;
@@ -86,6 +91,44 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
         auto holds = [&](int j) {
             return Side(g.px[a], g.py[a], g.px[b], g.py[b], qx, GridY(m, j)) * g.sign[k] >= TOL;
         };
+        if (walk) {
+            const double across = g.px[a] - g.px[b];
+            if (across == 0.0 || g.sign[k] == 0.0) { // the same for every row
+                if (!holds(jMin))
+                    hi = lo - 1;
+                continue;
+            }
+            int h = std::clamp(g.hint[k], jMin, jMax);
+            const double cross = g.py[a] - (g.px[a] - qx) * g.slope[k]; // a NaN leaves h where it is
+            while (h < jMax && GridY(m, h + 1) <= cross)
+                ++h;
+            while (h > jMin && GridY(m, h) > cross)
+                --h;
+            if ((across > 0.0) == (g.sign[k] > 0.0)) { // holds from some row up: the lowest such row bounds the run
+                if (holds(h)) {
+                    while (h > jMin && holds(h - 1))
+                        --h;
+                } else {
+                    do
+                        ++h;
+                    while (h <= jMax && !holds(h));
+                }
+                g.hint[k] = std::min(h, jMax);
+                lo = std::max(lo, h);
+            } else { // holds up to some row: the highest such row bounds the run
+                if (holds(h)) {
+                    while (h < jMax && holds(h + 1))
+                        ++h;
+                } else {
+                    do
+                        --h;
+                    while (h >= jMin && !holds(h));
+                }
+                g.hint[k] = std::max(h, jMin);
+                hi = std::min(hi, h);
+            }
+            continue;
+        }
         const bool first = holds(jMin), last = holds(jMax);
         if (first && last)
             continue;
@@ -135,61 +178,6 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
     }
 }
 
-// RunInColumn on a grid whose positions lie far from any overflow, with rows that rise: every product of a side
-// test is finite, so the test is monotone in the row in the direction that the side's X extent and the triangle's
-// orientation give, and constant where either is 0. So each side's boundary is walked to, row by row, from the row
-// where the side's line meets the column: the same rows as the search, with a test or two a side and column. Where
-// the walk starts decides only how far it goes, never where it stops.
-void RunInColumnOnSaneGrid(const Model& m, RegionRuns& g, int i, int& lo, int& hi) {
-    lo = g.y0, hi = g.y1;
-    if (!g.tri)
-        return;
-    constexpr double TOL = -0.00001;
-    const double qx = GridX(m, i);
-    const int jMin = g.y0, jMax = g.y1;
-    for (int k = 0; k < 3 && lo <= hi; ++k) {
-        const int a = k, b = (k + 1) % 3;
-        auto holds = [&](int j) {
-            return Side(g.px[a], g.py[a], g.px[b], g.py[b], qx, GridY(m, j)) * g.sign[k] >= TOL;
-        };
-        const double across = g.px[a] - g.px[b];
-        if (across == 0.0 || g.sign[k] == 0.0) { // the same for every row
-            if (!holds(jMin))
-                hi = lo - 1;
-            continue;
-        }
-        int h = std::clamp(g.hint[k], jMin, jMax);
-        const double cross = g.py[a] - (g.px[a] - qx) * g.slope[k]; // a NaN leaves h where it is
-        while (h < jMax && GridY(m, h + 1) <= cross)
-            ++h;
-        while (h > jMin && GridY(m, h) > cross)
-            --h;
-        if ((across > 0.0) == (g.sign[k] > 0.0)) { // holds from some row up: the lowest such row bounds the run
-            if (holds(h)) {
-                while (h > jMin && holds(h - 1))
-                    --h;
-            } else {
-                do
-                    ++h;
-                while (h <= jMax && !holds(h));
-            }
-            g.hint[k] = std::min(h, jMax);
-            lo = std::max(lo, h);
-        } else { // holds up to some row: the highest such row bounds the run
-            if (holds(h)) {
-                while (h < jMax && holds(h + 1))
-                    ++h;
-            } else {
-                do
-                    --h;
-                while (h >= jMin && !holds(h));
-            }
-            g.hint[k] = std::max(h, jMin);
-            hi = std::min(hi, h);
-        }
-    }
-}
-
 // Whether every grid position lies within ±1e100 m, so that no product of a side test can overflow.
 bool SaneGrid(const Model& m) {
     auto sane = [](double v) { return std::fabs(v) <= 1e100; }; // false for a NaN
@@ -230,10 +218,7 @@ void MarkRegions(const Model& m, RegionRuns* regions, int count, int (&map)[GRID
             over[overCount++] = k;
         for (int o = 0; o < overCount; ++o) {
             int lo, hi;
-            if (walk)
-                RunInColumnOnSaneGrid(m, regions[over[o]], i, lo, hi);
-            else
-                RunInColumn(m, regions[over[o]], i, rowsRise, lo, hi);
+            RunInColumn(m, regions[over[o]], i, rowsRise, walk, lo, hi);
             if (lo > hi)
                 continue;
             ++depth[lo];
