@@ -34,6 +34,7 @@ struct Receivers {
 struct Neighbours {
     int x1 = -1, x2 = -1; // X lines of the nearest columns on Y line y, below and above x
     int y1 = -1, y2 = -1; // Y lines of the nearest columns on X line x
+    bool under = false;   // a column stands at (x, y) itself: no neighbours were looked for
 };
 
 bool HoldsColumn(const int (&map)[NODE_MAP_SIZE][NODE_MAP_SIZE], int x, int y) {
@@ -73,7 +74,11 @@ Neighbours FindNeighbours(const GridState& grid, int p, int g, int x, int y) {
 // The neighbours that HandDown reads: none are looked for where a column stands under the point, which takes the
 // share whole.
 Neighbours NeighboursFor(const Receivers& to, const GridState& grid, int p, int g, int x, int y) {
-    return to.nodes.First(x, y) >= 0 ? Neighbours{} : FindNeighbours(grid, p, g, x, y);
+    if (to.nodes.First(x, y) < 0)
+        return FindNeighbours(grid, p, g, x, y);
+    Neighbours n;
+    n.under = true;
+    return n;
 }
 
 enum Direction { DIR_X, DIR_Y, DIR_BOTH };
@@ -119,8 +124,9 @@ template <class GiveAt> bool Lever(int a, int at, int b, const double (&pos)[GRI
 }
 
 // Hands s at (x, y) down: whole to a column under it, else per direction by the first alternative that applies.
+// n from NeighboursFor.
 void HandDown(const Model& m, const Receivers& to, const Neighbours& n, int x, int y, const Share& s) {
-    if (to.nodes.First(x, y) >= 0) {
+    if (n.under) {
         Give(to, x, y, s, DIR_BOTH, 1.0);
         return;
     }
