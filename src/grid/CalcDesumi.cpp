@@ -98,8 +98,15 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, bool walk,
                     hi = lo - 1;
                 continue;
             }
+            // The last row at or before the side's line: found by halves in the region's first column, then moved
+            // on from the column before, a row or two. A NaN leaves the row anywhere in the column.
+            const double cross = g.py[a] - (g.px[a] - qx) * g.slope[k];
             int h = std::clamp(g.hint[k], jMin, jMax);
-            const double cross = g.py[a] - (g.px[a] - qx) * g.slope[k]; // a NaN leaves h where it is
+            if (i == g.x0) {
+                const double* rows = m.toorishinY;
+                h = static_cast<int>(std::upper_bound(rows + jMin, rows + jMax + 1, cross) - rows) - 1;
+                h = std::clamp(h, jMin, jMax);
+            }
             while (h < jMax && GridY(m, h + 1) <= cross)
                 ++h;
             while (h > jMin && GridY(m, h) > cross)
