@@ -83,6 +83,7 @@ double FittedExponent(const std::map<int, double>& secondsByElements) {
 // The median of the passes' times, each pass timed alone once the warm-up has settled the caches and the heap.
 void BM_RecalculateLadder(benchmark::State& state) {
     static std::map<int, double> medians; // seconds per pass by element count, the steps run so far
+    static std::map<int, int> percentOf;  // the step of each element count
     constexpr int WARM_UP = 20;
     const int percent = static_cast<int>(state.range(0));
     auto doc = FullHouse(percent);
@@ -108,10 +109,11 @@ void BM_RecalculateLadder(benchmark::State& state) {
         state.counters["stepExponent"] = std::log(median / belowMedian) / std::log(double(elements) / below);
     }
     medians[elements] = median;
+    percentOf[elements] = percent;
     if (percent == 100) {
         std::map<int, double> upper; // 25 % and above: the 10 % house is mostly the fixed cost of a pass
         for (const auto& [n, t] : medians)
-            if (n * 4 >= elements)
+            if (percentOf[n] >= 25)
                 upper.emplace(n, t);
         if (upper.size() > 1)
             state.counters["exponent25to100"] = FittedExponent(upper);
