@@ -2,14 +2,20 @@
 // columns each, most walls in two long lines of window walls that every chain walk follows end to end, full
 // region tables), by the wall method and by the column method (方法２, every column ≧120mm beside the openings),
 // and on a typical two-storey house. A ladder of houses at 10, 25, 50, 75 and 100 % of the full one shows how the
-// time grows with the number of elements: the last step prints the exponent k of time ∝ elements^k, fitted by least
-// squares over the logarithms of the fastest run of each step.
+// time grows with the number of elements: each step times its passes one by one after a warm-up and keeps their
+// median; it prints the exponent k of time ∝ elements^k from the step below to it, and the last step the exponent
+// fitted by least squares over the logarithms of the medians of 25 to 100 %. The steady passes also count their
+// heap allocations, which should be none.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <vector>
 
+#include "AllocationCount.h"
 #include "BenchHouses.h"
 #include "editor/Recalculate.h"
 #include "state/EvalResults.h"
@@ -25,6 +31,7 @@ void BM_RecalculateFullHouse(benchmark::State& state) {
         Recalculate(*doc);
         benchmark::DoNotOptimize(doc->strength.kabeKeisan[0][0][0][0].joinedLength);
     }
+    state.counters["allocsPerPass"] = bench::AllocationsPerCall([&] { Recalculate(*doc); });
 }
 
 void BM_RecalculateFullHouseColumnMethod(benchmark::State& state) {
@@ -51,6 +58,7 @@ void BM_RecalculateTypicalHouse(benchmark::State& state) {
         Recalculate(*doc);
         benchmark::DoNotOptimize(doc->strength.kabeKeisan[0][0][0][0].joinedLength);
     }
+    state.counters["allocsPerPass"] = bench::AllocationsPerCall([&] { Recalculate(*doc); });
 }
 
 // Walls, columns and regions of every floor of the plan on screen.
@@ -72,24 +80,44 @@ double FittedExponent(const std::map<int, double>& secondsByElements) {
     return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
+// The median of the passes' times, each pass timed alone once the warm-up has settled the caches and the heap.
 void BM_RecalculateLadder(benchmark::State& state) {
-    static std::map<int, double> fastest; // seconds per run by element count, over the repetitions
+    static std::map<int, double> medians; // seconds per pass by element count, the steps run so far
+    static std::map<int, int> percentOf;  // the step of each element count
+    constexpr int WARM_UP = 20;
     const int percent = static_cast<int>(state.range(0));
     auto doc = FullHouse(percent);
     const int elements = ElementCount(doc->model);
-    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < WARM_UP; ++i)
+        Recalculate(*doc);
+    std::vector<double> seconds;
+    seconds.reserve(1 << 16);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Recalculate(*doc);
         benchmark::DoNotOptimize(doc->strength.kabeKeisan[0][0][0][0].joinedLength);
+        if (seconds.size() < seconds.capacity())
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                           static_cast<double>(state.iterations());
-    auto [at, fresh] = fastest.try_emplace(elements, seconds);
-    if (!fresh)
-        at->second = std::min(at->second, seconds);
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    const double median = seconds[seconds.size() / 2];
     state.counters["elements"] = elements;
-    if (percent == 100 && fastest.size() > 1)
-        state.counters["exponent"] = FittedExponent(fastest);
+    state.counters["medianMs"] = median * 1e3;
+    state.counters["allocsPerPass"] = bench::AllocationsPerCall([&] { Recalculate(*doc); });
+    if (const auto step = medians.lower_bound(elements); step != medians.begin()) {
+        const auto& [below, belowMedian] = *std::prev(step);
+        state.counters["stepExponent"] = std::log(median / belowMedian) / std::log(double(elements) / below);
+    }
+    medians[elements] = median;
+    percentOf[elements] = percent;
+    if (percent == 100) {
+        std::map<int, double> upper; // 25 % and above: the 10 % house is mostly the fixed cost of a pass
+        for (const auto& [n, t] : medians)
+            if (percentOf[n] >= 25)
+                upper.emplace(n, t);
+        if (upper.size() > 1)
+            state.counters["exponent25to100"] = FittedExponent(upper);
+    }
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include "engine/CalcDiagnosis.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <vector>
 
 #include "engine/EngineMath.h"
 #include "engine/FloorSums.h"
@@ -150,17 +149,19 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const GridState& grid, 
     const auto& map = grid.desumiMap[plan][floor];
 
     // Nodes where a column of the floor stands.
-    std::vector<unsigned char> column(GRID_LINES * GRID_LINES, 0);
+    std::bitset<GRID_LINES * GRID_LINES> column;
     for (int k = 0; k < UsedCount(m.hashiraCount[plan][floor], MAX_HASHIRA); ++k) {
         const HashiraRec& h = m.hashira[plan][floor][k];
         if (OnGrid(h.x) && OnGrid(h.y))
-            column[h.x * GRID_LINES + h.y] = 1;
+            column.set(static_cast<std::size_t>(h.x * GRID_LINES + h.y));
     }
-    auto codeAt = [&](int x, int y) { return column[x * GRID_LINES + y] ? map[x][y] : 0; };
+    auto codeAt = [&](int x, int y) {
+        return column.test(static_cast<std::size_t>(x * GRID_LINES + y)) ? map[x][y] : 0;
+    };
 
     // First the geometry and end columns of every wall, so that the joined lengths below read this run's values.
-    std::vector<unsigned char> noColumn(static_cast<std::size_t>(n), 0);
-    std::vector<int> firstClass(static_cast<std::size_t>(n), 0);
+    unsigned char noColumn[MAX_KABE] = {};
+    int firstClass[MAX_KABE];
     for (int i = 0; i < n; ++i) {
         KabeKeisanRec& rec = WallRec(r, plan, floor, i);
         const KabeEnds& k = kf.ends[i];
@@ -206,7 +207,7 @@ void CalcKabeGeometry(const Model& m, const Overview& o, const GridState& grid, 
     }
 
     // Walls with openings: the joined length along their line, the final class and the 3.0 m cap.
-    JoinOpeningWalls(kf, o, firstClass.data(), noColumn.data(), r);
+    JoinOpeningWalls(kf, o, firstClass, noColumn, r);
 }
 
 void ClearFloorResults(int plan, StrengthResults& r) {
@@ -236,8 +237,9 @@ void CalcDiagnosis(Document& doc, int plan) {
     for (int f = 0; f < floors; ++f)
         MarkKabeTanbu(m, plan, f, r);
     AddOutlineSegment(r, plan, -1, 0, 0, 0, 0);
-    // The walls of each floor as both passes below walk them: they depend on the walls alone.
-    const auto walls = std::make_unique_for_overwrite<KabeFloor[]>(static_cast<std::size_t>(floors));
+    // The walls of each floor as both passes below walk them: they depend on the walls alone. They live on the
+    // stack, so that a pass takes nothing from the heap (each floor's is tens of kilobytes).
+    KabeFloor walls[MAX_FLOORS];
     for (int f = 0; f < floors; ++f) {
         walls[f].Build(m, plan, f);
         BuildOutline(m, plan, f, r);

@@ -117,8 +117,8 @@ private:
 // Adds each wall's stretches, in order, to its start value. Four walls are summed side by side: each sum is still
 // one chain of additions in the walk's order, so every result is that of adding one by one, while the processor
 // overlaps the chains (a walk from each wall of a long line re-adds most of the line).
-void SumInOrder(const ChainRuns& runs, const std::vector<Piece>& pieces, const std::vector<int>& first,
-                const std::vector<double>& init, std::vector<double>& out) {
+void SumInOrder(const ChainRuns& runs, const std::vector<Piece>& pieces, const int* first, const double* init,
+                int count, double* out) {
     static const double zeros[MAX_KABE] = {};
     constexpr int LANES = 4;
     struct Lane {
@@ -129,7 +129,6 @@ void SumInOrder(const ChainRuns& runs, const std::vector<Piece>& pieces, const s
         double sum;
         int wall;
     };
-    const int count = static_cast<int>(init.size());
     int next = 0;
     auto load = [&](Lane& l) {
         while (next < count) {
@@ -210,32 +209,33 @@ void JoinOpeningWalls(const KabeFloor& kf, const Overview& o, const int* firstCl
     // rewrites: a rewritten class stays an opening that is not full.
     ChainRuns runs;
     runs.Build(kf, r, o.tanpekiJogai == 0);
-    std::vector<Piece> pieces;
-    std::vector<int> first(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<unsigned char> closed(static_cast<std::size_t>(n), 0);
-    std::vector<double> init(static_cast<std::size_t>(n), 0.0), acc(static_cast<std::size_t>(n), 0.0);
-    std::vector<int> start, end;
+    // The pieces are kept from one pass to the next, so that a pass after the first takes nothing from the heap.
+    thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    int first[MAX_KABE + 1];
+    unsigned char closed[MAX_KABE] = {};
+    double init[MAX_KABE], acc[MAX_KABE];
+    int start[MAX_KABE], end[MAX_KABE]; // the walls ending at a wall's start, those starting at its end
     for (int i = 0; i < n; ++i) {
         first[i] = static_cast<int>(pieces.size());
         init[i] = recs[i][0].length;
         const KabeEnds& w = kf.ends[i];
         if (!joins(firstClass[i]) || !w.hasLength)
             continue;
-        start.clear();
-        end.clear();
+        int starts = 0, ends = 0;
         kf.ForEachAt(w.sx, w.sy, [&](int j) {
             if (j != i && kf.ends[j].ex == w.sx && kf.ends[j].ey == w.sy)
-                start.push_back(j);
+                start[starts++] = j;
             return false;
         });
         kf.ForEachAt(w.ex, w.ey, [&](int j) {
             if (j != i && kf.ends[j].sx == w.ex && kf.ends[j].sy == w.ey)
-                end.push_back(j);
+                end[ends++] = j;
             return false;
         });
-        std::size_t a = 0, b = 0;
-        while (a < start.size() || b < end.size()) {
-            const bool fromStart = b >= end.size() || (a < start.size() && start[a] < end[b]);
+        int a = 0, b = 0;
+        while (a < starts || b < ends) {
+            const bool fromStart = b >= ends || (a < starts && start[a] < end[b]);
             const int j = fromStart ? start[a++] : end[b++];
             const KabeKeisanRec& jr = recs[j][0];
             if (IsFullOpening(jr.kabeClass) || !SlopesMatch(w.slope, kf.ends[j].slope))
@@ -251,7 +251,7 @@ void JoinOpeningWalls(const KabeFloor& kf, const Overview& o, const int* firstCl
         }
     }
     first[n] = static_cast<int>(pieces.size());
-    SumInOrder(runs, pieces, first, init, acc);
+    SumInOrder(runs, pieces, first, init, n, acc);
 
     // The classes, in wall order: a wall reads those of the walls before it as the pass has left them. Classes run
     // 0..15, so a solid wall (class 0 within its kind) never raises one, and the last raise is the one that stays.

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "engine/EngineMath.h"
 #include "grid/CalcDesumi.h"
@@ -86,48 +85,50 @@ void SortList(const Model& m, int plan, int floor, int* list, int* key, int n, b
         highKey = *std::max_element(key, key + n);
     }
     constexpr int COUNTED_KEYS = 4096;
-    std::vector<int> left; // entries of each key from the pass's position on
-    if (n > 0 && static_cast<long long>(highKey) - lowKey < COUNTED_KEYS) {
-        left.assign(static_cast<std::size_t>(highKey - lowKey + 1), 0);
+    int left[COUNTED_KEYS]; // entries of each key from the pass's position on
+    const bool counted = n > 0 && static_cast<long long>(highKey) - lowKey < COUNTED_KEYS;
+    if (counted) {
+        std::fill(left, left + (highKey - lowKey + 1), 0);
         for (int a = 0; a < n; ++a)
-            ++left[static_cast<std::size_t>(key[a] - lowKey)];
+            ++left[key[a] - lowKey];
     }
     int best = alongX ? highKey : lowKey; // the best key left, while the keys are counted
     for (int a = 0; a < n; ++a) {
-        if (!left.empty()) {
-            while (left[static_cast<std::size_t>(best - lowKey)] == 0)
+        if (counted) {
+            while (left[best - lowKey] == 0)
                 best += alongX ? -1 : 1;
         }
         for (int b = a + 1; b < n; ++b) {
-            if (!left.empty() && key[a] == best)
+            if (counted && key[a] == best)
                 break;
             if (better(key[b], key[a])) {
                 std::swap(list[a], list[b]);
                 std::swap(key[a], key[b]);
             }
         }
-        if (!left.empty())
-            --left[static_cast<std::size_t>(key[a] - lowKey)];
+        if (counted)
+            --left[key[a] - lowKey];
     }
     const KabeRec* walls = m.kabe[plan][floor];
     auto low = [&](int w) { return alongX ? std::min(walls[w].x1, walls[w].x2) : std::min(walls[w].y1, walls[w].y2); };
     auto high = [&](int w) { return alongX ? std::max(walls[w].x1, walls[w].x2) : std::max(walls[w].y1, walls[w].y2); };
-    std::vector<int> run;
+    int run[KABE_LIST_MAX];
     for (int from = 0, to = 0; from < n; from = to) {
         while (to < n && key[to] == key[from])
             ++to;
         // Walls of a run that do not overlap (every one has length along its list) are in a strict order along
         // the line, which the exchange pass leaves them in: along X from the smallest coordinate, along Y from the
         // largest. Overlapping ones keep the exchange pass itself.
-        run.assign(list + from, list + to);
-        std::sort(run.begin(), run.end(), [&](int a, int b) { return low(a) < low(b); });
+        const int size = to - from;
+        std::copy(list + from, list + to, run);
+        std::sort(run, run + size, [&](int a, int b) { return low(a) < low(b); });
         bool apart = true;
-        for (std::size_t k = 1; k < run.size() && apart; ++k)
+        for (int k = 1; k < size && apart; ++k)
             apart = high(run[k - 1]) <= low(run[k]);
         if (apart) {
             if (!alongX)
-                std::reverse(run.begin(), run.end());
-            std::copy(run.begin(), run.end(), list + from);
+                std::reverse(run, run + size);
+            std::copy(run, run + size, list + from);
             continue;
         }
         for (int a = from; a < to; ++a)

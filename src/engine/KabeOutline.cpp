@@ -279,20 +279,20 @@ OutlineSearch::OutlineSearch(const Model& m, const StrengthResults& r, int plan,
         return shape == SEG_ALONG_Y || shape == SEG_POINT ? s[0]
                                                           : (shape == SEG_ALONG_X ? GRID_LINES + s[1] : 2 * GRID_LINES);
     };
-    start_.assign(LISTS + 1, 0);
+    std::fill(std::begin(start_), std::end(start_), 0);
     for (int k = 0; k < n; ++k) {
-        ++start_[static_cast<std::size_t>(listOf(seg[k]) + 1)];
+        ++start_[listOf(seg[k]) + 1];
         if (ShapeOf(seg[k]) == SEG_POINT)
-            ++start_[static_cast<std::size_t>(GRID_LINES + seg[k][1] + 1)];
+            ++start_[GRID_LINES + seg[k][1] + 1];
     }
     for (int l = 0; l < LISTS; ++l)
-        start_[static_cast<std::size_t>(l + 1)] += start_[static_cast<std::size_t>(l)];
-    segs_.resize(static_cast<std::size_t>(start_[LISTS]));
-    std::vector<int> fill(start_.begin(), start_.end() - 1);
+        start_[l + 1] += start_[l];
+    int fill[LISTS];
+    std::copy(start_, start_ + LISTS, fill);
     for (int k = 0; k < n; ++k) {
-        segs_[static_cast<std::size_t>(fill[static_cast<std::size_t>(listOf(seg[k]))]++)] = k;
+        segs_[fill[listOf(seg[k])]++] = k;
         if (ShapeOf(seg[k]) == SEG_POINT)
-            segs_[static_cast<std::size_t>(fill[static_cast<std::size_t>(GRID_LINES + seg[k][1])]++)] = k;
+            segs_[fill[GRID_LINES + seg[k][1]]++] = k;
     }
 }
 
@@ -302,8 +302,8 @@ bool OutlineSearch::LiesAlong(const KabeRec& w) const {
     // A wall along a grid line can lie only along segments of that line, an oblique one only along oblique segments.
     const int list = w.x1 == w.x2 ? w.x1 : (w.y1 == w.y2 ? GRID_LINES + w.y1 : 2 * GRID_LINES);
     const auto& seg = r_.outlineSeg[plan_][floor_];
-    for (int at = start_[static_cast<std::size_t>(list)]; at < start_[static_cast<std::size_t>(list + 1)]; ++at)
-        if (::LiesAlong(m_, w.x1, w.y1, w.x2, w.y2, seg[segs_[static_cast<std::size_t>(at)]]))
+    for (int at = start_[list]; at < start_[list + 1]; ++at)
+        if (::LiesAlong(m_, w.x1, w.y1, w.x2, w.y2, seg[segs_[at]]))
             return true;
     return false;
 }
@@ -348,8 +348,10 @@ void MergeOutline(const Model& m, int plan, int floor, StrengthResults& r) {
     // nothing, so on a grid of separate lines a meets only the segments filed where it lies, in the same order;
     // an oblique segment that turns into a single node meets every later one from there on.
     const bool byLine = ByGridLine(m, seg, n);
-    SegmentLines lines;
-    std::vector<int> candidates;
+    // The filing and the candidates keep their room from one pass to the next, so that a pass after the first takes
+    // nothing from the heap; Clear empties the filing.
+    thread_local SegmentLines lines;
+    thread_local std::vector<int> candidates;
     if (byLine) {
         lines.Clear();
         for (int k = 0; k < n; ++k)

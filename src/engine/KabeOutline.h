@@ -1,9 +1,8 @@
 // The floor outline of the diagnosis: which walls lie on the edge of the floor, and so are outer walls.
 #pragma once
 
-#include <vector>
-
 #include "state/Model.h"
+#include "state/StrengthResults.h"
 
 struct StrengthResults;
 
@@ -30,6 +29,6 @@ private:
     const StrengthResults& r_;
     int plan_, floor_;
     bool byLine_ = false;
-    std::vector<int> start_; // segs_ of list l: start_[l] .. start_[l + 1]
-    std::vector<int> segs_;
+    int start_[LISTS + 1];          // segs_ of list l: start_[l] .. start_[l + 1]
+    int segs_[2 * OUTLINE_SEG_MAX]; // a single node is filed under its X line and its Y line
 };

@@ -110,6 +110,18 @@ RegionValues AddRegion(const Model& m, const Overview& o, int plan, const GridSt
     return {floorPart, ac};
 }
 
+// The area cut off at each line from..to by two edges from the vertex (u0, v0), whose other ends lie (d1, s1) and
+// (d2, s2) back from it, with the operations of SliceTriangle's own cut areas, line by line.
+void CutAreas(const double (&u)[GRID_LINES], int from, int to, double u0, double v0, double s1, double d1, double s2,
+              double d2, double* cut) {
+    for (int k = from; k <= to; ++k) {
+        const double x = u[k];
+        const double y1 = (x - u0) * s1 / d1 + v0;
+        const double y2 = (x - u0) * s2 / d2 + v0;
+        cut[k] = std::fabs((y1 - y2) * (u0 - x)) / 2;
+    }
+}
+
 // The part of a triangle between consecutive lines of one direction, added into strip[k] × factor. u holds the
 // positions of the lines that cut (the strips lie between them), v those of the other direction; iu and iv are the
 // vertices' indices.
@@ -139,18 +151,35 @@ void SliceTriangle(const double (&u)[GRID_LINES], const double (&v)[GRID_LINES],
         const double yca = SafeDiv((x - uc) * (vc - va), uc - ua) + vc;
         return std::fabs((ycb - yca) * (uc - x)) / 2;
     };
-    // Each line bounds two strips: its cut area is worked out once and carried to the next strip.
-    double left = ia < ib ? leftOf(u[ia]) : 0.0;
-    for (int k = ia; k < ib; ++k) {
-        const double next = leftOf(u[k + 1]);
-        strip[k] += (next - left) * factor;
-        left = next;
+    // Each line bounds two strips: its cut area is worked out once and carried to the next strip. Where neither edge
+    // of a side runs along a cutting line (always, on a grid of rising lines) its cut areas are worked out first,
+    // line by line with the same operations, so that the processor takes several lines at once.
+    double cut[GRID_LINES];
+    const double dab = ua - ub, dac = ua - uc;
+    if (ia < ib && dab != 0.0 && dac != 0.0) {
+        CutAreas(u, ia, ib, ua, va, va - vb, dab, va - vc, dac, cut);
+        for (int k = ia; k < ib; ++k)
+            strip[k] += (cut[k + 1] - cut[k]) * factor;
+    } else {
+        double left = ia < ib ? leftOf(u[ia]) : 0.0;
+        for (int k = ia; k < ib; ++k) {
+            const double next = leftOf(u[k + 1]);
+            strip[k] += (next - left) * factor;
+            left = next;
+        }
     }
-    double right = ic > ib ? rightOf(u[ic]) : 0.0;
-    for (int k = ic; k > ib; --k) {
-        const double next = rightOf(u[k - 1]);
-        strip[k - 1] += (next - right) * factor;
-        right = next;
+    const double dcb = uc - ub, dca = uc - ua;
+    if (ic > ib && dcb != 0.0 && dca != 0.0) {
+        CutAreas(u, ib, ic, uc, vc, vc - vb, dcb, vc - va, dca, cut);
+        for (int k = ic; k > ib; --k)
+            strip[k - 1] += (cut[k - 1] - cut[k]) * factor;
+    } else {
+        double right = ic > ib ? rightOf(u[ic]) : 0.0;
+        for (int k = ic; k > ib; --k) {
+            const double next = rightOf(u[k - 1]);
+            strip[k - 1] += (next - right) * factor;
+            right = next;
+        }
     }
 }
 

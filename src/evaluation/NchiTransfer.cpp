@@ -34,6 +34,7 @@ struct Receivers {
 struct Neighbours {
     int x1 = -1, x2 = -1; // X lines of the nearest columns on Y line y, below and above x
     int y1 = -1, y2 = -1; // Y lines of the nearest columns on X line x
+    bool under = false;   // a column stands at (x, y) itself: no neighbours were looked for
 };
 
 bool HoldsColumn(const int (&map)[NODE_MAP_SIZE][NODE_MAP_SIZE], int x, int y) {
@@ -67,6 +68,16 @@ Neighbours FindNeighbours(const GridState& grid, int p, int g, int x, int y) {
             n.y2 = j;
             break;
         }
+    return n;
+}
+
+// The neighbours that HandDown reads: none are looked for where a column stands under the point, which takes the
+// share whole.
+Neighbours NeighboursFor(const Receivers& to, const GridState& grid, int p, int g, int x, int y) {
+    if (to.nodes.First(x, y) < 0)
+        return FindNeighbours(grid, p, g, x, y);
+    Neighbours n;
+    n.under = true;
     return n;
 }
 
@@ -113,8 +124,9 @@ template <class GiveAt> bool Lever(int a, int at, int b, const double (&pos)[GRI
 }
 
 // Hands s at (x, y) down: whole to a column under it, else per direction by the first alternative that applies.
+// n from NeighboursFor.
 void HandDown(const Model& m, const Receivers& to, const Neighbours& n, int x, int y, const Share& s) {
-    if (to.nodes.First(x, y) >= 0) {
+    if (n.under) {
         Give(to, x, y, s, DIR_BOTH, 1.0);
         return;
     }
@@ -157,7 +169,7 @@ void TransferNchiShares(const Model& m, const GridState& grid, int p, int top, c
             const HashiraRec& h = m.hashira[p][f][u];
             const HashiraKeisanRec& r = ev.hashiraKeisan[p][f][u];
             Share s{r.tairyokuX, r.tairyokuY, r.bairitsuX, r.bairitsuY, r.b};
-            HandDown(m, to, FindNeighbours(grid, p, g, h.x, h.y), h.x, h.y, s);
+            HandDown(m, to, NeighboursFor(to, grid, p, g, h.x, h.y), h.x, h.y, s);
         }
     }
 
@@ -173,7 +185,7 @@ void TransferNchiShares(const Model& m, const GridState& grid, int p, int top, c
             continue;
         const HashiraRec& h = m.hashira[p][1][u];
         const HashiraKeisanRec& r = ev.hashiraKeisan[p][1][u];
-        Neighbours nb = FindNeighbours(grid, p, 0, h.x, h.y);
+        Neighbours nb = NeighboursFor(to, grid, p, 0, h.x, h.y);
         int count = std::clamp(r.ue1Count, 0, UE1_SLOTS - 1);
         for (int k = 0; k < count; ++k) {
             Share s{r.ue1TairyokuX[k], r.ue1TairyokuY[k], r.ue1BairitsuX[k], r.ue1BairitsuY[k], r.ue1B[k]};

@@ -25,14 +25,23 @@ struct RegionRuns {
     int x0, x1, y0, y1; // the columns and rows of its box
     bool tri;
     double px[3], py[3], sign[3];
-    int hint[3]; // the row where each side crossed the column last searched
+    int hint[3];     // the row where each side crossed the column last searched
+    double slope[3]; // of each side's line, rows' position per columns' position; 0 along a column
 };
 
 bool RectRuns(const YukaRectRec& y, RegionRuns& out) {
     if (!OnGrid(y.x1) || !OnGrid(y.y1) || !OnGrid(y.x2) || !OnGrid(y.y2))
         return false;
-    out = {
-        std::min(y.x1, y.x2), std::max(y.x1, y.x2), std::min(y.y1, y.y2), std::max(y.y1, y.y2), false, {}, {}, {}, {}};
+    out = {std::min(y.x1, y.x2),
+           std::max(y.x1, y.x2),
+           std::min(y.y1, y.y2),
+           std::max(y.y1, y.y2),
+           false,
+           {},
+           {},
+           {},
+           {},
+           {}};
     return true;
 }
 
@@ -47,11 +56,13 @@ bool TriRuns(const Model& m, const YukaTriRec& t, RegionRuns& out) {
            {GridX(m, t.x1), GridX(m, t.x2), GridX(m, t.x3)},
            {GridY(m, t.y1), GridY(m, t.y2), GridY(m, t.y3)},
            {},
+           {},
            {}};
     for (int k = 0; k < 3; ++k) {
         const int a = k, b = (k + 1) % 3, c = (k + 2) % 3;
         out.sign[k] = Side(out.px[a], out.py[a], out.px[b], out.py[b], out.px[c], out.py[c]);
         out.hint[k] = (out.y0 + out.y1) / 2;
+        out.slope[k] = out.px[a] != out.px[b] ? (out.py[a] - out.py[b]) / (out.px[a] - out.px[b]) : 0.0;
     }
     return true;
 }
@@ -63,7 +74,12 @@ bool TriRuns(const Model& m, const YukaTriRec& t, RegionRuns& out) {
 // found by search rather than by testing every node, with the same test, so the marked nodes are exactly those the
 // node-by-node test marks: from where the side crossed the previous column, by steps doubling away from it, on rows
 // that rise; by bisection of the whole column otherwise, as the runs have always been found there.
-void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, int& hi) {
+// With walk, on a grid whose positions lie far from any overflow and rows that rise, every product of a side test
+// is finite, so the test is monotone in the row in the direction that the side's X extent and the triangle's
+// orientation give, and constant where either is 0. So each side's boundary is walked to, row by row, from the row
+// where the side's line meets the column: the same rows as the search, with a test or two a side and column. Where
+// the walk starts decides only how far it goes, never where it stops.
+void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, bool walk, int& lo, int& hi) {
     lo = g.y0, hi = g.y1;
     if (!g.tri)
         return;
@@ -75,6 +91,51 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
         auto holds = [&](int j) {
             return Side(g.px[a], g.py[a], g.px[b], g.py[b], qx, GridY(m, j)) * g.sign[k] >= TOL;
         };
+        if (walk) {
+            const double across = g.px[a] - g.px[b];
+            if (across == 0.0 || g.sign[k] == 0.0) { // the same for every row
+                if (!holds(jMin))
+                    hi = lo - 1;
+                continue;
+            }
+            // The last row at or before the side's line: found by halves in the region's first column, then moved
+            // on from the column before, a row or two. A NaN leaves the row anywhere in the column.
+            const double cross = g.py[a] - (g.px[a] - qx) * g.slope[k];
+            int h = std::clamp(g.hint[k], jMin, jMax);
+            if (i == g.x0) {
+                const double* rows = m.toorishinY;
+                h = static_cast<int>(std::upper_bound(rows + jMin, rows + jMax + 1, cross) - rows) - 1;
+                h = std::clamp(h, jMin, jMax);
+            }
+            while (h < jMax && GridY(m, h + 1) <= cross)
+                ++h;
+            while (h > jMin && GridY(m, h) > cross)
+                --h;
+            if ((across > 0.0) == (g.sign[k] > 0.0)) { // holds from some row up: the lowest such row bounds the run
+                if (holds(h)) {
+                    while (h > jMin && holds(h - 1))
+                        --h;
+                } else {
+                    do
+                        ++h;
+                    while (h <= jMax && !holds(h));
+                }
+                g.hint[k] = std::min(h, jMax);
+                lo = std::max(lo, h);
+            } else { // holds up to some row: the highest such row bounds the run
+                if (holds(h)) {
+                    while (h < jMax && holds(h + 1))
+                        ++h;
+                } else {
+                    do
+                        --h;
+                    while (h >= jMin && !holds(h));
+                }
+                g.hint[k] = std::max(h, jMin);
+                hi = std::min(hi, h);
+            }
+            continue;
+        }
         const bool first = holds(jMin), last = holds(jMax);
         if (first && last)
             continue;
@@ -124,6 +185,13 @@ void RunInColumn(const Model& m, RegionRuns& g, int i, bool rowsRise, int& lo, i
     }
 }
 
+// Whether every grid position lies within ±1e100 m, so that no product of a side test can overflow.
+bool SaneGrid(const Model& m) {
+    auto sane = [](double v) { return std::fabs(v) <= 1e100; }; // false for a NaN
+    return std::all_of(m.toorishinX, m.toorishinX + GRID_LINES, sane) &&
+           std::all_of(m.toorishinY, m.toorishinY + GRID_LINES, sane);
+}
+
 // Flags the nodes under the given regions of a floor, column by column: each region covering the column adds a
 // start and an end mark for its run, and one sweep of the column flags every node some run covers. So the cost
 // follows the regions' columns, not their area, and a node under many regions is flagged once.
@@ -132,19 +200,32 @@ void MarkRegions(const Model& m, RegionRuns* regions, int count, int (&map)[GRID
     const double* rows = m.toorishinY;
     const bool rowsRise = std::all_of(rows, rows + GRID_LINES, [](double y) { return std::isfinite(y); }) &&
                           std::is_sorted(rows, rows + GRID_LINES);
+    const bool walk = rowsRise && SaneGrid(m);
     int x0 = GRID_LINES, x1 = -1;
-    for (int k = 0; k < count; ++k) {
+    // The regions by their first column, each list in region order, so that a column visits only the regions over it.
+    int firstAt[GRID_LINES], nextAt[MAX_YUKA_RECT + MAX_YUKA_TRI];
+    std::fill(firstAt, firstAt + GRID_LINES, -1);
+    for (int k = count - 1; k >= 0; --k) {
         x0 = std::min(x0, regions[k].x0);
         x1 = std::max(x1, regions[k].x1);
+        nextAt[k] = firstAt[regions[k].x0];
+        firstAt[regions[k].x0] = k;
     }
+    int over[MAX_YUKA_RECT + MAX_YUKA_TRI]; // the regions over the column
+    int overCount = 0;
     std::int16_t depth[GRID_LINES + 1] = {}; // at most 100 regions a floor: every count fits
     for (int i = x0; i <= x1; ++i) {
         int first = GRID_LINES, last = -1;
-        for (int k = 0; k < count; ++k) {
-            if (i < regions[k].x0 || i > regions[k].x1)
-                continue;
+        int kept = 0;
+        for (int o = 0; o < overCount; ++o)
+            if (regions[over[o]].x1 >= i)
+                over[kept++] = over[o];
+        overCount = kept;
+        for (int k = firstAt[i]; k >= 0; k = nextAt[k])
+            over[overCount++] = k;
+        for (int o = 0; o < overCount; ++o) {
             int lo, hi;
-            RunInColumn(m, regions[k], i, rowsRise, lo, hi);
+            RunInColumn(m, regions[over[o]], i, rowsRise, walk, lo, hi);
             if (lo > hi)
                 continue;
             ++depth[lo];

@@ -344,4 +344,41 @@ TEST(RecalculateTest, FixtureHouseOfColumnsByTheWeightMethod) {
     EXPECT_EQ(r.fs[0][0][0][0], 1.0);
 }
 
+// The calculation keeps its working room from one pass to the next: the outline's filing, the walks' pieces. What
+// one house leaves there must not reach the next pass, which gives what a fresh program gives. A line of window
+// walls with a triangle roof (oblique outline sides, joined lengths), scaled so that the larger house fills more room.
+TEST(RecalculateTest, APassGivesWhatAFreshProgramGivesWhateverHouseCameBefore) {
+    auto build = [](int size) {
+        auto doc = House();
+        Model& m = doc->model;
+        m.kaisuu[0] = 0;
+        for (int i = 0; i < size; ++i) {
+            KabeRec w = Wall(2 + i, 2, 3 + i, 2);
+            w.shurui = i == 0 || i == size - 1 ? 0 : 1;
+            w.suji = 4;
+            Add(m, 0, 0, w);
+            Add(m, 0, 0, Column(2 + i, 2));
+        }
+        Add(m, 0, 0, Column(2 + size, 2));
+        Add(m, 0, 0, Tri(2, 2, 2 + size, 2, 2 + size / 2, 2 + size, KARUI_YANE));
+        Add(m, 0, 0, Tri(2, 2, 2 + size / 2, 2 + size, 1, 2 + size, KARUI_YANE));
+        return doc;
+    };
+    auto calculated = [](Document& doc) {
+        Recalculate(doc);
+        std::ostringstream out;
+        WriteStrengthJson(doc.strength, out);
+        WriteKabeJson(doc.strength, doc.model, doc.grid.desumiMap, out);
+        WriteEvalJson(doc, doc.editor.curPlan, out);
+        return out.str();
+    };
+    auto small = build(6);
+    const std::string alone = calculated(*small);
+    auto large = build(60);
+    calculated(*large);
+    auto again = build(6);
+    EXPECT_EQ(calculated(*again), alone);
+    EXPECT_EQ(calculated(*again), alone);
+}
+
 } // namespace
