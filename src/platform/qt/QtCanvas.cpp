@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 #include <QTransform>
@@ -13,8 +12,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/KeptMask.h"
+
 QColor ToQColor(Colour c) {
     return QColor(ColourR(c), ColourG(c), ColourB(c));
+}
+
+QRect EngineRect(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1);
 }
 
 namespace {
@@ -82,55 +87,18 @@ double RayAngle(double cx, double cy, Point p) {
     return qRadiansToDegrees(std::atan2(-(p.y - cy), p.x - cx));
 }
 
-// The combined mask of the last shapes drawn on an image of 32-bit pixels in this thread, with everything that decided
-// its pixels: the shapes, the image's size, the transform and the clip. A repaint that changes none of them (a wall
-// edited, a column added, the view exposed again) puts the mask on without drawing a shape.
-struct KeptMask {
-    std::vector<MaskShape> shapes;
-    QSize size;
-    QTransform transform;
-    bool clipped = false;
-    QRegion clip;
-    QImage image;
-
-    bool Fits(const std::vector<MaskShape>& s, const QPainter& p) const {
-        return !image.isNull() && size == QSize(p.device()->width(), p.device()->height()) &&
-               transform == p.worldTransform() && clipped == p.hasClipping() && (!clipped || clip == p.clipRegion()) &&
-               shapes == s;
-    }
-};
-
-thread_local KeptMask keptMask;
-
-// Whether drawing the shapes a colour at a time gives exactly their pixels drawn one by one. A shift by whole pixels,
-// as the view scrolls, keeps every corner on a pixel point and each rectangle's fill on the pixels the engine fills
-// for it; corners well inside the engine's coordinate range keep a path of many shapes from being clipped as a whole;
-// and pens at least two pixels wide cover every pixel whose fill hangs on the rounding of a sloping edge (see
-// MaskShapesByColour). A polygon of more corners might cross itself, where the winding and the even-odd rule differ.
-bool ByColourIsExact(const std::vector<MaskShape>& shapes, const QTransform& t) {
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
-        return false;
-    constexpr double LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
-    return std::all_of(shapes.begin(), shapes.end(), [&](const MaskShape& s) {
-        return s.penWidth >= 2 && (s.rectangle || s.points.size() <= 3) &&
-               std::all_of(s.points.begin(), s.points.end(),
-                           [&](Point p) { return std::abs(p.x + t.dx()) < LIMIT && std::abs(p.y + t.dy()) < LIMIT; });
-    });
-}
-
-// The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
-QRect EngineRect(int l, int t, int r, int b) {
-    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).adjusted(0, 0, -1, -1);
-}
-
-// Twice the signed area of a polygon, positive when its corners run clockwise on the screen.
-long long TwiceArea(const std::vector<Point>& pt) {
-    long long sum = 0;
-    for (std::size_t i = 0; i < pt.size(); ++i) {
-        const Point a = pt[i], b = pt[(i + 1) % pt.size()];
-        sum += static_cast<long long>(a.x) * b.y - static_cast<long long>(b.x) * a.y;
-    }
-    return sum;
+// The value cached for key, made by make() the first time. A drawing uses a handful of styles; should one use many,
+// the oldest make room.
+template <typename Key, typename Value, typename Make>
+const Value& Cached(std::vector<std::pair<Key, Value>>& cache, const Key& key, Make make) {
+    constexpr std::size_t KEPT = 32;
+    for (const auto& [k, v] : cache)
+        if (k == key)
+            return v;
+    if (cache.size() == KEPT)
+        cache.erase(cache.begin());
+    cache.emplace_back(key, make());
+    return cache.back().second;
 }
 
 } // namespace
@@ -187,6 +155,38 @@ QtCanvas::QtCanvas(QPainter& painter)
     : device_(painter), p_(&painter),
       highResolution_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
     p_->setRenderHint(QPainter::Antialiasing, false);
+    if (const QPaintDevice* d = painter.device(); d && d->devType() == QInternal::Image && !highResolution_) {
+        const QImage* image = static_cast<const QImage*>(d);
+        if (image->devicePixelRatio() == 1.0)
+            imageSize_ = image->size();
+    }
+}
+
+bool QtCanvas::Unseen(double l, double t, double r, double b, double reach) const {
+    // Only on the image itself, shifted by whole units at most: there a unit is a pixel and the box is exact.
+    if (imageSize_.isEmpty() || p_ != &device_)
+        return false;
+    const QTransform& t0 = device_.deviceTransform(); // the whole way from canvas units to the image's pixels
+    if (t0.type() > QTransform::TxTranslate)
+        return false;
+    return r + reach + t0.dx() < 0 || l - reach + t0.dx() >= imageSize_.width() || b + reach + t0.dy() < 0 ||
+           t - reach + t0.dy() >= imageSize_.height();
+}
+
+bool QtCanvas::UnseenPoints(const std::vector<Point>& points) const {
+    if (points.empty() || imageSize_.isEmpty())
+        return false;
+    const auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
+    return Unseen(minX->x, minY->y, maxX->x, maxY->y, PenReach());
+}
+
+double QtCanvas::PenReach() const {
+    // A miter join reaches at most the miter limit (2) times the width from its corner; a pixel more for the
+    // rounding of a stroke's edges.
+    return 2.0 * std::max(pen().width, 1) + 1.0;
 }
 
 QtCanvas::~QtCanvas() {
@@ -236,138 +236,69 @@ void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
         Canvas::DoMaskShapes(shapes);
         return;
     }
-    KeptMask& kept = keptMask;
-    if (!kept.Fits(shapes, device_)) {
-        // The shapes drawn as ever, on white and through the same transform and clip, so each lands on the pixels
-        // it would cover on the view.
-        kept.image = QImage(target->size(), QImage::Format_RGB32);
-        kept.image.fill(Qt::white);
-        kept.shapes = shapes;
-        kept.size = target->size();
-        kept.transform = device_.worldTransform();
-        kept.clipped = device_.hasClipping();
-        kept.clip = kept.clipped ? device_.clipRegion() : QRegion();
-        QPainter maskPainter(&kept.image);
-        maskPainter.setTransform(kept.transform);
-        if (kept.clipped)
-            maskPainter.setClipRegion(kept.clip);
-        QtCanvas mask(maskPainter);
-        if (ByColourIsExact(shapes, kept.transform))
-            mask.MaskShapesByColour(shapes);
-        else
-            mask.Canvas::DoMaskShapes(shapes);
-    }
-    device_.save();
-    device_.resetTransform();
-    device_.setClipping(false);
-    device_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    device_.drawImage(0, 0, kept.image);
-    device_.restore();
+    AndKeptMask(device_, *target, shapes);
 }
 
-void QtCanvas::MaskShapesByColour(const std::vector<MaskShape>& shapes) {
-    // A mask pixel is the AND of the colours of all shapes over it, so each colour's fills go on in one path: the
-    // interiors of its shapes as sub-paths all running clockwise under the winding rule, so that overlapping shapes
-    // add up and never cancel. The engine fills a pixel of a sub-path by where the scanline through the pixel's
-    // centre crosses each edge on its own, so the path covers the pixels the shapes' fills cover one by one; only
-    // where two sloping edges cross within a rounding of each other may a triangle's few pixels count the wrong way,
-    // and those lie on its outline, which its own pen covers. The outlines then go on one by one, each with its pen.
-    std::vector<std::pair<Colour, QPainterPath>> fills;
-    for (const MaskShape& shape : shapes) {
-        auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return f.first == shape.colour; });
-        if (fill == fills.end())
-            fill = fills.insert(fills.end(), {shape.colour, QPainterPath()});
-        QPainterPath& path = fill->second;
-        if (shape.rectangle) {
-            // The pixels a rectangle's fill takes on a whole-pixel shift, as DoRectangle hands it to the engine.
-            const Point lt = shape.points[0], rb = shape.points[1];
-            const QRect r = EngineRect(lt.x, lt.y, rb.x, rb.y).normalized();
-            if (r.width() <= 0 || r.height() <= 0)
-                continue;
-            const int x2 = r.x() + r.width(), y2 = r.y() + r.height();
-            path.moveTo(r.x(), r.y());
-            path.lineTo(x2, r.y());
-            path.lineTo(x2, y2);
-            path.lineTo(r.x(), y2);
-        } else {
-            // A triangle with no area has no inside; what its edges' rounding fills lies under its pen.
-            const long long area = TwiceArea(shape.points);
-            if (area == 0)
-                continue;
-            path.moveTo(shape.points[0].x, shape.points[0].y);
-            if (area > 0) {
-                for (std::size_t i = 1; i < shape.points.size(); ++i)
-                    path.lineTo(shape.points[i].x, shape.points[i].y);
-            } else {
-                for (std::size_t i = shape.points.size() - 1; i > 0; --i)
-                    path.lineTo(shape.points[i].x, shape.points[i].y);
-            }
+const QPen& QtCanvas::QPenFor(const Pen& pn) {
+    return Cached(pens_, pn, [&] {
+        QPen qp(ToQColor(pn.colour));
+        qp.setStyle(ToQPenStyle(pn.style));
+        qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
+        if (highResolution_ && pn.style != PenStyle::Solid && pn.style != PenStyle::Clear) {
+            // Dash patterns count pen widths: a one-dot pen at 600 dpi would dash too finely to see. Dashes of the
+            // size they have on screen, with a quarter millimetre as the pattern's unit.
+            const int width = std::max(pn.width, 1);
+            const double unit = device_.device()->logicalDpiX() / 25.4 * 0.25 / width;
+            qp.setWidthF(width);
+            QVector<qreal> pattern = qp.dashPattern();
+            for (qreal& v : pattern)
+                v *= unit;
+            qp.setDashPattern(pattern);
         }
-        path.closeSubpath();
-    }
-    p_->save();
-    p_->setRenderHint(QPainter::Antialiasing, false);
-    p_->setPen(Qt::NoPen);
-    p_->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    for (auto& [colour, path] : fills) {
-        path.setFillRule(Qt::WindingFill);
-        p_->fillPath(path, QBrush(ToQColor(colour)));
-    }
-    p_->restore();
-    for (const MaskShape& shape : shapes) {
-        SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
-        SetBrush(Brush{shape.colour, BrushStyle::Clear});
-        if (shape.rectangle)
-            Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
-        else
-            Polygon(shape.points);
-    }
+        qp.setCapStyle(Qt::FlatCap);
+        qp.setJoinStyle(Qt::MiterJoin);
+        return qp;
+    });
+}
+
+const QBrush& QtCanvas::QBrushFor(const Brush& b) {
+    return Cached(brushes_, b, [&] { return QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)); });
 }
 
 void QtCanvas::ApplyPen(bool withBrush) {
-    const Pen& pn = pen();
-    QPen qp(ToQColor(pn.colour));
-    qp.setStyle(ToQPenStyle(pn.style));
-    qp.setWidth(pn.width <= 1 ? 0 : pn.width); // 0: a cosmetic one-pixel line, whatever the transform
-    if (highResolution_ && pn.style != PenStyle::Solid && pn.style != PenStyle::Clear) {
-        // Dash patterns count pen widths: a one-dot pen at 600 dpi would dash too finely to see. Dashes of the
-        // size they have on screen, with a quarter millimetre as the pattern's unit.
-        const int width = std::max(pn.width, 1);
-        const double unit = device_.device()->logicalDpiX() / 25.4 * 0.25 / width;
-        qp.setWidthF(width);
-        QVector<qreal> pattern = qp.dashPattern();
-        for (qreal& v : pattern)
-            v *= unit;
-        qp.setDashPattern(pattern);
-    }
-    qp.setCapStyle(Qt::FlatCap);
-    qp.setJoinStyle(Qt::MiterJoin);
-    p_->setPen(qp);
-    if (withBrush) {
-        const Brush& b = brush();
-        p_->setBrush(QBrush(ToQColor(b.colour), ToQBrushStyle(b.style)));
-    } else {
+    p_->setPen(QPenFor(pen()));
+    if (withBrush)
+        p_->setBrush(QBrushFor(brush()));
+    else
         p_->setBrush(Qt::NoBrush);
-    }
-    p_->setCompositionMode(ToComposition(pn.mode));
+    p_->setCompositionMode(ToComposition(pen().mode));
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
+    if (Unseen(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y),
+               PenReach()))
+        return;
     ApplyPen(false);
     p_->drawLine(from.x, from.y, to.x, to.y);
 }
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
+    if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
+        return;
     ApplyPen(true);
     p_->drawRect(EngineRect(l, t, r, b));
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {
+    if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
+        return;
     ApplyPen(true);
     p_->drawEllipse(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
 }
 
 void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
+    if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
+        return;
     ApplyPen(false);
     const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
     const double a0 = RayAngle(cx, cy, start);
@@ -378,6 +309,8 @@ void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
 }
 
 void QtCanvas::DoPolygon(const std::vector<Point>& points) {
+    if (UnseenPoints(points))
+        return;
     ApplyPen(true);
     QPolygon poly;
     for (const Point& pt : points)
@@ -386,6 +319,8 @@ void QtCanvas::DoPolygon(const std::vector<Point>& points) {
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
+    if (UnseenPoints(points))
+        return;
     ApplyPen(false);
     QPolygon poly;
     for (const Point& pt : points)
@@ -398,20 +333,19 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
     if (f.height <= 0)
         return;
     const int cellW = f.width > 0 ? f.width : f.height / 2;
-    QFont qf(FaceName(f.face));
-    qf.setPixelSize(f.height);
-    qf.setWeight(f.weight >= 600 ? QFont::Bold : QFont::Normal);
-    qf.setItalic(f.italic);
-    qf.setUnderline(f.underline);
-    qf.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics fm(qf);
-    const double natural = fm.horizontalAdvance(QChar(u'M'));
-    const double scaleX = natural > 0 ? cellW / natural : 1.0; // stretch a half-width glyph to its cell
+    // Turned any way about its origin, upright in a column or along a line, the text stays within its length and
+    // height of the origin; a glyph may overhang its cell by up to the height.
+    const double reach = static_cast<double>(TextCells(text)) * cellW + 2.0 * f.height + 2.0;
+    if (Unseen(at.x, at.y, at.x, at.y, reach))
+        return;
+    const TextFace& face = TextFaceFor(f);
+    const double scaleX = face.scaleX;
+    const int ascent = face.ascent;
 
     p_->save();
     p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_->setFont(qf);
-    p_->setPen(ToQColor(f.colour));
+    p_->setFont(face.font);
+    p_->setPen(Cached(textPens_, f.colour, [&] { return QPen(ToQColor(f.colour)); }));
     p_->translate(at.x, at.y);
     p_->rotate(-f.escapement / 10.0);
     const bool opaque = brush().style == BrushStyle::Solid;
@@ -434,23 +368,43 @@ void QtCanvas::DoText(Point at, std::u16string_view text) {
                 p_->translate(0, top);
                 p_->rotate(90);
                 p_->scale(scaleX, 1.0);
-                p_->drawText(QPointF(0, fm.ascent()), ch);
+                p_->drawText(QPointF(0, ascent), ch);
             } else {
                 p_->translate(-f.height + (f.height - w) / 2.0, top);
                 p_->scale(scaleX, 1.0);
-                p_->drawText(QPointF(0, fm.ascent()), ch);
+                p_->drawText(QPointF(0, ascent), ch);
             }
         } else {
             if (opaque)
                 p_->fillRect(QRect(offset * cellW, 0, w, f.height), back);
             p_->translate(offset * cellW, 0);
             p_->scale(scaleX, 1.0);
-            p_->drawText(QPointF(0, fm.ascent()), ch);
+            p_->drawText(QPointF(0, ascent), ch);
         }
         p_->restore();
         offset += single ? 1 : 2;
     }
     p_->restore();
+}
+
+const QtCanvas::TextFace& QtCanvas::TextFaceFor(const Font& f) {
+    Font key = f;
+    key.colour = Font{}.colour;
+    key.escapement = 0;
+    key.vertical = false;
+    return Cached(faces_, key, [&] {
+        QFont qf(FaceName(f.face));
+        qf.setPixelSize(f.height);
+        qf.setWeight(f.weight >= 600 ? QFont::Bold : QFont::Normal);
+        qf.setItalic(f.italic);
+        qf.setUnderline(f.underline);
+        qf.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics fm(qf);
+        const int cellW = f.width > 0 ? f.width : f.height / 2;
+        const double natural = fm.horizontalAdvance(QChar(u'M'));
+        const double scaleX = natural > 0 ? cellW / natural : 1.0; // stretch a half-width glyph to its cell
+        return TextFace{qf, fm.ascent(), scaleX};
+    });
 }
 
 void QtCanvas::DoClip(bool on, int l, int t, int r, int b) {

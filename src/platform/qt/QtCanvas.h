@@ -1,12 +1,15 @@
 // The Canvas over a QPainter: the plan view, the preview images, PDF and the printer.
 #pragma once
 
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -28,6 +31,9 @@ QFont UiFont();
 // A colour of the program as Qt takes it.
 QColor ToQColor(Colour c);
 
+// The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
+QRect EngineRect(int left, int top, int right, int bottom);
+
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -47,14 +53,36 @@ protected:
     void DoMaskShapes(const std::vector<MaskShape>& shapes) override;
 
 private:
+    // A text font as Qt draws it: the face at its pixel size, the baseline's depth and the stretch that widens a
+    // half-width glyph to its cell.
+    struct TextFace {
+        QFont font;
+        int ascent;
+        double scaleX;
+    };
+
     void ApplyPen(bool withBrush);
-    // The mask shapes drawn with one fill per colour and each shape's outline: the pixels of Canvas::DoMaskShapes on
-    // a shift by whole pixels with pens at least two pixels wide, for about the cost of one fill per colour.
-    void MaskShapesByColour(const std::vector<MaskShape>& shapes);
+    // Whether nothing drawn within the box (canvas units, right and bottom inclusive) grown by reach on every side
+    // can land on the image the canvas draws on. Qt strokes and fills a shape whole before it clips it, and the plan
+    // view draws a window of a sheet many times its size.
+    bool Unseen(double left, double top, double right, double bottom, double reach) const;
+    // How far the pen's strokes reach beyond the points they join.
+    double PenReach() const;
+    bool UnseenPoints(const std::vector<Point>& points) const;
+    // Qt's pen, brush and text face for a value, made the first time the canvas draws with it: a drawing uses a
+    // handful of styles over and over. The painter itself skips a pen, brush or mode equal to the one it has.
+    const QPen& QPenFor(const Pen& pen);
+    const QBrush& QBrushFor(const Brush& brush);
+    const TextFace& TextFaceFor(const Font& font);
     QPainter& device_;
     QPainter* p_;         // the device's painter, or the image area's while one is open
     bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
+    QSize imageSize_;     // an image of one pixel per unit, whose shapes wholly off it are skipped; else empty
     std::unique_ptr<QImage> area_;
     std::unique_ptr<QPainter> areaPainter_;
     QPoint areaAt_;
+    std::vector<std::pair<Pen, QPen>> pens_;
+    std::vector<std::pair<Brush, QBrush>> brushes_;
+    std::vector<std::pair<Font, TextFace>> faces_; // keyed by the fields that make the face
+    std::vector<std::pair<Colour, QPen>> textPens_;
 };

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,137 @@ TEST(QtCanvasTest, TextStaysInItsCells) {
     EXPECT_LE(ink.bottom(), 10 + 30 + 2);
 }
 
+// One canvas drawing many shapes and texts, their pens, brushes and fonts changing back and forth, gives the pixels
+// of a fresh canvas for each: nothing it keeps between calls shows.
+TEST(QtCanvasTest, PensBrushesAndFontsKeptBetweenCallsDrawAsFreshOnes) {
+    const Colour red = MakeColour(220, 0, 0), tint = MakeColour(200, 230, 255);
+    const Pen pens[] = {{BLACK, 1},
+                        {red, 3},
+                        {BLACK, 1, PenStyle::Dash},
+                        {tint, 2, PenStyle::Solid, PenMode::Mask},
+                        {red, 1, PenStyle::Solid, PenMode::Xor},
+                        {BLACK, 2, PenStyle::DashDot, PenMode::Not}};
+    const Brush brushes[] = {{WHITE}, {tint}, {red, BrushStyle::Clear}, {red, BrushStyle::DiagCross}};
+    Font small, wide, bold, turned, upright;
+    small.height = 12;
+    wide = small;
+    wide.width = 9; // the same face drawn wider
+    bold = small;
+    bold.weight = 800;
+    bold.colour = red;
+    turned = wide;
+    turned.escapement = 900;
+    upright = small;
+    upright.vertical = true;
+    const Font fonts[] = {small, wide, bold, turned, upright};
+    auto step = [&](Canvas& c, int i) {
+        c.SetPen(pens[i % 6]);
+        c.SetBrush(brushes[i % 4]);
+        c.SetFont(fonts[i % 5]);
+        const int x = 10 + (i % 8) * 30, y = 10 + (i / 8) * 40;
+        switch (i % 4) {
+        case 0:
+            c.Rectangle(x, y, x + 25, y + 30);
+            break;
+        case 1:
+            c.Line(x, y, x + 25, y + 30);
+            break;
+        case 2:
+            c.Ellipse(x, y, x + 20, y + 25);
+            break;
+        default:
+            c.TextOut(x, y + 20, u"壁A1");
+        }
+    };
+    constexpr int STEPS = 48;
+    QImage kept = WhiteImage(260, 260), fresh = WhiteImage(260, 260);
+    {
+        QPainter p(&kept);
+        QtCanvas c(p);
+        for (int i = 0; i < STEPS; ++i)
+            step(c, i);
+    }
+    {
+        QPainter p(&fresh);
+        for (int i = 0; i < STEPS; ++i) {
+            QtCanvas c(p);
+            step(c, i);
+        }
+    }
+    EXPECT_EQ(kept, fresh);
+}
+
+// The plan view draws a window of a sheet many times its size, and the canvas leaves out what lies wholly outside
+// its image. Shapes of every kind near and across the window's edges give the pixels they give on a pixmap, which
+// the same engine paints and where nothing is left out: nothing that reaches in (a wide pen, a miter join's point,
+// a turned or upright text) goes missing.
+TEST(QtCanvasTest, ShapesOffTheImageAreLeftOutAndNothingThatReachesIn) {
+    std::mt19937 rng(20261213);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const QRect window(120, 90, 160, 110);
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot};
+    const PenMode modes[] = {PenMode::Copy, PenMode::Mask, PenMode::Xor};
+    auto scene = [&](Canvas& c, unsigned seed) {
+        rng.seed(seed);
+        for (int i = 0; i < 120; ++i) {
+            // Around the window's edges, from well outside to well inside.
+            const Point a{pick(0, 1) ? window.left() + pick(-60, 60) : window.right() + pick(-60, 60),
+                          pick(0, 1) ? window.top() + pick(-60, 60) : window.bottom() + pick(-60, 60)};
+            const Point b{a.x + pick(-40, 40), a.y + pick(-40, 40)};
+            // Dashed only one pixel wide, as the drawings dash: the engine's stroke with a wide dashed pen depends on
+            // the stroke before it, here or off the image.
+            const PenStyle style = styles[pick(0, 2)];
+            const int width = pick(1, 9);
+            c.SetPen(Pen{MakeColour(pick(0, 200), pick(0, 200), pick(0, 200)), style == PenStyle::Solid ? width : 1,
+                         style, modes[pick(0, 2)]});
+            c.SetBrush(Brush{MakeColour(pick(100, 255), pick(100, 255), 200),
+                             pick(0, 3) ? BrushStyle::Solid : BrushStyle::Clear});
+            switch (pick(0, 6)) {
+            case 0:
+                c.Line(a.x, a.y, b.x, b.y);
+                break;
+            case 1:
+                c.Rectangle(a.x, a.y, b.x, b.y);
+                break;
+            case 2:
+                c.Ellipse(a.x, a.y, b.x, b.y);
+                break;
+            case 3:
+                c.Arc(a.x, a.y, b.x, b.y, a.x, b.y, b.x, a.y);
+                break;
+            case 4: // a sharp corner, whose miter join points far past it
+                c.Polyline({a, b, {a.x + pick(-2, 2), a.y + pick(-2, 2)}});
+                break;
+            case 5:
+                c.Polygon({a, b, {b.x + pick(-30, 30), a.y}});
+                break;
+            default: {
+                Font f;
+                f.height = pick(10, 24);
+                f.escapement = pick(0, 3) * 900 + (pick(0, 1) ? 0 : 450);
+                f.vertical = pick(0, 3) == 0;
+                c.SetFont(f);
+                c.TextOut(a.x, a.y, pick(0, 1) ? u"通り芯X12" : u"1.820");
+            }
+            }
+        }
+    };
+    auto draw = [&](QPaintDevice& device, unsigned seed) {
+        QPainter p(&device);
+        p.translate(-window.topLeft());
+        QtCanvas c(p);
+        scene(c, seed);
+    };
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        QImage image = WhiteImage(window.width(), window.height());
+        QPixmap pixmap(window.size());
+        pixmap.fill(Qt::white);
+        draw(image, seed);
+        draw(pixmap, seed);
+        ASSERT_EQ(image, pixmap.toImage().convertToFormat(QImage::Format_RGB32)) << "seed " << seed;
+    }
+}
+
 // A grid line under a mask fill: on a raster device the image area changes nothing and the line shows through.
 void GridUnderMask(Canvas& c, bool area) {
     if (area)
@@ -220,6 +352,9 @@ TEST(QtCanvasTest, MaskShapesTogetherGiveThePixelsOfTheShapesOneByOneAndNeverASt
     then([&](MaskScene& s) { s.clip = QRect(20, 0, 20, 50); });
     then([&](MaskScene& s) { s.clip = QRect(); });
     then([&](MaskScene& s) { s.size = {80, 50}; });
+    then([&](MaskScene& s) { s.size = {420, 300}; });                // a large view,
+    then([&](MaskScene& s) { s.shapes[0].points[1] = {400, 290}; }); // a large mask
+    then([&](MaskScene& s) { s.scroll = {0, 320}; });                // and all of it out of the view
     then([&](MaskScene& s) { s = base; });
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const QImage expected = PaintScene(scenes[i], false);
