@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int UNDO_FIRST_SLOT = PLAN_COUNT;
-constexpr int EMPTY = UNDO_EMPTY;
 
 int Next(int p) {
     return (p + 1) % UNDO_DEPTH;
@@ -43,8 +42,8 @@ void PushUndo(Document& doc, MainWindowPort& port) {
     doc.undoStep[p].kind = STEP_ELEMENTS;
     SaveCurrent(doc, port, p);
     p = Next(p);
-    m.undoMark[p] = EMPTY;
-    m.undoMark[Next(p)] = EMPTY;
+    m.undoMark[p] = UNDO_EMPTY;
+    m.undoMark[Next(p)] = UNDO_EMPTY;
     port.SetModoruEnabled(true);
     port.SetSusumuEnabled(false);
 }
@@ -73,14 +72,14 @@ void Undo(Document& doc, MainWindowPort& port) {
     m.undoMark[p] = p;
     SaveCurrent(doc, port, p);
     p = Prev(p);
-    if (m.undoMark[p] != EMPTY) {
+    if (m.undoMark[p] != UNDO_EMPTY) {
         // While the present is still on screen: the shared step is taken back from the state it left.
         TakeBackSharedStep(m, port, doc.undoStep[p], doc.undoBefore[p]);
         RestoreInto(doc, port, p);
     } else {
         doc.undoStep[p].kind = STEP_ELEMENTS;
     }
-    if (m.undoMark[Prev(p)] == EMPTY)
+    if (m.undoMark[Prev(p)] == UNDO_EMPTY)
         port.SetModoruEnabled(false);
     port.SetSusumuEnabled(true);
 }
@@ -92,14 +91,14 @@ void Redo(Document& doc, MainWindowPort& port) {
     int& p = m.undoPos;
     SharedStepRec& passed = doc.undoStep[p];
     p = Next(p);
-    if (m.undoMark[p] != EMPTY) {
+    if (m.undoMark[p] != UNDO_EMPTY) {
         // Done again on the state it was first done on; the snapshot then gives the plan on screen as it left it.
         DoSharedStep(m, port, passed);
         RestoreInto(doc, port, p);
     } else {
         passed.kind = STEP_ELEMENTS;
     }
-    if (m.undoMark[Next(p)] == EMPTY)
+    if (m.undoMark[Next(p)] == UNDO_EMPTY)
         port.SetSusumuEnabled(false);
     port.SetModoruEnabled(true);
 }

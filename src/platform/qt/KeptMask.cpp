@@ -108,11 +108,12 @@ long long TwiceArea(const std::vector<Point>& pt) {
     return sum;
 }
 
-// Each shape drawn in turn with a solid pen of its width and a solid brush of its colour in the mask mode.
-void OneByOne(Canvas& c, const std::vector<MaskShape>& shapes) {
+// Each shape drawn in turn with a solid pen of its width in the mask mode, filled in its colour with the given brush
+// style (clear: its outline alone).
+void OneByOne(Canvas& c, const std::vector<MaskShape>& shapes, BrushStyle fill = BrushStyle::Solid) {
     for (const MaskShape& shape : shapes) {
         c.SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
-        c.SetBrush(Brush{shape.colour, BrushStyle::Solid});
+        c.SetBrush(Brush{shape.colour, fill});
         if (shape.rectangle)
             c.Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
         else
@@ -172,14 +173,7 @@ void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<MaskShape>& sh
         p.fillPath(path, QBrush(ToQColor(colour)));
     }
     p.restore();
-    for (const MaskShape& shape : shapes) {
-        c.SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
-        c.SetBrush(Brush{shape.colour, BrushStyle::Clear});
-        if (shape.rectangle)
-            c.Rectangle(shape.points[0].x, shape.points[0].y, shape.points[1].x, shape.points[1].y);
-        else
-            c.Polygon(shape.points);
-    }
+    OneByOne(c, shapes, BrushStyle::Clear);
 }
 
 } // namespace
