@@ -4,6 +4,9 @@
 
 #include <QPainterPath>
 #include <QRegion>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -110,8 +113,9 @@ long long TwiceArea(const std::vector<Point>& pt) {
 
 // Each shape drawn in turn with a solid pen of its width in the mask mode, filled in its colour with the given brush
 // style (clear: its outline alone).
-void OneByOne(Canvas& c, const std::vector<MaskShape>& shapes, BrushStyle fill = BrushStyle::Solid) {
-    for (const MaskShape& shape : shapes) {
+void OneByOne(Canvas& c, const std::vector<const MaskShape*>& shapes, BrushStyle fill = BrushStyle::Solid) {
+    for (const MaskShape* s : shapes) {
+        const MaskShape& shape = *s;
         c.SetPen(Pen{shape.colour, shape.penWidth, PenStyle::Solid, PenMode::Mask});
         c.SetBrush(Brush{shape.colour, fill});
         if (shape.rectangle)
@@ -123,8 +127,8 @@ void OneByOne(Canvas& c, const std::vector<MaskShape>& shapes, BrushStyle fill =
 
 // The mask shapes drawn with one fill per colour and each shape's outline: the pixels of the shapes drawn one by one on
 // a shift by whole pixels with pens at least two pixels wide, for about the cost of one fill per colour. c draws
-// through p.
-void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<MaskShape>& shapes) {
+// through p, on a white image.
+void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<const MaskShape*>& shapes) {
     // A mask pixel is the AND of the colours of all shapes over it, so each colour's fills go on in one path: the
     // interiors of its shapes as sub-paths all running clockwise under the winding rule, so that overlapping shapes
     // add up and never cancel. The engine fills a pixel of a sub-path by where the scanline through the pixel's
@@ -132,7 +136,8 @@ void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<MaskShape>& sh
     // where two sloping edges cross within a rounding of each other may a triangle's few pixels count the wrong way,
     // and those lie on its outline, which its own pen covers. The outlines then go on one by one, each with its pen.
     std::vector<std::pair<Colour, QPainterPath>> fills;
-    for (const MaskShape& shape : shapes) {
+    for (const MaskShape* s : shapes) {
+        const MaskShape& shape = *s;
         auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return f.first == shape.colour; });
         if (fill == fills.end())
             fill = fills.insert(fills.end(), {shape.colour, QPainterPath()});
@@ -167,13 +172,81 @@ void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<MaskShape>& sh
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     for (auto& [colour, path] : fills) {
+        // On white the first colour's AND is its colour: put it on as it is, which the engine does many pixels at a
+        // time where its AND goes one by one.
+        p.setCompositionMode(&colour == &fills.front().first ? QPainter::CompositionMode_Source
+                                                             : QPainter::RasterOp_SourceAndDestination);
         path.setFillRule(Qt::WindingFill);
         p.fillPath(path, QBrush(ToQColor(colour)));
     }
     p.restore();
     OneByOne(c, shapes, BrushStyle::Clear);
+}
+
+// The rows of the mask split among threads of the engine's pool: at least this many rows to a band, and at most
+// this many bands.
+constexpr int BAND_MIN_ROWS = 32, MAX_BANDS = 4;
+
+// The shapes that may reach the rows [top, bottom) of the image, their pens' miter corners and a pixel of rounding
+// counted.
+std::vector<const MaskShape*> ShapesInRows(const std::vector<MaskShape>& shapes, const QTransform& t, int top,
+                                           int bottom) {
+    std::vector<const MaskShape*> in;
+    for (const MaskShape& shape : shapes) {
+        const auto [minY, maxY] =
+            std::minmax_element(shape.points.begin(), shape.points.end(), [](Point a, Point b) { return a.y < b.y; });
+        const double y0 = t.map(QPointF(0, minY->y)).y(), y1 = t.map(QPointF(0, maxY->y)).y();
+        const double reach = (2.0 * std::max(shape.penWidth, 1) + 1.0) * std::max(1.0, std::abs(t.m22()));
+        if (std::max(y0, y1) + reach >= top && std::min(y0, y1) - reach < bottom)
+            in.push_back(&shape);
+    }
+    return in;
+}
+
+// The kept shapes drawn on the kept image, which is white, through the kept transform and clip, a band of rows to a
+// thread of the engine's pool. The engine itself hands the spans of each large fill or stroke to the pool's threads
+// and waits for them, unless it runs on one of them: a mask of many tall shapes made hundreds of such hand-overs, and
+// waking the threads cost more than the fills. A band costs one. Each band is an image of its own over the kept
+// image's rows, so that each has its painter; the engine works out a scanline's pixels from the edges alone, so a
+// shape gives the same pixels in whatever band its rows fall. A band no thread of the pool is free for, or every band
+// when this is one of them, is drawn here.
+void DrawBands(KeptMask& kept) {
+    const bool byColour = ByColourIsExact(kept.shapes, kept.transform);
+    const int height = kept.image.height(), width = kept.image.width();
+    const int bands = std::clamp(height / BAND_MIN_ROWS, 1, MAX_BANDS);
+    const qsizetype stride = kept.image.bytesPerLine();
+    uchar* bits = kept.image.bits();
+    auto drawBand = [&, byColour](int band) {
+        const int top = height * band / bands, bottom = height * (band + 1) / bands;
+        const std::vector<const MaskShape*> shapes = ShapesInRows(kept.shapes, kept.transform, top, bottom);
+        if (shapes.empty())
+            return;
+        QImage rows(bits + top * stride, width, bottom - top, stride, QImage::Format_RGB32);
+        QPainter p(&rows);
+        p.setTransform(kept.transform * QTransform::fromTranslate(0, -top));
+        if (kept.clipped)
+            p.setClipRegion(kept.clip);
+        QtCanvas mask(p);
+        if (byColour)
+            MaskShapesByColour(mask, p, shapes);
+        else
+            OneByOne(mask, shapes);
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const bool inPool = pool->contains(QThread::currentThread());
+    QSemaphore done;
+    int started = 0;
+    for (int band = 0; band < bands; ++band) {
+        if (!inPool && pool->tryStart([&drawBand, &done, band] {
+                drawBand(band);
+                done.release();
+            }))
+            ++started;
+        else
+            drawBand(band);
+    }
+    done.acquire(started);
 }
 
 } // namespace
@@ -185,22 +258,13 @@ void AndKeptMask(QPainter& device, const QImage& target, const std::vector<MaskS
         // it would cover on the view.
         if (kept.image.size() != target.size()) // a view of the same size draws into the same pixels again
             kept.image = QImage(target.size(), QImage::Format_RGB32);
-        kept.image.fill(Qt::white);
         kept.shapes = shapes;
         kept.size = target.size();
         kept.transform = device.worldTransform();
         kept.clipped = device.hasClipping();
         kept.clip = kept.clipped ? device.clipRegion() : QRegion();
-        QPainter maskPainter(&kept.image);
-        maskPainter.setTransform(kept.transform);
-        if (kept.clipped)
-            maskPainter.setClipRegion(kept.clip);
-        QtCanvas mask(maskPainter);
-        if (ByColourIsExact(shapes, kept.transform))
-            MaskShapesByColour(mask, maskPainter, shapes);
-        else
-            OneByOne(mask, shapes);
-        maskPainter.end();
+        kept.image.fill(Qt::white);
+        DrawBands(kept);
         kept.inked = InkedBox(kept.image);
     }
     AndRows(target, kept.image, kept.inked);

@@ -1,5 +1,6 @@
 // The regions' combined mask on the plan view, kept between repaints: drawn again only when the shapes, the view's
-// size, transform or clip change, and ANDed into the view over the box of its tinted pixels.
+// size, transform or clip change, in bands of rows on the threads of Qt's global pool, and ANDed into the view over
+// the box of its tinted pixels.
 #pragma once
 
 #include <QImage>
