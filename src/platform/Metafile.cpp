@@ -44,6 +44,15 @@ void Metafile::DoEndImageArea() {
     Add(Op::EndImageArea, {});
 }
 
+void Metafile::DoMaskShapes(const std::vector<MaskShape>& shapes) {
+    if (masks_ == Masks::OneByOne) {
+        Canvas::DoMaskShapes(shapes);
+        return;
+    }
+    Add(Op::MaskShapes, {});
+    records_.back().shapes = shapes;
+}
+
 void Metafile::Replay(Canvas& target) const {
     for (const Record& r : records_) {
         target.SetPen(r.pen);
@@ -84,6 +93,9 @@ void Metafile::Replay(Canvas& target) const {
         case Op::EndImageArea:
             target.EndImageArea();
             break;
+        case Op::MaskShapes:
+            target.MaskShapes(r.shapes);
+            break;
         }
     }
 }
@@ -107,7 +119,7 @@ std::vector<Metafile::Record> Metafile::Of(Op op) const {
 namespace {
 
 const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc",       "polygon",     "polyline",
-                                "text", "clip",      "noclip",  "imagearea", "endimagearea"};
+                                "text", "clip",      "noclip",  "imagearea", "endimagearea", "maskshapes"};
 const char* const PEN_STYLES[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "clear"};
 const char* const PEN_MODES[] = {"copy", "xor", "not", "mask"};
 const char* const BRUSH_STYLES[] = {"solid", "clear",     "horizontal", "vertical",
