@@ -1,6 +1,7 @@
 // The layers of the plan view.
 #include "plan/PlanView.h"
 
+#include "plan/DrawCentres.h"
 #include "plan/DrawHashira.h"
 #include "plan/DrawKabe.h"
 #include "plan/DrawKiso.h"
@@ -11,7 +12,6 @@
 #include "plan/DrawToorishin.h"
 #include "plan/DrawYuka.h"
 #include "plan/DrawYukashiyou.h"
-#include "plan/DrawCentres.h"
 #include "platform/Metafile.h"
 #include "state/Document.h"
 #include "state/InputMode.h"

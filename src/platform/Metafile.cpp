@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 
 void Metafile::Add(Op op, std::vector<Point> points, std::u16string text) {
-    records_.push_back({op, pen(), brush(), font(), std::move(points), std::move(text)});
+    records_.push_back({op, pen(), brush(), font(), std::move(points), std::move(text), {}});
 }
 
 void Metafile::DoLine(Point from, Point to) {
@@ -118,7 +118,7 @@ std::vector<Metafile::Record> Metafile::Of(Op op) const {
 
 namespace {
 
-const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc",       "polygon",     "polyline",
+const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc",       "polygon",      "polyline",
                                 "text", "clip",      "noclip",  "imagearea", "endimagearea", "maskshapes"};
 const char* const PEN_STYLES[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "clear"};
 const char* const PEN_MODES[] = {"copy", "xor", "not", "mask"};

@@ -6,7 +6,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "platform/Metafile.h"
@@ -33,25 +32,51 @@ struct KeptLayers {
 
 thread_local KeptLayers keptLayers;
 
-// The one colour of every pixel of an image of 32-bit pixels, or none. The caller fills the image before the plan is
-// drawn, so a scan that finds a second colour mostly stops early; blocks of pixels let the compiler compare many at
-// once.
-std::optional<QRgb> OneColour(const QImage& image) {
+// Whether n pixels all have the colour. The caller fills the image before the plan is drawn, so a scan that finds a
+// second colour mostly stops early; blocks of a fixed length let the compiler compare many pixels at once.
+bool AllOf(const QRgb* px, qsizetype n, QRgb colour) {
     constexpr int BLOCK = 64;
-    const QRgb colour = reinterpret_cast<const QRgb*>(image.constScanLine(0))[0];
-    const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; x += BLOCK) {
-            const int n = std::min(BLOCK, w - x);
-            QRgb differs = 0;
-            for (int i = 0; i < n; ++i)
-                differs |= px[x + i] ^ colour;
-            if (differs)
-                return std::nullopt;
-        }
+    qsizetype i = 0;
+    for (; i + BLOCK <= n; i += BLOCK) {
+        QRgb differs = 0;
+        for (int k = 0; k < BLOCK; ++k)
+            differs |= px[i + k] ^ colour;
+        if (differs)
+            return false;
     }
-    return colour;
+    return std::all_of(px + i, px + n, [colour](QRgb v) { return v == colour; });
+}
+
+const QRgb* Row(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+// The painter draws into this very buffer; bits() could detach the image from it.
+QRgb* RowToWrite(const QImage& image, int y) {
+    return reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constScanLine(y)));
+}
+
+// Whether every pixel of an image of 32-bit pixels has the colour.
+bool OneColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        if (!AllOf(Row(image, y), image.width(), colour))
+            return false;
+    return true;
+}
+
+// Puts the pixels of one image onto another of the same size where every pixel of that one has the ground colour,
+// a row at a time while the row is at hand; where one has not, leaves it as it was and returns false.
+bool CopyOntoGround(const QImage& from, const QImage& to, QRgb ground) {
+    const int w = to.width();
+    for (int y = 0; y < to.height(); ++y) {
+        QRgb* row = RowToWrite(to, y);
+        if (!AllOf(row, w, ground)) {
+            for (int done = 0; done < y; ++done)
+                std::fill_n(RowToWrite(to, done), w, ground);
+            return false;
+        }
+        std::memcpy(row, Row(from, y), w * sizeof(QRgb));
+    }
+    return true;
 }
 
 // Whether the recording changes the clip or opens an image area: then the state a replay leaves is more than the pen,
@@ -63,34 +88,33 @@ bool TouchesClip(const Metafile& layers) {
     });
 }
 
-// Copies the pixels of one image onto another of the same size and format.
-void CopyPixels(const QImage& from, const QImage& to) {
-    for (int y = 0; y < from.height(); ++y)
-        // The painter draws into this very buffer; bits() could detach the image from it.
-        std::memcpy(const_cast<uchar*>(to.constScanLine(y)), from.constScanLine(y), from.width() * sizeof(QRgb));
-}
-
 } // namespace
 
 void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& layers,
                     const std::function<void()>& replay) {
     KeptLayers& kept = keptLayers;
-    const std::optional<QRgb> ground = target.isNull() ? std::nullopt : OneColour(target);
-    if (!ground || TouchesClip(layers)) {
+    // The ground is taken from the first pixel; the rest are looked at only where pixels are to be kept or put back,
+    // so that a repaint whose layers changed reads nothing more than it draws.
+    const QRgb ground = Row(target, 0)[0];
+    if (TouchesClip(layers)) {
         kept.known = kept.kept = false;
         replay();
         return;
     }
-    if (kept.Fits(layers, target, device, *ground)) {
-        if (kept.kept) {
-            CopyPixels(kept.pixels, target);
+    if (kept.Fits(layers, target, device, ground)) {
+        if (kept.kept && CopyOntoGround(kept.pixels, target, ground))
+            return;
+        if (kept.kept || !OneColour(target, ground)) { // a ground of more than one colour: drawn as ever
+            kept.known = kept.kept = false;
+            replay();
             return;
         }
         // The second repaint in a row with these layers: the next one will likely bring them again.
         replay();
         if (kept.pixels.size() != target.size())
             kept.pixels = QImage(target.size(), QImage::Format_RGB32);
-        CopyPixels(target, kept.pixels);
+        for (int y = 0; y < target.height(); ++y)
+            std::memcpy(RowToWrite(kept.pixels, y), Row(target, y), target.width() * sizeof(QRgb));
         kept.kept = true;
         return;
     }
@@ -100,5 +124,5 @@ void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& laye
     kept.records = layers.records();
     kept.size = target.size();
     kept.transform = device.worldTransform();
-    kept.ground = *ground;
+    kept.ground = ground;
 }
