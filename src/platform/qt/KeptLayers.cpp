@@ -32,8 +32,8 @@ struct KeptLayers {
 
 thread_local KeptLayers keptLayers;
 
-// Whether n pixels all have the colour. The caller fills the image before the plan is drawn, so a scan that finds a
-// second colour mostly stops early; blocks of a fixed length let the compiler compare many pixels at once.
+// Whether n pixels all have the colour: blocks of a fixed length let the compiler compare many pixels at once, and the
+// scan stops at the first block with another colour.
 bool AllOf(const QRgb* px, qsizetype n, QRgb colour) {
     constexpr int BLOCK = 64;
     qsizetype i = 0;

@@ -19,11 +19,13 @@ struct View {
     QRect clip; // none when null
 };
 
-// A grid line, a grid text and two regions in the mask mode; then a pen and a point set for what comes next, as a
-// layer may leave them.
+// A grid line, a line in the XOR mode, a grid text and two regions in the mask mode; then a pen and a point set for
+// what comes next, as a layer may leave them.
 void Background(Canvas& c, const View& v) {
     c.SetPen(Pen{MakeColour(0, 0, 255), 1, PenStyle::Dot, PenMode::Copy});
     c.Line(v.lineX, 0, v.lineX, 200);
+    c.SetPen(Pen{MakeColour(0, 255, 0), 1, PenStyle::Solid, PenMode::Xor}); // above the speck; twice, it is gone
+    c.Line(0, 8, 200, 8);
     Font f;
     f.height = 12;
     c.SetFont(f);
