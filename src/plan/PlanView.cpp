@@ -1,6 +1,7 @@
 // The layers of the plan view.
 #include "plan/PlanView.h"
 
+#include "plan/DrawCentres.h"
 #include "plan/DrawHashira.h"
 #include "plan/DrawKabe.h"
 #include "plan/DrawKiso.h"
@@ -11,7 +12,7 @@
 #include "plan/DrawToorishin.h"
 #include "plan/DrawYuka.h"
 #include "plan/DrawYukashiyou.h"
-#include "plan/DrawCentres.h"
+#include "platform/Metafile.h"
 #include "state/Document.h"
 #include "state/InputMode.h"
 
@@ -79,11 +80,27 @@ constexpr PlanLayerRow PLAN_LAYERS[] = {
     {KisoModeGroundFloor, Whole<DrawTakaiHashira>}, // and its columns
 };
 
+// The layers under the walls: the grid, its texts, the foundations below and the regions. Edits of walls, columns,
+// texts and lines, the usual ones, leave them as they were, so they are recorded and handed to the canvas as one,
+// which may put back their pixels from the last repaint instead of drawing them again.
+constexpr std::size_t BACKGROUND_LAYERS = 4;
+static_assert(PLAN_LAYERS[BACKGROUND_LAYERS - 1].draw == &Whole<DrawYuka>, "the background ends with the regions");
+
 } // namespace
 
 void DrawPlan(Canvas& c, const Document& doc, int plan, int sheetWidth, int sheetHeight, const SheetArea& area) {
     const PlanSheet sheet{plan, sheetWidth, sheetHeight, area};
-    for (const PlanLayerRow& layer : PLAN_LAYERS)
-        if (layer.draw && layer.when(doc))
-            layer.draw(c, doc, sheet);
+    auto drawLayers = [&](Canvas& on, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (PLAN_LAYERS[i].draw && PLAN_LAYERS[i].when(doc))
+                PLAN_LAYERS[i].draw(on, doc, sheet);
+    };
+    Metafile background(Metafile::Masks::Together);
+    background.SetPen(c.pen());
+    background.SetBrush(c.brush());
+    background.SetFont(c.font());
+    background.MoveTo(c.CurrentPoint().x, c.CurrentPoint().y);
+    drawLayers(background, 0, BACKGROUND_LAYERS);
+    c.DrawLayers(background);
+    drawLayers(c, BACKGROUND_LAYERS, std::size(PLAN_LAYERS));
 }

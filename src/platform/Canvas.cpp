@@ -1,5 +1,8 @@
-// Text measurement by character cells and mask shapes drawn one by one, shared by every canvas.
+// Text measurement by character cells, mask shapes drawn one by one and recorded layers replayed, shared by every
+// canvas.
 #include "platform/Canvas.h"
+
+#include "platform/Metafile.h"
 
 namespace {
 
@@ -24,6 +27,19 @@ void Canvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
         else
             Polygon(shape.points);
     }
+}
+
+void Canvas::DrawLayers(const Metafile& layers) {
+    DoLayers(layers);
+    // A layer may set a pen or move without drawing with it; what comes next draws as it would after the layers.
+    SetPen(layers.pen());
+    SetBrush(layers.brush());
+    SetFont(layers.font());
+    pos_ = layers.CurrentPoint();
+}
+
+void Canvas::DoLayers(const Metafile& layers) {
+    layers.Replay(*this);
 }
 
 int TextCells(std::u16string_view text) {

@@ -9,6 +9,8 @@
 
 #include "platform/Colour.h"
 
+class Metafile;
+
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 // How a stroke or fill combines with what is there: copy, XOR, inverse of the destination, AND (mask).
 enum class PenMode { Copy, Xor, Not, Mask };
@@ -138,6 +140,11 @@ public:
         SetMaskPens(shapes.back());
     }
 
+    // Draws layers recorded on a Metafile that started in this canvas's state, as replaying the recording would, and
+    // leaves the pen, brush, font and current point the recording ended with. A raster device may keep the pixels
+    // the layers give and put them back while the same layers come again on the same ground.
+    void DrawLayers(const Metafile& layers);
+
     // Clip further drawing to a rectangle (right and bottom exclusive), or clip nothing.
     void SetClip(int left, int top, int right, int bottom) { DoClip(true, left, top, right, bottom); }
     void ClearClip() { DoClip(false, 0, 0, 0, 0); }
@@ -159,6 +166,8 @@ protected:
     virtual void DoClip(bool on, int left, int top, int right, int bottom) = 0;
     virtual void DoBeginImageArea(int, int, int, int) {}
     virtual void DoEndImageArea() {}
+    // Replays the recording onto this canvas.
+    virtual void DoLayers(const Metafile& layers);
     // Draws each shape in turn through the primitives.
     virtual void DoMaskShapes(const std::vector<MaskShape>& shapes);
     void SetMaskPens(const MaskShape& shape) {

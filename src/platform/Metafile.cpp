@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 
 void Metafile::Add(Op op, std::vector<Point> points, std::u16string text) {
-    records_.push_back({op, pen(), brush(), font(), std::move(points), std::move(text)});
+    records_.push_back({op, pen(), brush(), font(), std::move(points), std::move(text), {}});
 }
 
 void Metafile::DoLine(Point from, Point to) {
@@ -42,6 +42,15 @@ void Metafile::DoBeginImageArea(int l, int t, int r, int b) {
 }
 void Metafile::DoEndImageArea() {
     Add(Op::EndImageArea, {});
+}
+
+void Metafile::DoMaskShapes(const std::vector<MaskShape>& shapes) {
+    if (masks_ == Masks::OneByOne) {
+        Canvas::DoMaskShapes(shapes);
+        return;
+    }
+    Add(Op::MaskShapes, {});
+    records_.back().shapes = shapes;
 }
 
 void Metafile::Replay(Canvas& target) const {
@@ -84,6 +93,9 @@ void Metafile::Replay(Canvas& target) const {
         case Op::EndImageArea:
             target.EndImageArea();
             break;
+        case Op::MaskShapes:
+            target.MaskShapes(r.shapes);
+            break;
         }
     }
 }
@@ -106,8 +118,8 @@ std::vector<Metafile::Record> Metafile::Of(Op op) const {
 
 namespace {
 
-const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc",       "polygon",     "polyline",
-                                "text", "clip",      "noclip",  "imagearea", "endimagearea"};
+const char* const OP_NAMES[] = {"line", "rectangle", "ellipse", "arc",       "polygon",      "polyline",
+                                "text", "clip",      "noclip",  "imagearea", "endimagearea", "maskshapes"};
 const char* const PEN_STYLES[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "clear"};
 const char* const PEN_MODES[] = {"copy", "xor", "not", "mask"};
 const char* const BRUSH_STYLES[] = {"solid", "clear",     "horizontal", "vertical",

@@ -9,7 +9,25 @@
 
 class Metafile : public Canvas {
 public:
-    enum class Op { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Text, Clip, NoClip, ImageArea, EndImageArea };
+    enum class Op {
+        Line,
+        Rectangle,
+        Ellipse,
+        Arc,
+        Polygon,
+        Polyline,
+        Text,
+        Clip,
+        NoClip,
+        ImageArea,
+        EndImageArea,
+        MaskShapes, // only on a recording that keeps mask shapes together
+    };
+
+    // How a MaskShapes call is recorded: as the shapes drawn one by one (what a canvas that draws them so gets), or
+    // as one record, which a replay hands on as one call so that a raster device can put them on together.
+    enum class Masks { OneByOne, Together };
+    explicit Metafile(Masks masks = Masks::OneByOne) : masks_(masks) {}
 
     struct Record {
         Op op;
@@ -18,6 +36,7 @@ public:
         Font font;
         std::vector<Point> points; // line ends; box corners; arc box, start and end; polygon points; text origin
         std::u16string text;
+        std::vector<MaskShape> shapes; // of a MaskShapes record
         bool operator==(const Record&) const = default;
     };
 
@@ -48,8 +67,10 @@ protected:
     void DoClip(bool on, int left, int top, int right, int bottom) override;
     void DoBeginImageArea(int left, int top, int right, int bottom) override;
     void DoEndImageArea() override;
+    void DoMaskShapes(const std::vector<MaskShape>& shapes) override;
 
 private:
     void Add(Op op, std::vector<Point> points, std::u16string text = {});
+    Masks masks_;
     std::vector<Record> records_;
 };

@@ -47,6 +47,38 @@ TEST(MetafileTest, RecordsCallsWithTheirStateAndReplaysThemIdentically) {
     EXPECT_EQ(second.records(), first.records());
 }
 
+// Layers recorded with their mask shapes as one call, handed to another canvas, give it the very records drawing
+// the layers on it gives, and leave the pen, brush, font and point the layers set without drawing for what follows.
+TEST(MetafileTest, RecordedLayersDrawAsTheLayersThemselves) {
+    auto layers = [](Canvas& c) {
+        DrawSample(c);
+        c.MaskShapes({{true, MakeColour(255, 200, 220), 2, {{0, 0}, {40, 30}}},
+                      {false, MakeColour(200, 255, 200), 3, {{5, 5}, {50, 5}, {5, 45}}}});
+        c.SetPen({MakeColour(0, 0, 255), 2, PenStyle::Dot, PenMode::Copy});
+        c.SetBrushColour(MakeColour(9, 9, 9));
+        Font f;
+        f.height = 16;
+        c.SetFont(f);
+        c.MoveTo(7, 8);
+    };
+    auto following = [](Canvas& c) {
+        c.LineTo(9, 9);
+        c.TextOut(0, 0, u"壁");
+    };
+    Metafile direct;
+    layers(direct);
+    following(direct);
+
+    Metafile recording(Metafile::Masks::Together);
+    layers(recording);
+    EXPECT_EQ(recording.Of(Metafile::Op::MaskShapes).size(), 1u);
+    EXPECT_EQ(recording.Of(Metafile::Op::Polygon).size(), 1u); // the sample's own, not the triangle's
+    Metafile drawn;
+    drawn.DrawLayers(recording);
+    following(drawn);
+    EXPECT_EQ(drawn.records(), direct.records());
+}
+
 TEST(MetafileTest, DumpWritesOneCallALineWithEachStateChangeBeforeIt) {
     Metafile m;
     DrawSample(m);

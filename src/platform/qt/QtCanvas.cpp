@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/KeptLayers.h"
 #include "platform/qt/KeptMask.h"
 
 QColor ToQColor(Colour c) {
@@ -226,17 +227,36 @@ void QtCanvas::DoEndImageArea() {
     area_.reset();
 }
 
+const QImage* QtCanvas::ViewImage() const {
+    const QImage* image = p_ == &device_ && !highResolution_ && device_.device()->devType() == QInternal::Image
+                              ? static_cast<const QImage*>(device_.device())
+                              : nullptr;
+    if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0)
+        return nullptr;
+    return image;
+}
+
 void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
-    // Only an image of 32-bit pixels at one pixel per unit, as the view draws into: PDF and printers ignore mask pens,
-    // and an image area is drawn once.
-    const QImage* target = p_ == &device_ && !highResolution_ && device_.device()->devType() == QInternal::Image
-                               ? static_cast<const QImage*>(device_.device())
-                               : nullptr;
-    if (!target || target->format() != QImage::Format_RGB32 || target->devicePixelRatio() != 1.0) {
+    // Only on the view's image: PDF and printers ignore mask pens, and an image area is drawn once.
+    const QImage* target = ViewImage();
+    if (!target) {
         Canvas::DoMaskShapes(shapes);
         return;
     }
     AndKeptMask(device_, *target, shapes);
+}
+
+void QtCanvas::DoLayers(const Metafile& layers) {
+    // Kept pixels are put back only where a replay gives the same ones on every repaint: the view's image shifted by
+    // whole pixels, with nothing clipped.
+    const QImage* target = ViewImage();
+    const QTransform& t = device_.worldTransform();
+    if (!target || device_.hasClipping() || t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) ||
+        t.dy() != std::trunc(t.dy())) {
+        Canvas::DoLayers(layers);
+        return;
+    }
+    DrawKeptLayers(device_, *target, layers, [&] { Canvas::DoLayers(layers); });
 }
 
 const QPen& QtCanvas::QPenFor(const Pen& pn) {

@@ -51,6 +51,7 @@ protected:
     void DoBeginImageArea(int left, int top, int right, int bottom) override;
     void DoEndImageArea() override;
     void DoMaskShapes(const std::vector<MaskShape>& shapes) override;
+    void DoLayers(const Metafile& layers) override;
 
 private:
     // A text font as Qt draws it: the face at its pixel size, the baseline's depth and the stretch that widens a
@@ -61,6 +62,9 @@ private:
         double scaleX;
     };
 
+    // The image of 32-bit pixels at one pixel per unit the canvas draws on outside an image area, as the view's is;
+    // null on anything else.
+    const QImage* ViewImage() const;
     void ApplyPen(bool withBrush);
     // Whether nothing drawn within the box (canvas units, right and bottom inclusive) grown by reach on every side
     // can land on the image the canvas draws on. Qt strokes and fills a shape whole before it clips it, and the plan

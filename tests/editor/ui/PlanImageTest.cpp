@@ -12,12 +12,12 @@
 
 namespace {
 
-// The plan as the view draws it, in a 200 × 150 window of the sheet at (left, top), into an image of the given
-// format: the view's own 32-bit image keeps the regions' mask between repaints; an image with alpha gets every
-// region drawn one by one.
-QImage PaintPlan(const Document& doc, QPoint at, QImage::Format format) {
+// The plan as the view draws it, in a 200 × 150 window of the sheet at (left, top), on the ground colour, into an
+// image of the given format: the view's own 32-bit image keeps the regions' mask and the background's pixels between
+// repaints; an image with alpha gets every layer drawn again and every region drawn one by one.
+QImage PaintPlan(const Document& doc, QPoint at, QColor ground, QImage::Format format) {
     QImage img(200, 150, format);
-    img.fill(Qt::white);
+    img.fill(ground);
     {
         QPainter p(&img);
         p.translate(-at);
@@ -28,8 +28,9 @@ QImage PaintPlan(const Document& doc, QPoint at, QImage::Format format) {
 }
 
 // Regions on two floors and two plans, a wall and a column, on a 0.5 m grid of 26.5 px; each step changes one thing the
-// regions' picture depends on, and the view's picture after it must be the one drawn from scratch.
-TEST(PlanImageTest, TheViewNeverShowsTheRegionsOfAnEarlierState) {
+// regions' or the background's picture depends on, or leaves the background as it was, and the view's picture after
+// it, drawn three times so that the last puts back kept pixels, must be the one drawn from scratch.
+TEST(PlanImageTest, TheViewNeverShowsTheRegionsOrTheGridOfAnEarlierState) {
     auto doc = House(0.5);
     Add(*doc, 0, 0, Rect(1, 1, 5, 4, OMOI_YUKA));
     Add(*doc, 0, 0, Rect(2, 2, 7, 6, SAIDAI_KUKEI));
@@ -42,6 +43,7 @@ TEST(PlanImageTest, TheViewNeverShowsTheRegionsOfAnEarlierState) {
     doc->editor.inputMode = MODE_KABE;
     doc->overview.hitsuyouHou = 0; // eaves shown
     QPoint at{0, 0};
+    QColor ground = Qt::white;
     Document& d = *doc;
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"start", [] {}},
@@ -50,6 +52,8 @@ TEST(PlanImageTest, TheViewNeverShowsTheRegionsOfAnEarlierState) {
         {"region moved", [&] { d.model.yukaTri[0][0][0].x2 = 6; }},
         {"region deleted", [&] { d.model.yukaRectCount[0][0] = 2; }},
         {"region added", [&] { Add(d, 0, 0, Rect(0, 3, 4, 7, KARUI_NOKI)); }},
+        {"grid line kind", [&] { d.model.toorishinXKind[2] = 1; }},
+        {"ground", [&] { ground = QColor(236, 236, 236); }},
         {"eaves hidden", [&] { d.overview.hitsuyouHou = 1; }},
         {"floor", [&] { d.editor.curFloor = 1; }},
         {"plan", [&] { d.editor.curPlan = 1, d.editor.curFloor = 0; }},
@@ -65,8 +69,9 @@ TEST(PlanImageTest, TheViewNeverShowsTheRegionsOfAnEarlierState) {
     QImage before;
     for (const auto& [name, step] : steps) {
         step();
-        const QImage expected = PaintPlan(d, at, QImage::Format_ARGB32_Premultiplied);
-        EXPECT_EQ(PaintPlan(d, at, QImage::Format_RGB32), expected) << name;
+        const QImage expected = PaintPlan(d, at, ground, QImage::Format_ARGB32_Premultiplied);
+        for (int pass = 1; pass <= 3; ++pass)
+            EXPECT_EQ(PaintPlan(d, at, ground, QImage::Format_RGB32), expected) << name << ", pass " << pass;
         EXPECT_NE(expected, before) << name << " changes nothing";
         before = expected;
     }

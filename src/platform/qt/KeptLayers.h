@@ -1,0 +1,15 @@
+// The pixels of the plan view's background layers, kept between repaints: put back while the same layers come again
+// on an image of the same size, transform and ground colour.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+class Metafile;
+
+// Draws the layers onto target, the image of 32-bit pixels at one pixel per unit that device paints on under a shift
+// by whole pixels and no clip: copies the kept pixels when they fit, else draws the layers by replay() and keeps what
+// is needed to put them back next time.
+void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& layers,
+                    const std::function<void()>& replay);
