@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHouses.h"
-#include "plan/PlanView.h"
 #include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
+#include "plan/PlanView.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace {
@@ -40,10 +40,10 @@ View ViewOf(const Document& doc, int dx = 0, int dy = 0) {
 
 // Draws the view into the cached image as the plan view does.
 void DrawView(QImage& image, const Document& doc, int plan, const View& view) {
-    image.fill(Qt::white);
     QPainter p(&image);
     p.translate(-view.area.left, -view.area.top);
     QtCanvas canvas(p);
+    canvas.FillGround(Qt::white);
     DrawPlan(canvas, doc, plan, view.sheetWidth, view.sheetHeight, view.area);
 }
 

@@ -11,16 +11,16 @@
 
 #include "HouseTool.h"
 #include "ReportRender.h"
-#include "plan/DrawToorishin.h"
-#include "state/InputMode.h"
-#include "plan/PlanView.h"
 #include "editor/KabeIshou.h"
 #include "editor/Recalculate.h"
 #include "editor/Scale.h"
 #include "model/Reset.h"
+#include "plan/DrawToorishin.h"
+#include "plan/PlanView.h"
 #include "platform/Metafile.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
+#include "state/InputMode.h"
 
 namespace {
 
@@ -99,11 +99,11 @@ QImage PlanPicture(const Document& doc, int plan) {
     const int left = crop.left(), top = crop.top(), width = crop.width(), height = crop.height();
 
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
     {
         QPainter p(&image);
         p.translate(-left, -top);
         QtCanvas canvas(p);
+        canvas.FillGround(Qt::white);
         DrawPlan(canvas, doc, plan, sheetWidth, sheetHeight, SheetArea{left, top, width, height});
     }
     return image;

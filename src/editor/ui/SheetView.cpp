@@ -58,12 +58,12 @@ void SheetView::Render(const Document& doc, int plan) {
     const QSize shown = viewport ? viewport->size() : size();
     const QRect area = QRect(QPoint(-x(), -y()), shown).intersected(rect());
     image_ = QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image_.fill(palette().color(QPalette::Window));
     imageAt_ = area.topLeft();
     {
         QPainter p(&image_);
         p.translate(-area.left(), -area.top());
         QtCanvas canvas(p);
+        canvas.FillGround(palette().color(QPalette::Window));
         DrawPlan(canvas, doc, plan, width(), height(), SheetArea{area.left(), area.top(), area.width(), area.height()});
     }
     update();

@@ -90,21 +90,36 @@ bool TouchesClip(const Metafile& layers) {
 
 } // namespace
 
-void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& layers,
+void FillRows(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        std::fill_n(RowToWrite(image, y), image.width(), colour);
+}
+
+void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& layers, std::optional<QRgb> dueGround,
                     const std::function<void()>& replay) {
     KeptLayers& kept = keptLayers;
-    // The ground is taken from the first pixel; the rest are looked at only where pixels are to be kept or put back,
-    // so that a repaint whose layers changed reads nothing more than it draws.
-    const QRgb ground = Row(target, 0)[0];
+    // The ground is the one due, else taken from the first pixel; the rest are looked at only where pixels are to be
+    // kept or put back, so that a repaint whose layers changed reads nothing more than it draws.
+    const QRgb ground = dueGround ? *dueGround : Row(target, 0)[0];
+    const bool fits = !TouchesClip(layers) && kept.Fits(layers, target, device, ground);
+    if (dueGround) {
+        // Kept pixels hold the ground under the layers: put back, they are the whole fill.
+        if (fits && kept.kept) {
+            for (int y = 0; y < target.height(); ++y)
+                std::memcpy(RowToWrite(target, y), Row(kept.pixels, y), target.width() * sizeof(QRgb));
+            return;
+        }
+        FillRows(target, ground);
+    }
     if (TouchesClip(layers)) {
         kept.known = kept.kept = false;
         replay();
         return;
     }
-    if (kept.Fits(layers, target, device, ground)) {
+    if (fits) {
         if (kept.kept && CopyOntoGround(kept.pixels, target, ground))
             return;
-        if (kept.kept || !OneColour(target, ground)) { // a ground of more than one colour: drawn as ever
+        if (kept.kept || (!dueGround && !OneColour(target, ground))) { // a ground of more than one colour
             kept.known = kept.kept = false;
             replay();
             return;

@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/qt/KeptLayers.h"
 #include "platform/qt/KeptMask.h"
@@ -191,10 +192,33 @@ double QtCanvas::PenReach() const {
 }
 
 QtCanvas::~QtCanvas() {
+    Ground();
     DoEndImageArea();
 }
 
+void QtCanvas::FillGround(const QColor& colour) {
+    if (ViewImage()) {
+        ground_ = colour.rgb();
+        groundDue_ = true;
+        return;
+    }
+    device_.save();
+    device_.resetTransform();
+    device_.setClipping(false);
+    device_.setCompositionMode(QPainter::CompositionMode_Source);
+    device_.fillRect(QRect(0, 0, device_.device()->width(), device_.device()->height()), colour);
+    device_.restore();
+}
+
+void QtCanvas::Ground() {
+    if (!groundDue_)
+        return;
+    groundDue_ = false;
+    FillRows(*static_cast<const QImage*>(device_.device()), ground_);
+}
+
 void QtCanvas::DoBeginImageArea(int l, int t, int r, int b) {
+    Ground();
     // Qt's PDF engine (also behind the printers) paints mask and XOR strokes opaque.
     if (areaPainter_ || !highResolution_)
         return;
@@ -237,6 +261,7 @@ const QImage* QtCanvas::ViewImage() const {
 }
 
 void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
+    Ground();
     // Only on the view's image: PDF and printers ignore mask pens, and an image area is drawn once.
     const QImage* target = ViewImage();
     if (!target) {
@@ -256,7 +281,10 @@ void QtCanvas::DoLayers(const Metafile& layers) {
         Canvas::DoLayers(layers);
         return;
     }
-    DrawKeptLayers(device_, *target, layers, [&] { Canvas::DoLayers(layers); });
+    // A ground still due goes on with the layers: either within the kept pixels or filled before they are drawn.
+    const std::optional<QRgb> due = groundDue_ ? std::optional<QRgb>(ground_) : std::nullopt;
+    groundDue_ = false;
+    DrawKeptLayers(device_, *target, layers, due, [&] { Canvas::DoLayers(layers); });
 }
 
 const QPen& QtCanvas::QPenFor(const Pen& pn) {
@@ -295,6 +323,7 @@ void QtCanvas::ApplyPen(bool withBrush) {
 }
 
 void QtCanvas::DoLine(Point from, Point to) {
+    Ground();
     if (Unseen(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y),
                PenReach()))
         return;
@@ -303,6 +332,7 @@ void QtCanvas::DoLine(Point from, Point to) {
 }
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
+    Ground();
     if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
         return;
     ApplyPen(true);
@@ -310,6 +340,7 @@ void QtCanvas::DoRectangle(int l, int t, int r, int b) {
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {
+    Ground();
     if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
         return;
     ApplyPen(true);
@@ -317,6 +348,7 @@ void QtCanvas::DoEllipse(int l, int t, int r, int b) {
 }
 
 void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
+    Ground();
     if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
         return;
     ApplyPen(false);
@@ -329,6 +361,7 @@ void QtCanvas::DoArc(int l, int t, int r, int b, Point start, Point end) {
 }
 
 void QtCanvas::DoPolygon(const std::vector<Point>& points) {
+    Ground();
     if (UnseenPoints(points))
         return;
     ApplyPen(true);
@@ -339,6 +372,7 @@ void QtCanvas::DoPolygon(const std::vector<Point>& points) {
 }
 
 void QtCanvas::DoPolyline(const std::vector<Point>& points) {
+    Ground();
     if (UnseenPoints(points))
         return;
     ApplyPen(false);
@@ -349,6 +383,7 @@ void QtCanvas::DoPolyline(const std::vector<Point>& points) {
 }
 
 void QtCanvas::DoText(Point at, std::u16string_view text) {
+    Ground();
     const Font& f = font();
     if (f.height <= 0)
         return;
@@ -428,6 +463,7 @@ const QtCanvas::TextFace& QtCanvas::TextFaceFor(const Font& f) {
 }
 
 void QtCanvas::DoClip(bool on, int l, int t, int r, int b) {
+    Ground();
     if (on)
         p_->setClipRect(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
     else

@@ -39,6 +39,11 @@ public:
     explicit QtCanvas(QPainter& painter);
     ~QtCanvas() override;
 
+    // Fills the whole image or page with one colour, before anything is drawn on it. On the view's image the fill
+    // waits for the first drawing: background layers whose kept pixels are put back bring the ground with them, and
+    // the fill then costs nothing.
+    void FillGround(const QColor& colour);
+
 protected:
     void DoLine(Point from, Point to) override;
     void DoRectangle(int left, int top, int right, int bottom) override;
@@ -65,6 +70,8 @@ private:
     // The image of 32-bit pixels at one pixel per unit the canvas draws on outside an image area, as the view's is;
     // null on anything else.
     const QImage* ViewImage() const;
+    // Puts on the ground FillGround left for later, before anything else is drawn.
+    void Ground();
     void ApplyPen(bool withBrush);
     // Whether nothing drawn within the box (canvas units, right and bottom inclusive) grown by reach on every side
     // can land on the image the canvas draws on. Qt strokes and fills a shape whole before it clips it, and the plan
@@ -79,9 +86,11 @@ private:
     const QBrush& QBrushFor(const Brush& brush);
     const TextFace& TextFaceFor(const Font& font);
     QPainter& device_;
-    QPainter* p_;         // the device's painter, or the image area's while one is open
-    bool highResolution_; // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
-    QSize imageSize_;     // an image of one pixel per unit, whose shapes wholly off it are skipped; else empty
+    QPainter* p_;            // the device's painter, or the image area's while one is open
+    bool highResolution_;    // PDF or a printer: ignores mask and XOR, and needs dashes sized for its resolution
+    QSize imageSize_;        // an image of one pixel per unit, whose shapes wholly off it are skipped; else empty
+    bool groundDue_ = false; // the view's image is still to be filled with ground_
+    QRgb ground_ = 0;
     std::unique_ptr<QImage> area_;
     std::unique_ptr<QPainter> areaPainter_;
     QPoint areaAt_;

@@ -16,7 +16,8 @@ struct View {
     bool speck = false;
     QPoint shift{-10, -5};
     int lineX = 40;
-    QRect clip; // none when null
+    QRect clip;            // none when null
+    bool byCanvas = false; // the ground put on by the canvas, over whatever the image held, rather than by the caller
 };
 
 // A grid line, a line in the XOR mode, a grid text and two regions in the mask mode; then a pen and a point set for
@@ -47,13 +48,16 @@ void Foreground(Canvas& c) {
 
 QImage Paint(const View& v, bool recorded) {
     QImage img(v.size, QImage::Format_RGB32);
-    img.fill(v.ground);
+    const bool byCanvas = v.byCanvas && recorded;
+    img.fill(byCanvas ? QColor(Qt::magenta) : v.ground);
     if (v.speck)
         img.setPixel(100, 3, qRgb(0, 0, 0));
     {
         QPainter p(&img);
         p.translate(v.shift);
         QtCanvas c(p);
+        if (byCanvas)
+            c.FillGround(v.ground);
         if (!v.clip.isNull())
             c.SetClip(v.clip.left(), v.clip.top(), v.clip.right() + 1, v.clip.bottom() + 1);
         if (recorded) {
@@ -86,6 +90,17 @@ TEST(KeptLayersTest, PutBackPixelsEqualADirectDrawingAndNeverComeFromAnotherView
     next("one ground again", [](View& v) { v.speck = false; });
     next("clipped", [](View& v) { v.clip = QRect(20, 10, 60, 50); });
     next("unclipped", [](View& v) { v.clip = QRect(); });
+    next("another ground, by the canvas", [](View& v) {
+        v.byCanvas = true;
+        v.ground = QColor(250, 250, 235);
+    });
+    next("one more ground, by the canvas", [](View& v) { v.ground = Qt::white; });
+    next("shifted, ground by the canvas", [](View& v) { v.shift += QPoint(-4, 1); });
+    next("clipped, ground by the canvas", [](View& v) { v.clip = QRect(20, 10, 60, 50); });
+    next("ground by the caller again", [](View& v) {
+        v.byCanvas = false;
+        v.clip = QRect();
+    });
     QImage before;
     for (const auto& [name, view] : views) {
         const QImage direct = Paint(view, false);
@@ -94,6 +109,29 @@ TEST(KeptLayersTest, PutBackPixelsEqualADirectDrawingAndNeverComeFromAnotherView
         EXPECT_NE(direct, before) << name << " changes nothing";
         before = direct;
     }
+}
+
+// A ground left for later is put on even where nothing is drawn, and never over what the caller drew after it.
+TEST(KeptLayersTest, AGroundLeftForLaterIsPutOnBeforeTheFirstDrawingOrAtTheEnd) {
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    {
+        QPainter p(&img);
+        QtCanvas(p).FillGround(Qt::white);
+    }
+    QImage white(40, 30, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(img, white);
+    img.fill(Qt::magenta);
+    {
+        QPainter p(&img);
+        QtCanvas c(p);
+        c.FillGround(Qt::white);
+        c.SetPen(Pen{BLACK, 1, PenStyle::Solid, PenMode::Copy});
+        c.Line(0, 5, 40, 5);
+    }
+    EXPECT_EQ(img.pixel(10, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(10, 6), qRgb(255, 255, 255));
 }
 
 } // namespace
