@@ -137,12 +137,17 @@ SegShape ShapeOf(const int* s) {
 // Outline segments filed by where they can meet others: along-Y segments under their X line, along-X segments
 // under their Y line, single nodes under both and among the oblique ones, oblique segments in one list. A
 // segment is filed again whenever it changes; a filing it has left behind stays and is sorted out by the caller's
-// own test, so a list may hold more than it must but never less.
+// own test, so a list may hold more than it must but never less. A segment already filed under its line is not
+// filed there again: pieces merged along one line change at every pair, and filing each again every time made a
+// line's list grow with the square of its pieces and every search of it with the cube.
 class SegmentLines {
 public:
     void Clear() {
         std::fill(std::begin(head_[0]), std::end(head_[0]), -1);
         std::fill(std::begin(head_[1]), std::end(head_[1]), -1);
+        std::fill(std::begin(filedUnder_[0]), std::end(filedUnder_[0]), -1);
+        std::fill(std::begin(filedUnder_[1]), std::end(filedUnder_[1]), -1);
+        std::fill(std::begin(filedSloped_), std::end(filedSloped_), false);
         sloped_.clear();
         slopedSorted_ = true;
         nodes_.clear();
@@ -151,12 +156,13 @@ public:
     void File(int k, const int* s) {
         const SegShape shape = ShapeOf(s);
         if (shape == SEG_POINT || shape == SEG_ALONG_Y)
-            Push(head_[0][s[0]], k);
+            Push(0, s[0], k);
         if (shape == SEG_POINT || shape == SEG_ALONG_X)
-            Push(head_[1][s[1]], k);
-        if (shape == SEG_POINT || shape == SEG_OBLIQUE) {
+            Push(1, s[1], k);
+        if ((shape == SEG_POINT || shape == SEG_OBLIQUE) && !filedSloped_[k]) {
             slopedSorted_ = slopedSorted_ && (sloped_.empty() || sloped_.back() < k);
             sloped_.push_back(k);
+            filedSloped_[k] = true;
         }
     }
     // Every segment that a segment of shape s can meet, ascending and each once, into out.
@@ -185,7 +191,12 @@ private:
     struct Node {
         int seg, next;
     };
-    void Push(int& head, int k) {
+    // Files segment k under a line of an axis (0: X lines, 1: Y lines) unless it was last filed there.
+    void Push(int axis, int line, int k) {
+        if (filedUnder_[axis][k] == line)
+            return;
+        filedUnder_[axis][k] = line;
+        int& head = head_[axis][line];
         nodes_.push_back({k, head});
         head = static_cast<int>(nodes_.size()) - 1;
     }
@@ -194,7 +205,9 @@ private:
             out.push_back(nodes_[static_cast<std::size_t>(at)].seg);
     }
 
-    int head_[2][GRID_LINES]; // [0] by X line, [1] by Y line
+    int head_[2][GRID_LINES];            // [0] by X line, [1] by Y line
+    int filedUnder_[2][OUTLINE_SEG_MAX]; // the line of each axis a segment was last filed under, or -1
+    bool filedSloped_[OUTLINE_SEG_MAX];  // whether a segment is in the oblique list
     std::vector<Node> nodes_;
     std::vector<int> sloped_; // ascending and each once while slopedSorted_
     bool slopedSorted_ = true;
