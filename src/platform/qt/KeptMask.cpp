@@ -180,8 +180,37 @@ void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<const MaskShap
         path.setFillRule(Qt::WindingFill);
         p.fillPath(path, QBrush(ToQColor(colour)));
     }
+    // A rectangle's outline drawn with a pen of an even width on a whole-pixel shift covers the ring between the
+    // rectangle grown and shrunk by half the width, and nothing else: put on as the ring's four sides, it needs none
+    // of the engine's stroking. The other outlines are stroked.
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    std::vector<const MaskShape*> stroked;
+    for (const MaskShape* shape : shapes) {
+        if (!shape->rectangle || shape->penWidth % 2 != 0) {
+            stroked.push_back(shape);
+            continue;
+        }
+        const Point lt = shape->points[0], rb = shape->points[1];
+        const QRect r = EngineRect(lt.x, lt.y, rb.x, rb.y).normalized();
+        if (r.width() <= 0 || r.height() <= 0) {
+            stroked.push_back(shape);
+            continue;
+        }
+        const int half = shape->penWidth / 2;
+        const int x0 = r.x() - half, y0 = r.y() - half, x1 = r.x() + r.width() + half, y1 = r.y() + r.height() + half;
+        const QColor colour = ToQColor(shape->colour);
+        if (r.width() <= 2 * half || r.height() <= 2 * half) { // no inside left
+            p.fillRect(QRect(x0, y0, x1 - x0, y1 - y0), colour);
+            continue;
+        }
+        const int innerTop = y0 + 2 * half, innerBottom = y1 - 2 * half; // the rows between the top and bottom sides
+        p.fillRect(QRect(x0, y0, x1 - x0, 2 * half), colour);
+        p.fillRect(QRect(x0, innerBottom, x1 - x0, 2 * half), colour);
+        p.fillRect(QRect(x0, innerTop, 2 * half, innerBottom - innerTop), colour);
+        p.fillRect(QRect(x1 - 2 * half, innerTop, 2 * half, innerBottom - innerTop), colour);
+    }
     p.restore();
-    OneByOne(c, shapes, BrushStyle::Clear);
+    OneByOne(c, stroked, BrushStyle::Clear);
 }
 
 // The rows of the mask split among threads of the engine's pool: at least this many rows to a band, and at most
