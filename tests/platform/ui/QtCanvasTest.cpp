@@ -370,10 +370,10 @@ TEST(QtCanvasTest, MaskShapesTogetherGiveThePixelsOfTheShapesOneByOneAndNeverASt
     EXPECT_EQ(img.pixel(25, 15), qRgb(200, 200, 200));
 }
 
-// Seeded scenes of many overlapping regions in a few colours, scrolled, sometimes zoomed and clipped: rectangles
-// of every size down to none and inside out, triangles steep, shallow, at 45 degrees (their edges cross scanlines
-// half-way between pixels), long slivers, with no area, running either way round, and shapes partly or wholly off the
-// view. Drawn together they give the pixels of the shapes drawn one by one.
+// Seeded scenes of many overlapping regions in a few colours and pen widths, scrolled, sometimes zoomed and clipped:
+// rectangles of every size down to none and inside out, triangles steep, shallow, at 45 degrees (their edges cross
+// scanlines half-way between pixels), long slivers, with no area, running either way round, and shapes partly or wholly
+// off the view. Drawn together they give the pixels of the shapes drawn one by one.
 TEST(QtCanvasTest, MaskShapesTogetherMatchTheShapesOneByOneInRandomScenes) {
     std::mt19937 rng(20261212);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -390,7 +390,9 @@ TEST(QtCanvasTest, MaskShapesTogetherMatchTheShapesOneByOneInRandomScenes) {
         const int w = s.size.width(), h = s.size.height();
         const int shapes = pick(4, 24);
         for (int i = 0; i < shapes; ++i) {
-            MaskShape shape{false, tints[pick(0, 3)], 2, {}};
+            // Mostly the regions' two-pixel pens; now and then wider ones, even and odd.
+            constexpr int WIDTHS[] = {2, 2, 2, 2, 3, 4, 10};
+            MaskShape shape{false, tints[pick(0, 3)], WIDTHS[pick(0, 6)], {}};
             const Point a{pick(-30, w + 30), pick(-30, h + 30)};
             const int dx = pick(-60, 60), dy = pick(-60, 60), k = pick(1, 40);
             switch (pick(0, 6)) {
