@@ -331,12 +331,49 @@ void QtCanvas::DoLine(Point from, Point to) {
     p_->drawLine(from.x, from.y, to.x, to.y);
 }
 
+bool QtCanvas::PutOnAsRing(const QRect& area) {
+    // Only on the view's image under a whole-pixel shift with nothing clipped, with a solid copying pen of an even
+    // width and a solid brush or none, well inside the engine's coordinate range: there the stroke of a rectangle
+    // covers exactly the ring between it grown and shrunk by half the pen's width, and the brush the rectangle's own
+    // pixels.
+    const Pen& pn = pen();
+    const Brush& br = brush();
+    if (pn.style != PenStyle::Solid || pn.mode != PenMode::Copy || pn.width < 2 || pn.width % 2 != 0 ||
+        (br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) || !ViewImage() || device_.hasClipping())
+        return false;
+    const QTransform& t = device_.worldTransform();
+    constexpr int LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
+        area.width() <= 0 || area.height() <= 0 || std::abs(area.left() + t.dx()) > LIMIT ||
+        std::abs(area.top() + t.dy()) > LIMIT || std::abs(area.right() + t.dx()) > LIMIT ||
+        std::abs(area.bottom() + t.dy()) > LIMIT)
+        return false;
+    ApplyPen(true);
+    if (br.style == BrushStyle::Solid)
+        p_->fillRect(area, ToQColor(br.colour));
+    const QColor colour = ToQColor(pn.colour);
+    const int w = pn.width, half = w / 2;
+    const int x0 = area.x(), y0 = area.y(), x1 = x0 + area.width(), y1 = y0 + area.height();
+    if (x1 - x0 <= w || y1 - y0 <= w) { // no inside left
+        p_->fillRect(QRect(x0 - half, y0 - half, x1 - x0 + w, y1 - y0 + w), colour);
+        return true;
+    }
+    p_->fillRect(QRect(x0 - half, y0 - half, x1 - x0 + w, w), colour);
+    p_->fillRect(QRect(x0 - half, y1 - half, x1 - x0 + w, w), colour);
+    p_->fillRect(QRect(x0 - half, y0 + half, w, y1 - y0 - w), colour);
+    p_->fillRect(QRect(x1 - half, y0 + half, w, y1 - y0 - w), colour);
+    return true;
+}
+
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {
     Ground();
     if (Unseen(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), PenReach()))
         return;
+    const QRect engine = EngineRect(l, t, r, b);
+    if (PutOnAsRing(engine.normalized()))
+        return;
     ApplyPen(true);
-    p_->drawRect(EngineRect(l, t, r, b));
+    p_->drawRect(engine);
 }
 
 void QtCanvas::DoEllipse(int l, int t, int r, int b) {
@@ -364,6 +401,18 @@ void QtCanvas::DoPolygon(const std::vector<Point>& points) {
     Ground();
     if (UnseenPoints(points))
         return;
+    // Four corners turning at right angles along the axes make a rectangle, whatever corner comes first and whichever
+    // way round they run; its fill covers the pixels between its sides.
+    if (points.size() == 4) {
+        const Point a = points[0], b = points[1], c = points[2], d = points[3];
+        if ((a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+            (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y)) {
+            const QRect area(QPoint(std::min(a.x, c.x), std::min(a.y, c.y)),
+                             QPoint(std::max(a.x, c.x) - 1, std::max(a.y, c.y) - 1));
+            if (PutOnAsRing(area))
+                return;
+        }
+    }
     ApplyPen(true);
     QPolygon poly;
     for (const Point& pt : points)

@@ -73,6 +73,9 @@ private:
     // Puts on the ground FillGround left for later, before anything else is drawn.
     void Ground();
     void ApplyPen(bool withBrush);
+    // Puts on a rectangle (its pixels, right and bottom inclusive, in canvas units) with the pen and brush as fills
+    // where that gives the engine's own pixels, without its stroker; false, drawing nothing, elsewhere.
+    bool PutOnAsRing(const QRect& area);
     // Whether nothing drawn within the box (canvas units, right and bottom inclusive) grown by reach on every side
     // can land on the image the canvas draws on. Qt strokes and fills a shape whole before it clips it, and the plan
     // view draws a window of a sheet many times its size.

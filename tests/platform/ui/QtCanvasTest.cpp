@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <functional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -291,6 +292,57 @@ TEST(QtCanvasTest, PdfDrawsAnImageAreaAsAnImage) {
             GridUnderMask(c, area);
         }
         EXPECT_EQ(bytes.contains("/Subtype /Image"), area) << area;
+    }
+}
+
+// Seeded rectangles and four-cornered polygons along the axes, of every size down to none and inside out, with pens
+// of one to six pixels in every mode, solid, hatched and clear brushes, on a view shifted by whole pixels. Those put
+// on as fills give the pixels the engine's own stroke gives: drawn again under a clip of the whole view, where no
+// shape is put on as fills, every view comes out the same.
+TEST(QtCanvasTest, RectanglesPutOnAsFillsGiveTheEnginesStrokedPixels) {
+    std::mt19937 rng(20261213);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const PenMode modes[] = {PenMode::Copy, PenMode::Copy, PenMode::Copy, PenMode::Xor, PenMode::Mask};
+    const BrushStyle brushes[] = {BrushStyle::Solid, BrushStyle::Solid, BrushStyle::Clear, BrushStyle::Cross};
+    for (int view = 0; view < 200; ++view) {
+        const int w = pick(40, 120), h = pick(40, 100), dx = pick(-50, 50), dy = pick(-50, 50);
+        std::vector<std::function<void(Canvas&)>> shapes;
+        for (int i = 0; i < 12; ++i) {
+            const Pen pen{MakeColour(pick(0, 255), pick(0, 255), pick(0, 255)), pick(1, 6), PenStyle::Solid,
+                          modes[pick(0, 4)]};
+            Brush brush{MakeColour(pick(0, 255), pick(0, 255), pick(0, 255)), BrushStyle::Solid};
+            brush.style = brushes[pick(0, 3)];
+            const int x0 = pick(-20, w + 20) - dx, y0 = pick(-20, h + 20) - dy;
+            const int x1 = x0 + pick(-40, 60), y1 = y0 + pick(-40, 60);
+            const bool polygon = pick(0, 1);
+            const int first = pick(0, 3);
+            const bool reversed = pick(0, 1);
+            shapes.push_back([=](Canvas& c) {
+                c.SetPen(pen);
+                c.SetBrush(brush);
+                if (!polygon) {
+                    c.Rectangle(x0, y0, x1, y1);
+                    return;
+                }
+                const Point corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+                std::vector<Point> points;
+                for (int k = 0; k < 4; ++k)
+                    points.push_back(corners[reversed ? (first - k + 8) % 4 : (first + k) % 4]);
+                c.Polygon(points);
+            });
+        }
+        auto paint = [&](bool clipped) {
+            QImage img = WhiteImage(w, h);
+            QPainter p(&img);
+            p.translate(dx, dy);
+            QtCanvas c(p);
+            if (clipped)
+                c.SetClip(-dx, -dy, w - dx, h - dy);
+            for (const auto& shape : shapes)
+                shape(c);
+            return img;
+        };
+        ASSERT_EQ(paint(false), paint(true)) << "view " << view;
     }
 }
 
