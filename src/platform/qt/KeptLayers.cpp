@@ -55,6 +55,12 @@ QRgb* RowToWrite(const QImage& image, int y) {
     return reinterpret_cast<QRgb*>(const_cast<uchar*>(image.constScanLine(y)));
 }
 
+// Copies every pixel of one image of 32-bit pixels onto another of the same size.
+void CopyRows(const QImage& from, const QImage& to) {
+    for (int y = 0; y < to.height(); ++y)
+        std::memcpy(RowToWrite(to, y), Row(from, y), to.width() * sizeof(QRgb));
+}
+
 // Whether every pixel of an image of 32-bit pixels has the colour.
 bool OneColour(const QImage& image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -101,17 +107,17 @@ void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& laye
     // The ground is the one due, else taken from the first pixel; the rest are looked at only where pixels are to be
     // kept or put back, so that a repaint whose layers changed reads nothing more than it draws.
     const QRgb ground = dueGround ? *dueGround : Row(target, 0)[0];
-    const bool fits = !TouchesClip(layers) && kept.Fits(layers, target, device, ground);
+    const bool touchesClip = TouchesClip(layers);
+    const bool fits = !touchesClip && kept.Fits(layers, target, device, ground);
     if (dueGround) {
         // Kept pixels hold the ground under the layers: put back, they are the whole fill.
         if (fits && kept.kept) {
-            for (int y = 0; y < target.height(); ++y)
-                std::memcpy(RowToWrite(target, y), Row(kept.pixels, y), target.width() * sizeof(QRgb));
+            CopyRows(kept.pixels, target);
             return;
         }
         FillRows(target, ground);
     }
-    if (TouchesClip(layers)) {
+    if (touchesClip) {
         kept.known = kept.kept = false;
         replay();
         return;
@@ -128,8 +134,7 @@ void DrawKeptLayers(QPainter& device, const QImage& target, const Metafile& laye
         replay();
         if (kept.pixels.size() != target.size())
             kept.pixels = QImage(target.size(), QImage::Format_RGB32);
-        for (int y = 0; y < target.height(); ++y)
-            std::memcpy(RowToWrite(kept.pixels, y), Row(target, y), target.width() * sizeof(QRgb));
+        CopyRows(target, kept.pixels);
         kept.kept = true;
         return;
     }

@@ -91,13 +91,13 @@ void AndRows(const QImage& target, const QImage& mask, const QRect& box) {
 // and pens at least two pixels wide cover every pixel whose fill hangs on the rounding of a sloping edge (see
 // MaskShapesByColour). A polygon of more corners might cross itself, where the winding and the even-odd rule differ.
 bool ByColourIsExact(const std::vector<MaskShape>& shapes, const QTransform& t) {
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+    if (!WholePixelShift(t))
         return false;
-    constexpr double LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
     return std::all_of(shapes.begin(), shapes.end(), [&](const MaskShape& s) {
         return s.penWidth >= 2 && (s.rectangle || s.points.size() <= 3) &&
-               std::all_of(s.points.begin(), s.points.end(),
-                           [&](Point p) { return std::abs(p.x + t.dx()) < LIMIT && std::abs(p.y + t.dy()) < LIMIT; });
+               std::all_of(s.points.begin(), s.points.end(), [&](Point p) {
+                   return std::abs(p.x + t.dx()) < ENGINE_SAFE_PIXELS && std::abs(p.y + t.dy()) < ENGINE_SAFE_PIXELS;
+               });
     });
 }
 
@@ -127,7 +127,7 @@ void OneByOne(Canvas& c, const std::vector<const MaskShape*>& shapes, BrushStyle
 
 // The mask shapes drawn with one fill per colour and each shape's outline: the pixels of the shapes drawn one by one on
 // a shift by whole pixels with pens at least two pixels wide, for about the cost of one fill per colour. c draws
-// through p, on a white image.
+// through p, on a white image; it puts a rectangle's outline on as the sides of its ring where it can.
 void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<const MaskShape*>& shapes) {
     // A mask pixel is the AND of the colours of all shapes over it, so each colour's fills go on in one path: the
     // interiors of its shapes as sub-paths all running clockwise under the winding rule, so that overlapping shapes
@@ -180,37 +180,8 @@ void MaskShapesByColour(Canvas& c, QPainter& p, const std::vector<const MaskShap
         path.setFillRule(Qt::WindingFill);
         p.fillPath(path, QBrush(ToQColor(colour)));
     }
-    // A rectangle's outline drawn with a pen of an even width on a whole-pixel shift covers the ring between the
-    // rectangle grown and shrunk by half the width, and nothing else: put on as the ring's four sides, it needs none
-    // of the engine's stroking. The other outlines are stroked.
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    std::vector<const MaskShape*> stroked;
-    for (const MaskShape* shape : shapes) {
-        if (!shape->rectangle || shape->penWidth % 2 != 0) {
-            stroked.push_back(shape);
-            continue;
-        }
-        const Point lt = shape->points[0], rb = shape->points[1];
-        const QRect r = EngineRect(lt.x, lt.y, rb.x, rb.y).normalized();
-        if (r.width() <= 0 || r.height() <= 0) {
-            stroked.push_back(shape);
-            continue;
-        }
-        const int half = shape->penWidth / 2;
-        const int x0 = r.x() - half, y0 = r.y() - half, x1 = r.x() + r.width() + half, y1 = r.y() + r.height() + half;
-        const QColor colour = ToQColor(shape->colour);
-        if (r.width() <= 2 * half || r.height() <= 2 * half) { // no inside left
-            p.fillRect(QRect(x0, y0, x1 - x0, y1 - y0), colour);
-            continue;
-        }
-        const int innerTop = y0 + 2 * half, innerBottom = y1 - 2 * half; // the rows between the top and bottom sides
-        p.fillRect(QRect(x0, y0, x1 - x0, 2 * half), colour);
-        p.fillRect(QRect(x0, innerBottom, x1 - x0, 2 * half), colour);
-        p.fillRect(QRect(x0, innerTop, 2 * half, innerBottom - innerTop), colour);
-        p.fillRect(QRect(x1 - 2 * half, innerTop, 2 * half, innerBottom - innerTop), colour);
-    }
     p.restore();
-    OneByOne(c, stroked, BrushStyle::Clear);
+    OneByOne(c, shapes, BrushStyle::Clear);
 }
 
 // The rows of the mask split among threads of the engine's pool: at least this many rows to a band, and at most

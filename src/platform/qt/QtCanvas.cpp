@@ -6,15 +6,10 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPolygon>
-#include <QRegion>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
-#include <optional>
-
-#include "platform/qt/KeptLayers.h"
-#include "platform/qt/KeptMask.h"
 
 QColor ToQColor(Colour c) {
     return QColor(ColourR(c), ColourG(c), ColourB(c));
@@ -196,27 +191,6 @@ QtCanvas::~QtCanvas() {
     DoEndImageArea();
 }
 
-void QtCanvas::FillGround(const QColor& colour) {
-    if (ViewImage()) {
-        ground_ = colour.rgb();
-        groundDue_ = true;
-        return;
-    }
-    device_.save();
-    device_.resetTransform();
-    device_.setClipping(false);
-    device_.setCompositionMode(QPainter::CompositionMode_Source);
-    device_.fillRect(QRect(0, 0, device_.device()->width(), device_.device()->height()), colour);
-    device_.restore();
-}
-
-void QtCanvas::Ground() {
-    if (!groundDue_)
-        return;
-    groundDue_ = false;
-    FillRows(*static_cast<const QImage*>(device_.device()), ground_);
-}
-
 void QtCanvas::DoBeginImageArea(int l, int t, int r, int b) {
     Ground();
     // Qt's PDF engine (also behind the printers) paints mask and XOR strokes opaque.
@@ -249,42 +223,6 @@ void QtCanvas::DoEndImageArea() {
     device_.drawImage(areaAt_, *area_);
     device_.restore();
     area_.reset();
-}
-
-const QImage* QtCanvas::ViewImage() const {
-    const QImage* image = p_ == &device_ && !highResolution_ && device_.device()->devType() == QInternal::Image
-                              ? static_cast<const QImage*>(device_.device())
-                              : nullptr;
-    if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1.0)
-        return nullptr;
-    return image;
-}
-
-void QtCanvas::DoMaskShapes(const std::vector<MaskShape>& shapes) {
-    Ground();
-    // Only on the view's image: PDF and printers ignore mask pens, and an image area is drawn once.
-    const QImage* target = ViewImage();
-    if (!target) {
-        Canvas::DoMaskShapes(shapes);
-        return;
-    }
-    AndKeptMask(device_, *target, shapes);
-}
-
-void QtCanvas::DoLayers(const Metafile& layers) {
-    // Kept pixels are put back only where a replay gives the same ones on every repaint: the view's image shifted by
-    // whole pixels, with nothing clipped.
-    const QImage* target = ViewImage();
-    const QTransform& t = device_.worldTransform();
-    if (!target || device_.hasClipping() || t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) ||
-        t.dy() != std::trunc(t.dy())) {
-        Canvas::DoLayers(layers);
-        return;
-    }
-    // A ground still due goes on with the layers: either within the kept pixels or filled before they are drawn.
-    const std::optional<QRgb> due = groundDue_ ? std::optional<QRgb>(ground_) : std::nullopt;
-    groundDue_ = false;
-    DrawKeptLayers(device_, *target, layers, due, [&] { Canvas::DoLayers(layers); });
 }
 
 const QPen& QtCanvas::QPenFor(const Pen& pn) {
@@ -329,40 +267,6 @@ void QtCanvas::DoLine(Point from, Point to) {
         return;
     ApplyPen(false);
     p_->drawLine(from.x, from.y, to.x, to.y);
-}
-
-bool QtCanvas::PutOnAsRing(const QRect& area) {
-    // Only on the view's image under a whole-pixel shift with nothing clipped, with a solid copying pen of an even
-    // width and a solid brush or none, well inside the engine's coordinate range: there the stroke of a rectangle
-    // covers exactly the ring between it grown and shrunk by half the pen's width, and the brush the rectangle's own
-    // pixels.
-    const Pen& pn = pen();
-    const Brush& br = brush();
-    if (pn.style != PenStyle::Solid || pn.mode != PenMode::Copy || pn.width < 2 || pn.width % 2 != 0 ||
-        (br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) || !ViewImage() || device_.hasClipping())
-        return false;
-    const QTransform& t = device_.worldTransform();
-    constexpr int LIMIT = 16000; // the engine clips paths reaching beyond 32767 pixels
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
-        area.width() <= 0 || area.height() <= 0 || std::abs(area.left() + t.dx()) > LIMIT ||
-        std::abs(area.top() + t.dy()) > LIMIT || std::abs(area.right() + t.dx()) > LIMIT ||
-        std::abs(area.bottom() + t.dy()) > LIMIT)
-        return false;
-    ApplyPen(true);
-    if (br.style == BrushStyle::Solid)
-        p_->fillRect(area, ToQColor(br.colour));
-    const QColor colour = ToQColor(pn.colour);
-    const int w = pn.width, half = w / 2;
-    const int x0 = area.x(), y0 = area.y(), x1 = x0 + area.width(), y1 = y0 + area.height();
-    if (x1 - x0 <= w || y1 - y0 <= w) { // no inside left
-        p_->fillRect(QRect(x0 - half, y0 - half, x1 - x0 + w, y1 - y0 + w), colour);
-        return true;
-    }
-    p_->fillRect(QRect(x0 - half, y0 - half, x1 - x0 + w, w), colour);
-    p_->fillRect(QRect(x0 - half, y1 - half, x1 - x0 + w, w), colour);
-    p_->fillRect(QRect(x0 - half, y0 + half, w, y1 - y0 - w), colour);
-    p_->fillRect(QRect(x1 - half, y0 + half, w, y1 - y0 - w), colour);
-    return true;
 }
 
 void QtCanvas::DoRectangle(int l, int t, int r, int b) {

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,13 @@ QColor ToQColor(Colour c);
 
 // The rectangle handed to the engine for a canvas rectangle, whose right and bottom are exclusive.
 QRect EngineRect(int left, int top, int right, int bottom);
+
+// Whether a transform only shifts, by whole pixels: then every corner of a shape lands on a pixel point, and the
+// pixels a shape covers are the same wherever the view is scrolled.
+bool WholePixelShift(const QTransform& t);
+// The engine clips a path reaching beyond 32767 pixels as a whole; corners within this many pixels of the image's
+// origin keep well clear of that.
+constexpr int ENGINE_SAFE_PIXELS = 16000;
 
 class QtCanvas : public Canvas {
 public:
