@@ -71,16 +71,16 @@ void QtCanvas::DoLayers(const Metafile& layers) {
 }
 
 bool QtCanvas::PutOnAsRing(const QRect& area) {
-    // Only on the view's image under a whole-pixel shift with nothing clipped, with a solid copying or masking pen of
-    // an even width and a solid brush or none, well inside the engine's coordinate range: there the stroke of a
-    // rectangle covers exactly the ring between it grown and shrunk by half the pen's width, and the brush the
-    // rectangle's own pixels. Both modes come out the same whichever of the brush and the sides goes on first where
-    // they meet, as the engine puts the brush on first.
+    // Only on the view's image under a whole-pixel shift with nothing clipped, with a solid copying or masking pen at
+    // least two pixels wide and a solid brush or none, well inside the engine's coordinate range. There the stroke of
+    // a rectangle covers exactly a ring as wide as the pen: from half its width (rounded down) outside each side to
+    // the rest of its width inside, and the brush the rectangle's own pixels. Both modes come out the same whichever
+    // of the brush and the sides goes on first where they meet, as the engine puts the brush on first. A one-pixel
+    // pen is a cosmetic line, which the engine draws by other rules.
     const Pen& pn = pen();
     const Brush& br = brush();
     if (pn.style != PenStyle::Solid || (pn.mode != PenMode::Copy && pn.mode != PenMode::Mask) || pn.width < 2 ||
-        pn.width % 2 != 0 || (br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) || !ViewImage() ||
-        device_.hasClipping())
+        (br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) || !ViewImage() || device_.hasClipping())
         return false;
     const QTransform& t = device_.worldTransform();
     auto inRange = [&](int x, int y) {
@@ -101,7 +101,7 @@ bool QtCanvas::PutOnAsRing(const QRect& area) {
     }
     p_->fillRect(QRect(x0 - half, y0 - half, x1 - x0 + w, w), colour);
     p_->fillRect(QRect(x0 - half, y1 - half, x1 - x0 + w, w), colour);
-    p_->fillRect(QRect(x0 - half, y0 + half, w, y1 - y0 - w), colour);
-    p_->fillRect(QRect(x1 - half, y0 + half, w, y1 - y0 - w), colour);
+    p_->fillRect(QRect(x0 - half, y0 - half + w, w, y1 - y0 - w), colour);
+    p_->fillRect(QRect(x1 - half, y0 - half + w, w, y1 - y0 - w), colour);
     return true;
 }
