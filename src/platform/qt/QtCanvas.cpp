@@ -265,6 +265,8 @@ void QtCanvas::DoLine(Point from, Point to) {
     if (Unseen(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y),
                PenReach()))
         return;
+    if (PutOnAsLine(from, to))
+        return;
     ApplyPen(false);
     p_->drawLine(from.x, from.y, to.x, to.y);
 }

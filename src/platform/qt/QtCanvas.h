@@ -84,6 +84,11 @@ private:
     // Puts on a rectangle (its pixels, right and bottom inclusive, in canvas units) with the pen and brush as fills
     // where that gives the engine's own pixels, without its stroker; false, drawing nothing, elsewhere.
     bool PutOnAsRing(const QRect& area);
+    // Puts on a line with the pen as one fill where that gives the engine's own pixels; false, drawing nothing,
+    // elsewhere.
+    bool PutOnAsLine(Point from, Point to);
+    // Whether fills can stand for the pen's strokes within the box (canvas units, right and bottom inclusive).
+    bool FillsMatchEngine(int left, int top, int right, int bottom) const;
     // Whether nothing drawn within the box (canvas units, right and bottom inclusive) grown by reach on every side
     // can land on the image the canvas draws on. Qt strokes and fills a shape whole before it clips it, and the plan
     // view draws a window of a sheet many times its size.

@@ -70,24 +70,30 @@ void QtCanvas::DoLayers(const Metafile& layers) {
     DrawKeptLayers(device_, *target, layers, due, [&] { Canvas::DoLayers(layers); });
 }
 
-bool QtCanvas::PutOnAsRing(const QRect& area) {
-    // Only on the view's image under a whole-pixel shift with nothing clipped, with a solid copying or masking pen at
-    // least two pixels wide and a solid brush or none, well inside the engine's coordinate range. There the stroke of
-    // a rectangle covers exactly a ring as wide as the pen: from half its width (rounded down) outside each side to
-    // the rest of its width inside, and the brush the rectangle's own pixels. Both modes come out the same whichever
-    // of the brush and the sides goes on first where they meet, as the engine puts the brush on first. A one-pixel
-    // pen is a cosmetic line, which the engine draws by other rules.
+bool QtCanvas::FillsMatchEngine(int left, int top, int right, int bottom) const {
+    // On the view's image under a whole-pixel shift with nothing clipped, well inside the engine's coordinate range,
+    // with a solid pen that copies or masks: there a fill covers whole pixels exactly where the engine's stroke does.
     const Pen& pn = pen();
-    const Brush& br = brush();
-    if (pn.style != PenStyle::Solid || (pn.mode != PenMode::Copy && pn.mode != PenMode::Mask) || pn.width < 2 ||
-        (br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) || !ViewImage() || device_.hasClipping())
+    if (pn.style != PenStyle::Solid || (pn.mode != PenMode::Copy && pn.mode != PenMode::Mask) || !ViewImage() ||
+        device_.hasClipping())
         return false;
     const QTransform& t = device_.worldTransform();
     auto inRange = [&](int x, int y) {
         return std::abs(x + t.dx()) < ENGINE_SAFE_PIXELS && std::abs(y + t.dy()) < ENGINE_SAFE_PIXELS;
     };
-    if (!WholePixelShift(t) || area.width() <= 0 || area.height() <= 0 || !inRange(area.left(), area.top()) ||
-        !inRange(area.right(), area.bottom()))
+    return WholePixelShift(t) && inRange(left, top) && inRange(right, bottom);
+}
+
+bool QtCanvas::PutOnAsRing(const QRect& area) {
+    // With a pen at least two pixels wide and a solid brush or none, the stroke of a rectangle covers exactly a ring
+    // as wide as the pen: from half its width (rounded down) outside each side to the rest of its width inside, and
+    // the brush the rectangle's own pixels. Both modes come out the same whichever of the brush and the sides goes
+    // on first where they meet, as the engine puts the brush on first. A one-pixel pen is a cosmetic line, which the
+    // engine draws by other rules.
+    const Pen& pn = pen();
+    const Brush& br = brush();
+    if (pn.width < 2 || (br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) || area.width() <= 0 ||
+        area.height() <= 0 || !FillsMatchEngine(area.left(), area.top(), area.right(), area.bottom()))
         return false;
     ApplyPen(true);
     if (br.style == BrushStyle::Solid)
@@ -103,5 +109,19 @@ bool QtCanvas::PutOnAsRing(const QRect& area) {
     p_->fillRect(QRect(x0 - half, y1 - half, x1 - x0 + w, w), colour);
     p_->fillRect(QRect(x0 - half, y0 - half + w, w, y1 - y0 - w), colour);
     p_->fillRect(QRect(x1 - half, y0 - half + w, w, y1 - y0 - w), colour);
+    return true;
+}
+
+bool QtCanvas::PutOnAsLine(Point from, Point to) {
+    // A one-pixel line along an axis covers the pixels from its first end up to, not including, its last, whichever
+    // way it runs; one of no length is left to the engine.
+    if (pen().width > 1 || (from.x != to.x && from.y != to.y) || (from.x == to.x && from.y == to.y) ||
+        !FillsMatchEngine(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                          std::max(from.y, to.y)))
+        return false;
+    ApplyPen(false);
+    const QRect pixels = from.y == to.y ? QRect(std::min(from.x, to.x), from.y, std::abs(to.x - from.x), 1)
+                                        : QRect(from.x, std::min(from.y, to.y), 1, std::abs(to.y - from.y));
+    p_->fillRect(pixels, ToQColor(pen().colour));
     return true;
 }

@@ -296,10 +296,10 @@ TEST(QtCanvasTest, PdfDrawsAnImageAreaAsAnImage) {
 }
 
 // Seeded rectangles and four-cornered polygons along the axes, of every size down to none and inside out, with pens
-// of one to six pixels in every mode, solid, hatched and clear brushes, on a view shifted by whole pixels. Those put
-// on as fills give the pixels the engine's own stroke gives: drawn again under a clip of the whole view, where no
-// shape is put on as fills, every view comes out the same.
-TEST(QtCanvasTest, RectanglesPutOnAsFillsGiveTheEnginesStrokedPixels) {
+// of one to six pixels in every mode, solid, hatched and clear brushes, and lines along the axes and sloped, of no
+// length at times, on a view shifted by whole pixels. Those put on as fills give the pixels the engine's own stroke
+// gives: drawn again under a clip of the whole view, where no shape is put on as fills, every view comes out the same.
+TEST(QtCanvasTest, RectanglesAndLinesPutOnAsFillsGiveTheEnginesStrokedPixels) {
     std::mt19937 rng(20261213);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const PenMode modes[] = {PenMode::Copy, PenMode::Copy, PenMode::Copy, PenMode::Xor, PenMode::Mask};
@@ -314,13 +314,21 @@ TEST(QtCanvasTest, RectanglesPutOnAsFillsGiveTheEnginesStrokedPixels) {
             brush.style = brushes[pick(0, 3)];
             const int x0 = pick(-20, w + 20) - dx, y0 = pick(-20, h + 20) - dy;
             const int x1 = x0 + pick(-40, 60), y1 = y0 + pick(-40, 60);
-            const bool polygon = pick(0, 1);
+            const int kind = pick(0, 3); // a rectangle, a polygon, a line along an axis or any line
             const int first = pick(0, 3);
             const bool reversed = pick(0, 1);
             shapes.push_back([=](Canvas& c) {
                 c.SetPen(pen);
                 c.SetBrush(brush);
-                if (!polygon) {
+                if (kind >= 2) { // on an axis (of no length at times) or sloped, either way round, mostly one pixel
+                    Pen thin = pen;
+                    thin.width = first == 0 ? pen.width : 1;
+                    c.SetPen(thin);
+                    const int ex = kind == 3 || first == 1 ? x1 : x0, ey = kind == 3 || first == 2 ? y1 : y0;
+                    c.Line(reversed ? ex : x0, reversed ? ey : y0, reversed ? x0 : ex, reversed ? y0 : ey);
+                    return;
+                }
+                if (kind == 0) {
                     c.Rectangle(x0, y0, x1, y1);
                     return;
                 }
