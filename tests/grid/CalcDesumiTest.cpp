@@ -179,6 +179,35 @@ TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
     EXPECT_EQ(doc->strength.kabeTanbu[0][1][4][4][2], 9);
 }
 
+// A house calculated again after its columns moved and its regions shrank or went keeps nothing of the house before,
+// on any node: its map is the map of a house that only ever was the second.
+TEST(CalcDesumiTest, AMapCalculatedAgainHoldsNothingOfTheHouseBefore) {
+    auto before = House();
+    before->model.kaisuu[0] = 0;
+    for (const ColumnAt c : {ColumnAt{3, 3}, ColumnAt{150, 160}, ColumnAt{199, 0}, ColumnAt{0, 199}})
+        Add(*before, 0, 0, Column(c.x, c.y, 2, 2));
+    Add(*before, 0, 0, Rect(10, 10, 60, 40, OMOI_YUKA));
+    Add(*before, 0, 0, Tri(100, 100, 180, 100, 140, 190, OMOI_YUKA));
+    Desumi(*before);
+    auto after = House();
+    after->model.kaisuu[0] = 0;
+    for (auto* doc : {before.get(), after.get()}) {
+        Model& m = doc->model;
+        m.hashiraCount[0][0] = 0;
+        m.yukaRectCount[0][0] = 0;
+        m.yukaTriCount[0][0] = 0;
+        Add(*doc, 0, 0, Column(20, 20));
+        Add(*doc, 0, 0, Column(30, 25));
+        Add(*doc, 0, 0, Rect(20, 20, 30, 25, OMOI_YUKA));
+    }
+    Desumi(*before);
+    Desumi(*after);
+    for (int x = 0; x < GRID_LINES; ++x)
+        for (int y = 0; y < GRID_LINES; ++y)
+            ASSERT_EQ(Code(*before, 0, x, y), Code(*after, 0, x, y)) << "node " << x << "," << y;
+    EXPECT_EQ(Code(*after, 0, 25, 22), DESUMI_REGION);
+}
+
 // Columns scattered with repeats on one node, some of a kind that holds no column (alone or over a real one), in
 // the floor's own range and in a narrower one that leaves some columns out: a column is a corner exactly where one
 // of its four quadrants to the range's edges, scanned node by node, holds no other column.
