@@ -56,7 +56,9 @@ void MarkKabeTanbu(const Model& m, int plan, int floor, StrengthResults& r) {
         const int level = SUJI_LEVEL[pick.row] + (w.tasuki == 1 ? 1 : 0);
         const int a = 2 * level + 1;               // first point
         const int b = 2 * (level / 2) + level + 2; // second point; a cross brace gives a at both
-        if (w.x1 != w.x2) {                        // along X, or oblique by its X order
+        IncludeNodes(r.kabeTanbuUsed[plan][floor], std::min(w.x1, w.x2), std::max(w.x1, w.x2), std::min(w.y1, w.y2),
+                     std::max(w.y1, w.y2));
+        if (w.x1 != w.x2) { // along X, or oblique by its X order
             const bool rightward = w.x1 < w.x2;
             Raise(tanbu[w.x1][w.y1][rightward ? 1 : 0], a);
             Raise(tanbu[w.x2][w.y2][rightward ? 0 : 1], b);

@@ -306,21 +306,16 @@ void CalcDesumi(const Model& m, int plan, GridState& g, StrengthResults& r) {
     const int floors = StoreyCount(m, plan);
     for (int f = 0; f < floors; ++f) {
         int(&map)[GRID_LINES][GRID_LINES] = g.desumiMap[plan][f];
-        // Codes stand only at column nodes and under regions: clearing the nodes the last calculation could have
-        // written clears the map, and the new codes' box is kept for the next.
-        GridState::NodeBox& used = g.desumiUsed[plan][f];
-        for (int x = std::max(used.x0, 0); x <= std::min(used.x1, GRID_LINES - 1); ++x)
-            std::fill(map[x] + std::max(used.y0, 0), map[x] + std::min(used.y1, GRID_LINES - 1) + 1, 0);
-        used = {GRID_LINES, -1, GRID_LINES, -1};
-        auto use = [&used](int x0, int x1, int y0, int y1) {
-            used = {std::min(used.x0, x0), std::max(used.x1, x1), std::min(used.y0, y0), std::max(used.y1, y1)};
-        };
-        std::memset(r.kabeTanbu[plan][f], 0, sizeof r.kabeTanbu[plan][f]);
+        // Codes stand only at column nodes and under regions, and wall-end codes only at wall ends: clearing the
+        // nodes the last calculation could have written clears each map.
+        NodeBox& used = g.desumiUsed[plan][f];
+        ClearNodes(map, used);
+        ClearNodes(r.kabeTanbu[plan][f], r.kabeTanbuUsed[plan][f]);
         for (int k = 0; k < UsedCount(m.hashiraCount[plan][f], MAX_HASHIRA); ++k) {
             const HashiraRec& h = m.hashira[plan][f][k];
             if (OnGrid(h.x) && OnGrid(h.y)) {
                 map[h.x][h.y] = DesumiColumnCode(h.shurui, h.kanamono);
-                use(h.x, h.x, h.y, h.y);
+                IncludeNodes(used, h.x, h.x, h.y, h.y);
             }
         }
         RegionRuns regions[MAX_YUKA_RECT + MAX_YUKA_TRI];
@@ -334,7 +329,7 @@ void CalcDesumi(const Model& m, int plan, GridState& g, StrengthResults& r) {
                 TriRuns(m, m.yukaTri[plan][f][k], regions[count]))
                 ++count;
         for (int k = 0; k < count; ++k)
-            use(regions[k].x0, regions[k].x1, regions[k].y0, regions[k].y1);
+            IncludeNodes(used, regions[k].x0, regions[k].x1, regions[k].y0, regions[k].y1);
         MarkRegions(m, regions, count, map);
     }
     for (int f = 0; f < floors; ++f) {

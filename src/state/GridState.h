@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/Model.h"
+#include "state/NodeBox.h"
 
 struct GridState {
     // The ranges hold grid indices, minimum above maximum where nothing counts.
@@ -13,10 +14,6 @@ struct GridState {
     // The corner-column map of every floor of the plan calculated last, per grid node [plan][floor][X][Y]: column
     // kind + 4 × hardware, + 16 under a floor region, negated for a corner column (出隅柱).
     int desumiMap[PLAN_COUNT][MAX_FLOORS][GRID_LINES][GRID_LINES];
-    // The nodes of each [plan][floor] of desumiMap that may hold a code, so that the next calculation clears those
-    // rather than the whole grid: the whole grid until one has cleared it.
-    struct NodeBox {
-        int x0 = 0, x1 = GRID_LINES - 1, y0 = 0, y1 = GRID_LINES - 1; // inclusive; none where x0 > x1
-    };
+    // The nodes of each [plan][floor] of desumiMap that may hold a code, so that the next calculation clears those.
     NodeBox desumiUsed[PLAN_COUNT][MAX_FLOORS];
 };

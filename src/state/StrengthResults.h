@@ -4,6 +4,7 @@
 
 #include "state/KabeKeisan.h"
 #include "state/Model.h"
+#include "state/NodeBox.h"
 #include "state/Overview.h"
 #include "state/ScoreCase.h"
 
@@ -92,6 +93,7 @@ struct StrengthResults {
     // Brace code at each grid node for each side (0 -X, 1 +X, 2 -Y, 3 +Y), raised only by the wall phase of the
     // diagnosis and cleared by the corner-column map earlier in the same run; read by the column-joint check.
     int kabeTanbu[PLAN_COUNT][MAX_FLOORS][NODE_MAP_SIZE][NODE_MAP_SIZE][4];
+    NodeBox kabeTanbuUsed[PLAN_COUNT][MAX_FLOORS]; // the nodes of kabeTanbu that may hold a code
 
     // Walls along X (x1 != x2) by Y line, descending, and walls along Y (y1 != y2) by X line, ascending; the key
     // of each entry is that grid index. Rebuilt for floors with walls; read only for floors with walls.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestHouse.h"
+#include "engine/CalcDiagnosis.h"
 #include "grid/Toorishin.h"
 #include "model/YukaKindTable.h"
 
@@ -168,8 +169,14 @@ TEST(CalcDesumiTest, RebuildsOnlyTheFloorsOfThePlanAndClearsTheirWallEndCodes) {
     doc->model.kaisuu[0] = 0;
     doc->grid.desumiMap[0][1][3][3] = 7;
     doc->grid.desumiMap[1][0][3][3] = 7;
-    doc->strength.kabeTanbu[0][0][4][4][2] = 9;
     doc->strength.kabeTanbu[0][1][4][4][2] = 9;
+    // A braced wall the calculation before marked at its ends, gone since.
+    KabeRec braced = Wall(4, 2, 4, 4);
+    braced.suji = 6, braced.tanbu = 3;
+    AppendRecord(doc->model.kabe[0][0], doc->model.kabeCount[0][0], braced);
+    MarkKabeTanbu(doc->model, 0, 0, doc->strength);
+    ASSERT_NE(doc->strength.kabeTanbu[0][0][4][4][2], 0);
+    doc->model.kabeCount[0][0] = 0;
     Add(*doc, 0, 0, Column(3, 3));
     Desumi(*doc);
     EXPECT_EQ(Code(*doc, 0, 3, 3), -1);
