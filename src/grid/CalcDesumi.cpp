@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "grid/Toorishin.h"
 #include "model/ModelIndex.h"
