@@ -113,15 +113,18 @@ bool QtCanvas::PutOnAsRing(const QRect& area) {
 }
 
 bool QtCanvas::PutOnAsLine(Point from, Point to) {
-    // A one-pixel line along an axis covers the pixels from its first end up to, not including, its last, whichever
-    // way it runs; one of no length is left to the engine.
-    if (pen().width > 1 || (from.x != to.x && from.y != to.y) || (from.x == to.x && from.y == to.y) ||
-        !FillsMatchEngine(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                          std::max(from.y, to.y)))
+    // A line along an axis, one pixel wide or of an even width, covers the pixels from its first end up to, not
+    // including, its last, whichever way it runs, and across it the rows or columns a ring's side of that width
+    // would. One of no length is left to the engine, and so are odd widths above one, whose rows the engine picks by
+    // other rules near the image's edges.
+    const int w = std::max(pen().width, 1), half = w / 2;
+    if ((w > 1 && w % 2 != 0) || (from.x != to.x && from.y != to.y) || (from.x == to.x && from.y == to.y) ||
+        !FillsMatchEngine(std::min(from.x, to.x) - half, std::min(from.y, to.y) - half, std::max(from.x, to.x) + half,
+                          std::max(from.y, to.y) + half))
         return false;
     ApplyPen(false);
-    const QRect pixels = from.y == to.y ? QRect(std::min(from.x, to.x), from.y, std::abs(to.x - from.x), 1)
-                                        : QRect(from.x, std::min(from.y, to.y), 1, std::abs(to.y - from.y));
+    const QRect pixels = from.y == to.y ? QRect(std::min(from.x, to.x), from.y - half, std::abs(to.x - from.x), w)
+                                        : QRect(from.x - half, std::min(from.y, to.y), w, std::abs(to.y - from.y));
     p_->fillRect(pixels, ToQColor(pen().colour));
     return true;
 }

@@ -317,13 +317,14 @@ TEST(QtCanvasTest, RectanglesAndLinesPutOnAsFillsGiveTheEnginesStrokedPixels) {
             const int kind = pick(0, 3); // a rectangle, a polygon, a line along an axis or any line
             const int first = pick(0, 3);
             const bool reversed = pick(0, 1);
+            const bool thin = pick(0, 1);
             shapes.push_back([=](Canvas& c) {
                 c.SetPen(pen);
                 c.SetBrush(brush);
-                if (kind >= 2) { // on an axis (of no length at times) or sloped, either way round, mostly one pixel
-                    Pen thin = pen;
-                    thin.width = first == 0 ? pen.width : 1;
-                    c.SetPen(thin);
+                if (kind >= 2) { // on an axis (of no length at times) or sloped, either way round, half of them thin
+                    Pen line = pen;
+                    line.width = thin ? 1 : pen.width;
+                    c.SetPen(line);
                     const int ex = kind == 3 || first == 1 ? x1 : x0, ey = kind == 3 || first == 2 ? y1 : y0;
                     c.Line(reversed ? ex : x0, reversed ? ey : y0, reversed ? x0 : ex, reversed ? y0 : ey);
                     return;
