@@ -1,6 +1,6 @@
 // What the canvas does only on the view's image, an image of 32-bit pixels at one pixel per unit: the ground put on
-// when first needed, the background layers and the regions' mask kept between repaints, and rectangles put on as
-// fills where those give the engine's own pixels.
+// when first needed, the background layers and the regions' mask kept between repaints, and rectangles and lines
+// along the axes put on as fills where those give the engine's own pixels.
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
