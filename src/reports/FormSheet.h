@@ -2,8 +2,10 @@
 // pens, texts, lines and boxes in millimetres of the sheet.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "reports/ReportDraw.h"
 
@@ -16,6 +18,13 @@ struct PlacedText {
 // Where a horizontal rule starts; it runs to the form's right edge.
 struct RuleStart {
     double x, y;
+};
+
+// Where a text beside, above or below a text of a form ends its room sooner than the frame lines do, mm.
+struct Limits {
+    double right = std::numeric_limits<double>::infinity();
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
 };
 
 class FormSheet {
@@ -38,8 +47,24 @@ protected:
     void TextWithin(double x, double right, double y, std::u16string_view text) {
         DrawTextWithinMM(c_, scale_, x, right, y, text);
     }
-    void Line(double x1, double y1, double x2, double y2) { DrawLineMM(c_, scale_, x1, y1, x2, y2); }
-    void Box(double x1, double y1, double x2, double y2) { DrawRectMM(c_, scale_, x1, y1, x2, y2); }
+    // A text in the cell of the form's frame lines around its start: up to the first rule right of it, between the
+    // rules above and below it, within the limits. As it stands where it fits, else narrowed, set smaller or on more
+    // lines inside the cell.
+    void TextInFrame(double x, double y, std::u16string_view text, Limits limits = {}) {
+        DrawTextInCellMM(c_, scale_, x, y, FrameRoom(x, y, limits), text);
+    }
+    void TextInFrame(double x, double y, std::u16string_view text, double right) {
+        TextInFrame(x, y, text, Limits{.right = right});
+    }
+    void Line(double x1, double y1, double x2, double y2) {
+        DrawLineMM(c_, scale_, x1, y1, x2, y2);
+        rules_.push_back({x1, y1, x2, y2});
+    }
+    void Box(double x1, double y1, double x2, double y2) {
+        DrawRectMM(c_, scale_, x1, y1, x2, y2);
+        for (const Rule& r : {Rule{x1, y1, x2, y1}, Rule{x2, y1, x2, y2}, Rule{x1, y2, x2, y2}, Rule{x1, y1, x1, y2}})
+            rules_.push_back(r);
+    }
     void Texts(std::span<const PlacedText> texts) {
         for (const PlacedText& t : texts)
             Text(t.x, t.y, t.text);
@@ -51,4 +76,12 @@ protected:
 
     Canvas& c_;
     double scale_;
+
+private:
+    // The frame lines drawn so far, mm.
+    struct Rule {
+        double x1, y1, x2, y2;
+    };
+    CellRoomMM FrameRoom(double x, double y, Limits limits) const;
+    std::vector<Rule> rules_;
 };

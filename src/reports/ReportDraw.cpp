@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "evaluation/ResultLabels.h"
 #include "evaluation/ShownScore.h"
@@ -57,6 +58,91 @@ int DrawTextWithin(Canvas& c, int x, int right, int y, std::u16string_view text)
 
 void DrawTextWithinMM(Canvas& c, double scale, double x, double right, double y, std::u16string_view text) {
     DrawTextWithin(c, ShiftedMMToDevice(x, scale), ShiftedMMToDevice(right, scale), ShiftedMMToDevice(y, scale), text);
+}
+
+namespace {
+
+// The text cut into `lines` lines of about the same number of cells; a pair of surrogates stays together.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text, int lines) {
+    const int cells = VisibleTextCells(text);
+    std::vector<std::u16string_view> out;
+    std::size_t from = 0;
+    int used = 0;
+    for (int line = 1; line < lines && from < text.size(); ++line) {
+        const int target = (cells * line + lines - 1) / lines;
+        std::size_t to = from;
+        while (to < text.size() && used < target) {
+            const std::size_t step = text[to] >= 0xD800 && text[to] < 0xDC00 && to + 1 < text.size() ? 2 : 1;
+            used += TextCells(text.substr(to, step));
+            to += step;
+        }
+        out.push_back(text.substr(from, to - from));
+        from = to;
+    }
+    out.push_back(text.substr(from));
+    return out;
+}
+
+int CellWidth(const Font& f) {
+    return f.width > 0 ? f.width : f.height / 2;
+}
+
+} // namespace
+
+void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view text) {
+    const Font kept = c.font();
+    const int cells = VisibleTextCells(text);
+    const int across = room.right - x;
+    const int natural = cells * CellWidth(kept);
+    if (cells == 0 || natural <= across || 2 * across >= natural) {
+        DrawTextWithin(c, x, room.right, y, text);
+        return;
+    }
+    // Lines keep a gap of a twentieth of the font's height (one unit at least) from the room's edges.
+    const int gap = std::max(1, kept.height / 20);
+    const int down = room.bottom - room.top - 2 * gap;
+    struct Setting {
+        int lines = 1, height = 0, width = 0;
+    };
+    Setting best{1, kept.height, std::max(1, across / cells)};
+    const auto reads = [](const Setting& s) { return std::min(s.height, 2 * s.width); };
+    for (int lines = 2; lines <= 4; ++lines) {
+        const int height = std::min(kept.height, down / lines);
+        if (2 * height < kept.height)
+            break;
+        int longest = 0;
+        for (std::u16string_view line : SplitLines(text, lines))
+            longest = std::max(longest, VisibleTextCells(line));
+        const int own = CellWidth(kept) * height / kept.height;
+        const Setting s{lines, height, std::max(1, std::min(own, across / std::max(1, longest)))};
+        if (2 * s.width >= own) { // no narrower than half: the largest such lines
+            best = s;
+            break;
+        }
+        if (reads(s) > reads(best))
+            best = s;
+    }
+    if (best.lines == 1) {
+        DrawTextWithin(c, x, room.right, y, text);
+        return;
+    }
+    Font f = kept;
+    f.height = best.height;
+    f.width = CellWidth(kept) * best.height / kept.height;
+    c.SetFont(f);
+    int lineY = room.top + gap + (down - best.lines * best.height) / 2;
+    for (std::u16string_view line : SplitLines(text, best.lines)) {
+        DrawTextWithin(c, x, room.right, lineY, line);
+        lineY += best.height;
+    }
+    c.SetFont(kept);
+}
+
+void DrawTextInCellMM(Canvas& c, double scale, double x, double y, CellRoomMM room, std::u16string_view text) {
+    DrawTextInCell(c, ShiftedMMToDevice(x, scale), ShiftedMMToDevice(y, scale),
+                   CellRoom{ShiftedMMToDevice(room.right, scale), ShiftedMMToDevice(room.top, scale),
+                            ShiftedMMToDevice(room.bottom, scale)},
+                   text);
 }
 
 void DrawRectMM(Canvas& c, double scale, double x1, double y1, double x2, double y2) {

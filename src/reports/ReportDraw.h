@@ -50,6 +50,20 @@ int VisibleTextWidth(const Font& f, std::u16string_view text);
 // Device units; DrawTextWithinMM in millimetres, shifted.
 int DrawTextWithin(Canvas& c, int x, int right, int y, std::u16string_view text);
 void DrawTextWithinMM(Canvas& c, double scale, double x, double right, double y, std::u16string_view text);
+// The room a text of a table cell may take, device units: from its start to right across, from top to bottom down
+// (the cell's frame lines, or the texts beside it).
+struct CellRoom {
+    int right, top, bottom;
+};
+// The text at (x, y) in the current font where it fits before right. Where it does not: narrowed to end there while
+// that keeps at least half its width; else on two or more lines, set as large as the room's height lets them be and
+// narrowed where still needed; a room too low for lines of half the font's height takes the text on the one line
+// of the two that reads best. The canvas keeps its font. DrawTextInCellMM in millimetres, shifted.
+void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view text);
+struct CellRoomMM {
+    double right, top, bottom;
+};
+void DrawTextInCellMM(Canvas& c, double scale, double x, double y, CellRoomMM room, std::u16string_view text);
 // The rectangle between the corners (x1, y1) and (x2, y2) mm, shifted, with the current pen and brush.
 void DrawRectMM(Canvas& c, double scale, double x1, double y1, double x2, double y2);
 // A line from (x1, y1) to (x2, y2) mm, shifted; DrawLineAbsMM without the shift.

@@ -156,3 +156,15 @@ std::u16string PadCells(std::u16string_view text, int cells) {
     padded.append(std::max(0, cells - TextCells(text)), u' ');
     return padded;
 }
+
+std::u16string_view BareNumber(std::u16string_view number) {
+    if (!number.empty() && number.front() == u'第')
+        number.remove_prefix(1);
+    if (!number.empty() && number.back() == u'号')
+        number.remove_suffix(1);
+    return number;
+}
+
+std::u16string ProgrammeNumberText(std::u16string_view number) {
+    return u"第" + std::u16string(BareNumber(number)) + u"号";
+}

@@ -31,3 +31,9 @@ std::u16string Fmt(std::u16string_view format, std::initializer_list<FmtArg> arg
 // byte, two for any other), so that the column after it starts in the same place whatever the text's characters;
 // a longer text is kept whole.
 std::u16string PadCells(std::u16string_view text, int cells);
+
+// A number the sheets write between 第 and 号 without the 第 it was typed with and the 号 it ends with, so that
+// the sheet adds each only where it is missing.
+std::u16string_view BareNumber(std::u16string_view number);
+// The number between 第 and 号 as a sheet writes it: a number typed with either keeps it once.
+std::u16string ProgrammeNumberText(std::u16string_view number);

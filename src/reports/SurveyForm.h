@@ -56,14 +56,15 @@ protected:
     void NumberBoxLabels() {
         Label();
         Text(138, 10, u"受付番号");
-        Text(138, 16, Surveyor() ? u"調査員Ｎo." : u"登録Ｎo.");
+        // 調査員Ｎo. is a little wider than its box.
+        TextInFrame(138, 16, Surveyor() ? u"調査員Ｎo." : u"登録Ｎo.");
         Text(138, 22, Surveyor() ? u"調査員名" : u"診断士名");
     }
     void NumberBoxValues() {
         Label();
-        Text(160, 10, TextView(o_.shindanBangou));
-        Text(160, 16, Surveyor() ? TextView(o_.chousainNo) : TextView(o_.shindanshiNo));
-        Text(160, 22, TextView(o_.shindanshiMei));
+        TextInFrame(160, 10, TextView(o_.shindanBangou));
+        TextInFrame(160, 16, Surveyor() ? TextView(o_.chousainNo) : TextView(o_.shindanshiNo));
+        TextInFrame(160, 22, TextView(o_.shindanshiMei));
     }
     void Title(std::u16string_view title) {
         UseFont(ReportFace::FONT_GOTHIC, 5.0, 2.5, 800);

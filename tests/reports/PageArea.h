@@ -24,6 +24,27 @@ inline bool Blank(char16_t c) {
     return c == u' ' || c == u'\u3000';
 }
 
+// The box of the cells from..to of a text (in cells from its origin), turned or written top to bottom as drawn;
+// across its line it spans the fractions from `over` to `under` of the font's height.
+inline Box CellsBox(const Metafile::Record& r, int fromCell, int toCell, double over = 0.0, double under = 1.0) {
+    const Font& f = r.font;
+    const double cell = f.width > 0 ? f.width : f.height / 2;
+    const double start = fromCell * cell, end = toCell * cell;
+    const double x = r.points[0].x, y = r.points[0].y;
+    if (f.vertical) // a column left of the origin, running down
+        return Box{x - f.height * under, y + start, x - f.height * over, y + end};
+    // Turned counter-clockwise by the escapement about the origin, y growing downwards.
+    const double a = f.escapement / 10.0 * 3.14159265358979323846 / 180.0;
+    const double cs = std::cos(a), sn = std::sin(a);
+    Box b{1e300, 1e300, -1e300, -1e300};
+    for (double px : {start, end})
+        for (double py : {f.height * over, f.height * under}) {
+            const double dx = x + px * cs + py * sn, dy = y - px * sn + py * cs;
+            b = {std::min(b.left, dx), std::min(b.top, dy), std::max(b.right, dx), std::max(b.bottom, dy)};
+        }
+    return b;
+}
+
 // The cells a text fills, without the blanks at its ends, which print nothing; nothing for a blank text.
 inline std::optional<Box> TextBox(const Metafile::Record& r) {
     const std::u16string& t = r.text;
@@ -34,23 +55,8 @@ inline std::optional<Box> TextBox(const Metafile::Record& r) {
         --to;
     if (from == to)
         return std::nullopt;
-    const Font& f = r.font;
-    const double cell = f.width > 0 ? f.width : f.height / 2;
-    const double start = TextCells(std::u16string_view(t).substr(0, from)) * cell;
-    const double end = TextCells(std::u16string_view(t).substr(0, to)) * cell;
-    const double x = r.points[0].x, y = r.points[0].y;
-    if (f.vertical) // a column left of the origin, running down
-        return Box{x - f.height, y + start, x, y + end};
-    // Turned counter-clockwise by the escapement about the origin, y growing downwards.
-    const double a = f.escapement / 10.0 * 3.14159265358979323846 / 180.0;
-    const double cs = std::cos(a), sn = std::sin(a);
-    Box b{1e300, 1e300, -1e300, -1e300};
-    for (double px : {start, end})
-        for (double py : {0.0, static_cast<double>(f.height)}) {
-            const double dx = x + px * cs + py * sn, dy = y - px * sn + py * cs;
-            b = {std::min(b.left, dx), std::min(b.top, dy), std::max(b.right, dx), std::max(b.bottom, dy)};
-        }
-    return b;
+    const std::u16string_view v(t);
+    return CellsBox(r, TextCells(v.substr(0, from)), TextCells(v.substr(0, to)));
 }
 
 inline Box PointsBox(const std::vector<Point>& points, std::size_t count, double grow) {

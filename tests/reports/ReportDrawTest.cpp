@@ -49,6 +49,47 @@ TEST(ReportDrawTest, MillimetresBecomeTruncatedDeviceUnits) {
     EXPECT_TRUE(empty.records().empty());
 }
 
+TEST(ReportDrawTest, ATextKeepsToItsCellNarrowedSmallerOrOnMoreLines) {
+    // Cells of 20 device units, 40 high: five full-width characters are 200 wide.
+    struct Line {
+        int y, height, width;
+    };
+    struct Case {
+        const char* what;
+        std::u16string_view text;
+        CellRoom room; // the text starts at x 100
+        std::vector<Line> lines;
+    } cases[] = {
+        {"fits: as it stands", u"あいうえお", {300, 0, 100}, {{5, 40, 20}}},
+        {"narrowed to 0.6", u"あいうえお", {220, 0, 100}, {{5, 40, 12}}},
+        // Narrowed to 0.4 would be below half: two lines, the first narrowed, centred in the room's height.
+        {"two lines", u"あいうえお", {180, 0, 100}, {{10, 40, 13}, {50, 40, 20}}},
+        {"two lines of half the height", u"あいうえお", {180, 0, 44}, {{2, 20, 10}, {22, 20, 10}}},
+        {"too low for lines: narrowed below half", u"あいうえお", {180, 0, 30}, {{5, 40, 8}}},
+        // Forty characters in 100 units: four lines of 24 units, narrowed to no less than half.
+        {"four lines",
+         std::u16string_view(u"耐震診断記入例漢字全角文字続き耐震診断記入例漢字全角文字続き耐震診断記入例漢字全"),
+         {300, 0, 100},
+         {{2, 24, 10}, {26, 24, 10}, {50, 24, 10}, {74, 24, 10}}},
+    };
+    for (const Case& c : cases) {
+        Metafile m;
+        m.SetFont(Font{FontFace::Gothic, 40, 20});
+        DrawTextInCell(m, 100, 5, c.room, c.text);
+        const std::vector<Metafile::Record> texts = m.Of(Metafile::Op::Text);
+        ASSERT_EQ(texts.size(), c.lines.size()) << c.what;
+        std::u16string all;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].points[0], (Point{100, c.lines[i].y})) << c.what << " line " << i;
+            EXPECT_EQ(texts[i].font.height, c.lines[i].height) << c.what << " line " << i;
+            EXPECT_EQ(texts[i].font.width, c.lines[i].width) << c.what << " line " << i;
+            all += texts[i].text;
+        }
+        EXPECT_EQ(all, c.text) << c.what;
+        EXPECT_EQ(m.font(), (Font{FontFace::Gothic, 40, 20})) << c.what << ": the canvas keeps its font";
+    }
+}
+
 TEST(ReportDrawTest, FacesSizesAndCentring) {
     Metafile m;
     m.SetFont(ReportFont(m, ReportFace::FONT_GOTHIC_TATE, 3.5, 1.75, 600, 10.0));

@@ -193,6 +193,57 @@ inline std::unique_ptr<Document> LongTablesHouse() {
     return doc;
 }
 
+// Every name of the element library and of the floor specifications at the length the library editor takes, in
+// full-width characters.
+inline void LongestLibraryNames(Model& m) {
+    constexpr std::u16string_view WORDS = u"構造用合板厚さ九ミリメートル土塗り壁";
+    constexpr int TYPED = 28;
+    std::u16string name;
+    for (int i = 0; i < TYPED; ++i)
+        name += WORDS[i % WORDS.size()];
+    for (YousoRec& r : m.tsuchiYouso)
+        CopyText(r.meishou, name);
+    for (YousoRec& r : m.sujiYouso)
+        CopyText(r.meishou, name);
+    for (MenzaiYousoRec& r : m.menzaiYouso)
+        CopyText(r.meishou, name);
+    for (auto& n : m.yukaShiyouMei)
+        CopyText(n, name);
+    for (auto& n : m.hiuchiMei)
+        CopyText(n, name);
+}
+
+// Two storeys by the load take-off, a diagnostician's report with every overview text and every library name at
+// its longest; the ground floor's walls use mud walls, faces and braces in turn, so that its legend is full.
+inline std::unique_ptr<Document> LongNamesHouse() {
+    auto doc = House(0.91);
+    Model& m = doc->model;
+    m.kaisuu[0] = 1;
+    Settings(*doc, 0, 0, 0.0);
+    for (int f = 0; f < 2; ++f) {
+        Add(m, 0, f, Rect(2, 2, 14, 10, f == 0 ? NIKAI_YUKA : KARUI_YANE));
+        Add(m, 0, f, Rect(2, 2, 14, 10, SAIDAI_KUKEI));
+    }
+    int n = 0;
+    const auto piece = [&](int ax, int ay, int bx, int by) {
+        KabeRec k = Faced(Wall(ax, ay, bx, by), KABE_MUKAIKOU, n % 3 == 0 ? 4 + n % 2 : 0, n % 4, 2 + n % 6,
+                          n % 3 == 1 ? 2 + n % 7 : 0);
+        k.tsuchi = n % 3 == 2 ? 2 + n % 4 : 0;
+        Add(m, 0, 0, k);
+        Add(m, 0, 0, Column(ax, ay, HASHIRA_KUDA, n % 3));
+        ++n;
+    };
+    for (int x = 2; x < 14; x += 2)
+        piece(x, 2, x + 2, 2), piece(x, 10, x + 2, 10);
+    for (int y = 2; y < 10; y += 2)
+        piece(2, y, 2, y + 2), piece(14, y, 14, y + 2);
+    Outline(m, 0, 1, 2, 2, 14, 10, 2);
+    doc->overview.shindanKubun = 1;
+    LongestOverviewTexts(*doc);
+    LongestLibraryNames(m);
+    return doc;
+}
+
 // The houses of the family, by file name, with the way each is opened: the report of the program after a load
 // commits the overview and so forces the general diagnosis without snow; a house written for one method keeps the
 // settings it was stored with.
@@ -203,7 +254,7 @@ struct Member {
 constexpr Member FAMILY[] = {
     {"report-weights-snow.kzm", true}, {"report-simple-weights-snow.kzm", true}, {"report-quarter-2f.kzm", true},
     {"report-quarter-3f.kzm", true},   {"report-long-tables.kzm", true},         {"house-report.kzm", false},
-    {"house-plan-crowded.kzm", true},
+    {"house-plan-crowded.kzm", true},  {"report-long-names.kzm", true},
 };
 
 // A member opened as File Open does, its overview committed (report lines, points, dK) and, where it keeps them, its

@@ -20,6 +20,7 @@ TEST(ReportFamilyTest, EachFileIsItsBuilderWithItsSettings) {
         {"report-quarter-2f.kzm", [] { return QuarterHouse(2); }},
         {"report-quarter-3f.kzm", [] { return QuarterHouse(3); }},
         {"report-long-tables.kzm", LongTablesHouse},
+        {"report-long-names.kzm", LongNamesHouse},
     };
     for (const Built& b : built) {
         const auto expected = b.build();

@@ -218,11 +218,11 @@ private:
         for (double y : {22.5, 40.5})
             Text(50, y, Fmt(u"%4s%2s年%2s月%2s日", {u"令和", blank, blank, blank}));
 
-        Text(155, 16.5, TextView(o_.shindanBangou));
-        Text(155, 22.5, CaseName(o_));
-        Text(155, 28.5, Surveyor() ? TextView(o_.chousainNo) : TextView(o_.shindanshiNo));
-        Text(155, 34.5, TextView(o_.shindanshiMei));
-        Text(155, 40.5, TextView(o_.shindanshiTel));
+        TextInFrame(155, 16.5, TextView(o_.shindanBangou));
+        TextInFrame(155, 22.5, CaseName(o_));
+        TextInFrame(155, 28.5, Surveyor() ? TextView(o_.chousainNo) : TextView(o_.shindanshiNo));
+        TextInFrame(155, 34.5, TextView(o_.shindanshiMei));
+        TextInFrame(155, 40.5, TextView(o_.shindanshiTel));
         const std::u16string_view fax = TextView(o_.shindanshiFax);
         if (fax.size() > 15) {
             Font narrowed = c_.font();
@@ -230,7 +230,7 @@ private:
             narrowed.width = MMToDevice(ContactWidthMM(static_cast<int>(fax.size())), scale_);
             c_.SetFont(narrowed);
         }
-        Text(155, 46.5, fax);
+        TextInFrame(155, 46.5, fax);
 
         // The memo wraps at 57 half-width cells; in cells of 1.7 mm the longest line ends before the divider of
         // the office's memo at x 113, which the label font's 1.75 mm would cross.

@@ -1,12 +1,12 @@
 // Site-survey sheet No.1: the building and its owner, the construction and confirmation dates, the survey itself
 // and the site's ground and terrain.
 #include "reports/pages/DrawGenchi1.h"
-#include "state/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyDate.h"
 #include "reports/SurveyForm.h"
+#include "state/Document.h"
 
 namespace {
 
@@ -159,11 +159,12 @@ private:
 
     void Values() override {
         NumberBoxValues();
-        Text(54, 31, TextView(o_.shozaichi));
-        Text(54, 36.75, TextView(o_.shinseisha));
-        Text(54, 42.5, TextView(o_.shinseishaTel));
+        // 所在地 keeps clear of the note on buildings that are several in structure, beside it.
+        TextInFrame(54, 31, TextView(o_.shozaichi));
+        TextInFrame(54, 36.75, TextView(o_.shinseisha));
+        TextInFrame(54, 42.5, TextView(o_.shinseishaTel));
         if (o_.fukusuu == 1)
-            Text(188, 31, std::u16string(TextView(o_.toumei)) + u" 棟");
+            TextInFrame(188, 31, std::u16string(TextView(o_.toumei)) + u" 棟");
         const int kubun = o_.shindanKubun;
         Text(54, 48.25, kubun >= 0 && kubun < 4 ? SHINDAN_KUBUN_LINES[kubun] : SHINDAN_KUBUN_UNSET[kubun >= 2]);
 
@@ -175,7 +176,7 @@ private:
              Fmt(u"%s 一戸建ての住宅　%2s 長屋　　%2s 共同住宅",
                  {CheckMark(keitai != 1 && keitai != 2), CheckMark(keitai == 1), CheckMark(keitai == 2)}));
         Text(65, 59.75, Fmt(u"%3s 戸", {Fmt(u"%3i", {o_.kosu})}));
-        Text(54, 65.5, YoutoLine());
+        TextInFrame(54, 65.5, YoutoLine());
         const int kaisuu = m_.kaisuu[0];
         Text(54, 71.25, KAISUU_LINES[kaisuu >= 0 && kaisuu < 3 ? kaisuu : 3]);
 
@@ -216,13 +217,15 @@ private:
                                         : Fmt(u"%2ls%4ls年%3ls月", {era, nen, TextView(o_.kenchikuTsuki[r])});
         Text(54, DATE_ROW_Y[r], FullWidthBlanks(date));
 
-        std::u16string kakunin = FullWidthBlanks(
-            Fmt(u"%2ls%4ls年%3ls月　第%11ls号", {NengouText(o_.kakuninNengou[r]), TextView(o_.kakuninNen[r]),
-                                                 TextView(o_.kakuninTsuki[r]), TextView(o_.kakuninBangou[r])}));
-        // The blank before 第 stays half-width, so that a number fills its field to the same width.
-        if (kakunin.size() > 11)
-            kakunin[11] = u' ';
-        Text(76, KAKUNIN_ROW_Y[r], kakunin);
+        // The blank before 第 stays half-width, so that a number fills its field to the same width: it is put after
+        // the date, so that a year or month typed longer than its field keeps every character. A number typed with
+        // its own 第 or 号 gets none added.
+        const std::u16string kakunin =
+            FullWidthBlanks(Fmt(u"%2ls%4ls年%3ls月", {NengouText(o_.kakuninNengou[r]), TextView(o_.kakuninNen[r]),
+                                                      TextView(o_.kakuninTsuki[r])})) +
+            u" " + FullWidthBlanks(Fmt(u"第%11ls号", {BareNumber(TextView(o_.kakuninBangou[r]))}));
+        // The number's row ends where the 不明 mark begins.
+        TextInFrame(76, KAKUNIN_ROW_Y[r], kakunin, 161);
         Text(161, KAKUNIN_ROW_Y[r], Fmt(u"%4ls", {FUMEI_MARKS[o_.kakuninFumei[r] == 1 ? 1 : 0]}));
         UseFont(ReportFace::FONT_GOTHIC, 3.0, 1.5);
         const int kensa = o_.kensaZumi[r];
@@ -231,7 +234,7 @@ private:
     }
 
     void Survey() {
-        Text(42, 186.5, TextView(o_.chousaHouhou));
+        TextInFrame(42, 186.5, TextView(o_.chousaHouhou));
         const SurveyYear year = ReadSurveyYear(TextView(o_.chousaNen));
         Text(42, 192,
              Fmt(u"%4s%4s年 %4s月 %4s日",
@@ -245,7 +248,8 @@ private:
             Text(44, 208.5, u"□ 一部調査不可　　（調査不可場所：");
         } else {
             Text(44, 203, u"□ 全部屋･全戸調査済み");
-            Text(44, 208.5, u"■ 一部調査不可　　（調査不可場所：" + std::u16string(TextView(o_.chousaFukaBasho)));
+            TextInFrame(44, 208.5, u"■ 一部調査不可　　（調査不可場所：" + std::u16string(TextView(o_.chousaFukaBasho)),
+                        196);
         }
         Text(196, 208.5, u")");
 
@@ -258,10 +262,11 @@ private:
              o_.kabeMokushi == 0 ? u"■ 目視可(天井裏･小屋裏から目視した場合を含む)　　□ 目視不可"
                                  : u"□ 目視可(天井裏･小屋裏から目視した場合を含む)　　■ 目視不可");
         UseFont(ReportFace::FONT_GOTHIC, 3.0, 1.5);
-        Text(103, 219.75, TextView(o_.yukashitaRiyuu));
-        Text(103, 230.75, TextView(o_.tenjou1Riyuu));
-        Text(103, 241.75, TextView(o_.tenjou2Riyuu));
-        Text(103, 252.75, TextView(o_.kabeRiyuu));
+        // Each reason ends before its closing bracket.
+        const std::u16string_view riyuu[] = {TextView(o_.yukashitaRiyuu), TextView(o_.tenjou1Riyuu),
+                                             TextView(o_.tenjou2Riyuu), TextView(o_.kabeRiyuu)};
+        for (int i = 0; i < 4; ++i)
+            TextInFrame(103, 219.75 + 11 * i, riyuu[i], 196);
         Label();
     }
 
@@ -274,15 +279,15 @@ private:
         Text(67, 258,
              Fmt(u"%2s 良い      %2s 普通        %2s 悪い(著しく軟弱(必要耐力×1.5))",
                  {CheckMark(jiban == 0), CheckMark(jiban == 1), CheckMark(jiban == 2)}));
-        Text(87, 263.5, TextView(o_.jibanJoukyou));
+        TextInFrame(87, 263.5, TextView(o_.jibanJoukyou));
         Text(87, 269,
              Fmt(u"%2s 表層の地盤改良　%2s 杭基礎　　%2s 特別な対策なし･不明",
                  {CheckMark(o_.jibanTaisaku[0] == 1), CheckMark(o_.jibanTaisaku[1] == 1),
                   CheckMark(o_.jibanTaisaku[2] == 1)}));
-        Text(67, 274.5,
-             FullWidthBlanks(
-                 Fmt(u"%2s がけ地･急斜面(状況:%-24ls)", {CheckMark(o_.chikei == 1), TextView(o_.chikeiJoukyou)}), 14,
-                 37));
+        TextInFrame(67, 274.5,
+                    FullWidthBlanks(
+                        Fmt(u"%2s がけ地･急斜面(状況:%-24ls)", {CheckMark(o_.chikei == 1), TextView(o_.chikeiJoukyou)}),
+                        14, 37));
         Text(67, 280, Fmt(u"%2s 平坦･普通", {CheckMark(o_.chikei != 1)}));
         Text(67, 285.5,
              Fmt(u"%2s コンクリート擁壁　%2s 石積み　　%2s 他の擁壁等･特別な対策を行っていない",

@@ -1,12 +1,12 @@
 // Site-survey sheet No.2: foundation, joint hardware, floors, roof, gutters, exterior walls, the exposed frame,
 // balconies and the interior walls of ordinary rooms.
 #include "reports/pages/DrawGenchi2.h"
-#include "state/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyForm.h"
 #include "reports/pages/DrawGenchi1.h"
+#include "state/Document.h"
 
 namespace {
 
@@ -119,19 +119,20 @@ private:
 
     void Foundation() {
         const int kiso = o_.kisoKeishiki;
-        Text(
+        TextInFrame(
             67, 36.5,
             FullWidthBlanks(
                 Fmt(u"%2s 鉄筋コンクリート　判断根拠(%-20ls)", {CheckMark(kiso == 0), TextView(o_.rcKonkyo)}), 17, 36));
-        Text(67, 42, Fmt(u"%2s 無筋コンクリート", {CheckMark(kiso == 1)}));
+        TextInFrame(67, 42, Fmt(u"%2s 無筋コンクリート", {CheckMark(kiso == 1)}));
         const std::u16string_view ashigatame = kiso == 2 ? UMU_TEXTS[o_.ashigatame == 0 ? 0 : 1] : UMU_TEXTS[2];
-        Text(67, 47.5, Fmt(u"%2s 玉石基礎 　足固めかつ底盤に緊結( %2s )", {CheckMark(kiso == 2), ashigatame}));
-        Text(67, 53,
-             FullWidthBlanks(Fmt(u"%2s その他 (%-20ls)", {CheckMark(kiso == 3), TextView(o_.kisoMemo)}), 8, 27));
-        Text(67, 58.5,
-             FullWidthBlanks(Fmt(u"%2s 有(場所：%-15ls)%2s 無 又は軽微なひび割れ",
-                                 {CheckMark(o_.kiretsu == 1), TextView(o_.hibiKasho), CheckMark(o_.kiretsu != 1)}),
-                             8, 22));
+        TextInFrame(67, 47.5, Fmt(u"%2s 玉石基礎 　足固めかつ底盤に緊結( %2s )", {CheckMark(kiso == 2), ashigatame}));
+        TextInFrame(67, 53,
+                    FullWidthBlanks(Fmt(u"%2s その他 (%-20ls)", {CheckMark(kiso == 3), TextView(o_.kisoMemo)}), 8, 27));
+        TextInFrame(
+            67, 58.5,
+            FullWidthBlanks(Fmt(u"%2s 有(場所：%-15ls)%2s 無 又は軽微なひび割れ",
+                                {CheckMark(o_.kiretsu == 1), TextView(o_.hibiKasho), CheckMark(o_.kiretsu != 1)}),
+                            8, 22));
     }
 
     // A line of three answers 有, 無 and 目視不可 stored as 1, 0 and 2.
@@ -140,49 +141,51 @@ private:
     }
 
     void Joints() {
-        Text(67, 64, Visible3(u"%2s 有　　　%2s 無(かすがい含む)　　  %2s 目視不可", o_.kanamonoChuutou));
+        TextInFrame(67, 64, Visible3(u"%2s 有　　　%2s 無(かすがい含む)　　  %2s 目視不可", o_.kanamonoChuutou));
         const int* shurui = o_.setsugouShurui;
-        Text(67, 69.5,
-             Fmt(u"%2s 　Ⅰ 　(ホールダウン金物等)　　　 %2s 　Ⅱ (ＶＰ金物等)",
-                 {CheckMark(shurui[0] == 1), CheckMark(shurui[1] == 1)}));
+        TextInFrame(67, 69.5,
+                    Fmt(u"%2s 　Ⅰ 　(ホールダウン金物等)　　　 %2s 　Ⅱ (ＶＰ金物等)",
+                        {CheckMark(shurui[0] == 1), CheckMark(shurui[1] == 1)}));
         // The third entry keeps two answers: 2 for Ⅲ、Ⅳ and 1 for 不明.
-        Text(67, 75,
-             Fmt(u"%2s Ⅲ、Ⅳ (かすがい、短ほぞ、無)　　 %2s 不明",
-                 {CheckMark(shurui[2] / 2 == 1), CheckMark(shurui[2] % 2 == 1)}));
+        TextInFrame(67, 75,
+                    Fmt(u"%2s Ⅲ、Ⅳ (かすがい、短ほぞ、無)　　 %2s 不明",
+                        {CheckMark(shurui[2] / 2 == 1), CheckMark(shurui[2] % 2 == 1)}));
         constexpr std::u16string_view frame = u"%2s 有　　　　　 %2s 無・不良　　 　　%2s 目視不可";
-        Text(67, 80.5, Visible3(frame, o_.kanamonoOukazai));
-        Text(67, 86, Visible3(frame, o_.kanamonoSujikai));
+        TextInFrame(67, 80.5, Visible3(frame, o_.kanamonoOukazai));
+        TextInFrame(67, 86, Visible3(frame, o_.kanamonoSujikai));
         const int yuka = o_.yukaZai;
-        Text(67, 91.5,
-             Fmt(u"%2s Ⅰ 構造用合板　%2s Ⅱ 火打ち＋荒板　%2s Ⅲ 火打ちなし　%2s 目視不可",
-                 {CheckMark(yuka == 0), CheckMark(yuka == 1), CheckMark(yuka == 2),
-                  CheckMark(yuka != 0 && yuka != 1 && yuka != 2)}));
-        Text(67, 97, Fmt(u"%2s 有　　　　　 %2s 無", {CheckMark(o_.fukinuke == 1), CheckMark(o_.fukinuke == 0)}));
+        TextInFrame(67, 91.5,
+                    Fmt(u"%2s Ⅰ 構造用合板　%2s Ⅱ 火打ち＋荒板　%2s Ⅲ 火打ちなし　%2s 目視不可",
+                        {CheckMark(yuka == 0), CheckMark(yuka == 1), CheckMark(yuka == 2),
+                         CheckMark(yuka != 0 && yuka != 1 && yuka != 2)}));
+        TextInFrame(67, 97,
+                    Fmt(u"%2s 有　　　　　 %2s 無", {CheckMark(o_.fukinuke == 1), CheckMark(o_.fukinuke == 0)}));
     }
 
     // The 有 and 無 lines of a deterioration with its place and state.
     void Deterioration(double y, int rekka, std::u16string_view basho, std::u16string_view joukyou) {
-        Text(67, y, Fmt(u"%2s 有", {CheckMark(rekka == 1)}));
-        Text(67, y + 5.5, Fmt(u"%2s 無", {CheckMark(rekka != 1)}));
-        Text(86, y, FullWidthBlanks(Fmt(u"(場所:%-20ls)", {basho})));
-        Text(86, y + 5.5, FullWidthBlanks(Fmt(u"(状況:%-20ls)", {joukyou})));
+        TextInFrame(67, y, Fmt(u"%2s 有", {CheckMark(rekka == 1)}), 86);
+        TextInFrame(67, y + 5.5, Fmt(u"%2s 無", {CheckMark(rekka != 1)}), 86);
+        // The place and the state share one cell, a line each.
+        TextInFrame(86, y, FullWidthBlanks(Fmt(u"(場所:%-20ls)", {basho})), {.bottom = y + 4.5});
+        TextInFrame(86, y + 5.5, FullWidthBlanks(Fmt(u"(状況:%-20ls)", {joukyou})), {.top = y + 4.5});
     }
 
     void RoofAndGutters() {
-        Text(77, 102.5, TextView(o_.yaneShiage1));
-        Text(77, 108, TextView(o_.yaneShiage2));
+        TextInFrame(77, 102.5, TextView(o_.yaneShiage1));
+        TextInFrame(77, 108, TextView(o_.yaneShiage2));
         Deterioration(113.5, o_.yaneRekka, TextView(o_.yaneRekkaBasho), TextView(o_.yaneRekkaJoukyou));
         for (auto [y, rekka] : {std::pair{124.5, o_.toiRekka}, {135.5, o_.tatedoiRekka}}) {
-            Text(67, y, Fmt(u"%2s 変退色、さび、割れ、ずれ、欠落がある", {CheckMark(rekka == 1)}));
-            Text(67, y + 5.5, Fmt(u"%2s 無", {CheckMark(rekka != 1)}));
+            TextInFrame(67, y, Fmt(u"%2s 変退色、さび、割れ、ずれ、欠落がある", {CheckMark(rekka == 1)}));
+            TextInFrame(67, y + 5.5, Fmt(u"%2s 無", {CheckMark(rekka != 1)}));
         }
     }
 
     // 工法（下地） and 仕上げ of a wall, with its 不明 mark.
     void WallFinish(double y, std::u16string_view shitaji, std::u16string_view shiage, int fumei) {
-        Text(87, y, shitaji);
-        Text(87, y + 5.5, shiage);
-        Text(178, y, FUMEI_MARKS_SP[fumei != 0 ? 1 : 0]);
+        TextInFrame(87, y, shitaji, 178);
+        TextInFrame(87, y + 5.5, shiage);
+        TextInFrame(178, y, FUMEI_MARKS_SP[fumei != 0 ? 1 : 0]);
     }
 
     void Walls() {
@@ -190,25 +193,25 @@ private:
         WallFinish(157.5, TextView(o_.gaihekiShitaji2), TextView(o_.gaihekiShiage2), o_.gaihekiFumei2);
         Deterioration(168.5, o_.gaihekiRekka, TextView(o_.gaihekiRekkaBasho), TextView(o_.gaihekiRekkaJoukyou));
         const int roshutsu = o_.roshutsu;
-        Text(67, 179.5, Fmt(u"%2s 露出した躯体あり", {CheckMark(roshutsu == 1 || roshutsu == 2)}));
-        Text(158, 179.5, Fmt(u"%2s 露出した躯体なし", {CheckMark(roshutsu == 0)}));
-        Text(67, 185, Fmt(u"%2s 水浸み痕、こけ、腐朽、蟻道、蟻害がある", {CheckMark(roshutsu == 2)}));
-        Text(158, 185, Fmt(u"%2s 無", {CheckMark(roshutsu == 1)}));
+        TextInFrame(67, 179.5, Fmt(u"%2s 露出した躯体あり", {CheckMark(roshutsu == 1 || roshutsu == 2)}), 158);
+        TextInFrame(158, 179.5, Fmt(u"%2s 露出した躯体なし", {CheckMark(roshutsu == 0)}));
+        TextInFrame(67, 185, Fmt(u"%2s 水浸み痕、こけ、腐朽、蟻道、蟻害がある", {CheckMark(roshutsu == 2)}), 158);
+        TextInFrame(158, 185, Fmt(u"%2s 無", {CheckMark(roshutsu == 1)}));
     }
 
     void Balconies() {
         const int b = o_.barukoni;
-        Text(67, 190.5, Fmt(u"%2s バルコニーあり", {CheckMark(b != 0 && b != 2)}));
-        Text(110, 190.5, FullWidthBlanks(Fmt(u"(形態:%-20ls)", {TextView(o_.barukoniKeitai)})));
-        Text(67, 196, Fmt(u"%2s 外廊下等あり", {CheckMark(b != 0 && b != 1)}));
-        Text(110, 196, FullWidthBlanks(Fmt(u"(形態:%-20ls)", {TextView(o_.sotoroukaKeitai)})));
-        Text(67, 201.5, Fmt(u"%2s バルコニー･外廊下等なし", {CheckMark(b == 0)}));
+        TextInFrame(67, 190.5, Fmt(u"%2s バルコニーあり", {CheckMark(b != 0 && b != 2)}), 110);
+        TextInFrame(110, 190.5, FullWidthBlanks(Fmt(u"(形態:%-20ls)", {TextView(o_.barukoniKeitai)})));
+        TextInFrame(67, 196, Fmt(u"%2s 外廊下等あり", {CheckMark(b != 0 && b != 1)}), 110);
+        TextInFrame(110, 196, FullWidthBlanks(Fmt(u"(形態:%-20ls)", {TextView(o_.sotoroukaKeitai)})));
+        TextInFrame(67, 201.5, Fmt(u"%2s バルコニー･外廊下等なし", {CheckMark(b == 0)}));
         // Without a balcony or a corridor its deterioration is not asked: both marks stay empty.
         const bool has = b != 0;
         const int rekka = o_.barukoniRekka;
         auto pair = [&](double y, std::u16string_view what, bool found) {
-            Text(67, y, Fmt(u"%2s " + std::u16string(what), {CheckMark(has && found)}));
-            Text(158, y, Fmt(u"%2s 無", {CheckMark(has && !found)}));
+            TextInFrame(67, y, Fmt(u"%2s " + std::u16string(what), {CheckMark(has && found)}), 158);
+            TextInFrame(158, y, Fmt(u"%2s 無", {CheckMark(has && !found)}));
         };
         pair(207, u"こけ、割れ、ずれ、シール切れ等がある", rekka & 1);
         pair(212.5, u"亀裂、隙間、緩み、シール切れがある", rekka / 2 == 1);
@@ -220,10 +223,11 @@ private:
             const NaihekiRec& n = o_.naiheki[k];
             WallFinish(223.5 + 11 * k, TextView(n.shitaji), TextView(n.shiage), n.fumei);
         }
-        Text(67, 278.5, Fmt(u"%2s 有", {CheckMark(o_.naihekiRekka == 1)}));
-        Text(86, 278.5, FullWidthBlanks(Fmt(u"(場所:%-20ls)", {TextView(o_.naihekiRekkaBasho)})));
-        Text(86, 284, u"(状況:水浸み痕、はがれ、亀裂、カビがある )");
-        Text(67, 284, Fmt(u"%2s 無", {CheckMark(o_.naihekiRekka != 1)}));
+        TextInFrame(67, 278.5, Fmt(u"%2s 有", {CheckMark(o_.naihekiRekka == 1)}), 86);
+        TextInFrame(86, 278.5, FullWidthBlanks(Fmt(u"(場所:%-20ls)", {TextView(o_.naihekiRekkaBasho)})),
+                    {.bottom = 283});
+        TextInFrame(86, 284, u"(状況:水浸み痕、はがれ、亀裂、カビがある )");
+        TextInFrame(67, 284, Fmt(u"%2s 無", {CheckMark(o_.naihekiRekka != 1)}), 86);
     }
 };
 

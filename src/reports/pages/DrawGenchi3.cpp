@@ -1,12 +1,12 @@
 // Site-survey sheet No.3: the bathroom, floors and the members under them, the mud-wall and brace survey, the
 // building's weight, attic storage and the three free その他 rows.
 #include "reports/pages/DrawGenchi3.h"
-#include "state/Document.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
 #include "reports/SheetWriter.h"
 #include "reports/SurveyForm.h"
 #include "reports/pages/DrawGenchi1.h"
+#include "state/Document.h"
 
 namespace {
 
@@ -171,11 +171,11 @@ private:
         const int yokushitsu = o_.yokushitsu;
         Formatted(68, 36.5, yokushitsu == 1);
         Formatted(99, 36.5, yokushitsu == 0);
-        Text(87, 42, TextView(o_.yokushitsuShitaji1));
-        Text(87, 47.5, TextView(o_.yokushitsuShiage1));
+        TextInFrame(87, 42, TextView(o_.yokushitsuShitaji1), 178);
+        TextInFrame(87, 47.5, TextView(o_.yokushitsuShiage1));
         Text(178, 42, FUMEI_MARKS_SP[o_.yokushitsuFumei1 != 0 ? 1 : 0]);
-        Text(87, 53, TextView(o_.yokushitsuShitaji2));
-        Text(87, 58.5, TextView(o_.yokushitsuShiage2));
+        TextInFrame(87, 53, TextView(o_.yokushitsuShitaji2), 178);
+        TextInFrame(87, 58.5, TextView(o_.yokushitsuShiage2));
         Text(178, 53, FUMEI_MARKS_SP[o_.yokushitsuFumei2 != 0 ? 1 : 0]);
         // Without a bathroom its deterioration is not asked: both marks stay empty.
         const bool has = yokushitsu != 0;
@@ -203,7 +203,7 @@ private:
         Marks({141, {{68, 0}, {99, 1}, {128, 2}, {159, 3}, {179, 4}}}, o_.sujikaiSecchi);
         Marks({146.5, {{68, 0}, {99, 1}, {128, 2}}}, o_.sujikaiKeisan);
         for (int i = 0; i < 4; ++i)
-            Text(84, 152 + 5.5 * i, TextView(o_.sujikaiSouteiLines[i]));
+            TextInFrame(84, 152 + 5.5 * i, TextView(o_.sujikaiSouteiLines[i]));
     }
 
     void WeightAndAttic() {
@@ -211,8 +211,9 @@ private:
         Marks({174, {{68, 0}, {99, 1}, {128, 2}}}, m_.juuryouKubun[0]);
         Bare(68, 179.5, o_.juuryouEikyou == 1);
         Bare(68, 185, o_.juuryouEikyou == 0);
-        Text(85, 179.5,
-             FullWidthBlanks(Fmt(u"(影響を与えるものとその場所：%-15ls)", {TextView(o_.juuryouEikyouNaiyou)}), 15, 29));
+        TextInFrame(
+            85, 179.5,
+            FullWidthBlanks(Fmt(u"(影響を与えるものとその場所：%-15ls)", {TextView(o_.juuryouEikyouNaiyou)}), 15, 29));
         Bare(68, 190.5, o_.koyaura == 1);
         Bare(88, 190.5, o_.koyaura == 0);
         Bare(88, 196, o_.koyauraJouken[0] == 1);

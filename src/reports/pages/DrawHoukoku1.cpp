@@ -114,17 +114,15 @@ void BuildingName(Canvas& c, double scale, double e, std::u16string_view name) {
     c.TextOut(std::max(tou, end + MMToDevice(GAP, scale)), y, u"棟");
 }
 
+// The room of the diagnosis category's label, mm: half a millimetre inside its cell's lines.
+constexpr double KUBUN_CELL_LEFT_MM = 160.5;
+constexpr double KUBUN_CELL_RIGHT_MM = 202.5;
+
 void Centred(Canvas& c, double scale, double cx, double y, std::u16string_view text) {
     DrawTextMM(c, scale, CentredX(c, scale, cx, text), y, text);
 }
 
 } // namespace
-
-std::u16string ProgrammeNumberText(std::u16string_view number) {
-    const bool opens = !number.empty() && number.front() == u'第';
-    const bool closes = number.size() > (opens ? 1u : 0u) && number.back() == u'号';
-    return std::u16string(opens ? u"" : u"第") + std::u16string(number) + (closes ? u"" : u"号");
-}
 
 int DrawHoukoku1(const Document& doc, int plan, ReportTarget& target, double scale, int page) {
     SheetWriter w(doc, target, PAGE_HOUKOKU1, scale, page);
@@ -221,8 +219,14 @@ int DrawHoukoku1(const Document& doc, int plan, ReportTarget& target, double sca
         c.SetFont(ReportFont(c, G, 4, 2, 400, scale));
     else
         c.SetFont(ReportFont(c, G, 6, 3, 400, scale));
+    // The category stands centred in its cell between the line at x 160 and the frame at 203; one wider than the
+    // cell fills it, narrowed.
     const bool known = o.shindanKubun >= 0 && o.shindanKubun < 4;
-    Centred(c, scale, 181, 273, known ? KUBUN_LABELS[o.shindanKubun] : u"");
+    const std::u16string_view kubun = known ? KUBUN_LABELS[o.shindanKubun] : u"";
+    if (VisibleTextWidth(c.font(), kubun) <= MMToDevice(KUBUN_CELL_RIGHT_MM - KUBUN_CELL_LEFT_MM, scale))
+        Centred(c, scale, 181, 273, kubun);
+    else
+        DrawTextWithinMM(c, scale, KUBUN_CELL_LEFT_MM, KUBUN_CELL_RIGHT_MM, 273, kubun);
 
     c.SetFont(ReportFont(c, G, 3.5, 1.75, 400, scale));
     DrawTextMM(c, scale, 134, 288, u"総合評価の詳細は第２面をご覧下さい。");

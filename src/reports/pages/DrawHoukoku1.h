@@ -11,9 +11,5 @@ class ReportTarget;
 inline constexpr std::u16string_view KUBUN_LABELS[4] = {u"【持家】", u"【貸家･空家等】", u"住宅（持家）",
                                                         u"住宅（貸家･空家等）"};
 
-// The number of a consultation-programme report as the sheet writes it, between 第 and 号: a number typed with
-// either keeps it once.
-std::u16string ProgrammeNumberText(std::u16string_view number);
-
 // The page function of the first sheet: one sheet, result 0.
 int DrawHoukoku1(const Document& doc, int plan, ReportTarget& target, double scale, int page);

@@ -235,20 +235,21 @@ private:
 
     // 基本項目.
     void Kihon() {
-        Text(54, 34, Fmt(o_.teiHyouji == 1 ? u"%s 邸" : u"%s", {TextView(o_.shinseisha)}));
-        Text(54, 40, TextView(o_.shozaichi));
+        TextInFrame(54, 34, Fmt(o_.teiHyouji == 1 ? u"%s 邸" : u"%s", {TextView(o_.shinseisha)}));
+        TextInFrame(54, 40, TextView(o_.shozaichi));
         if (o_.youtoJiyuu == 0)
-            Text(135, 46,
-                 Fmt(u"%s%s%s", {CoverText(FORM_PREFIXES, o_.tatemonoKeitai), CoverText(YOUTO_TEXTS, o_.youto),
-                                 CoverText(FORM_CLOSINGS, o_.tatemonoKeitai)}));
+            TextInFrame(135, 46,
+                        Fmt(u"%s%s%s", {CoverText(FORM_PREFIXES, o_.tatemonoKeitai), CoverText(YOUTO_TEXTS, o_.youto),
+                                        CoverText(FORM_CLOSINGS, o_.tatemonoKeitai)}));
         else
-            Text(135, 46, TextView(o_.youtoJiyuuText));
+            TextInFrame(135, 46, TextView(o_.youtoJiyuuText));
         const std::u16string_view era = CoverText(NENGOU_TEXTS, o_.kenchikuNengou[0]);
         if (o_.kenchikuNendai[0] == 0)
-            Text(54, 46, Fmt(u"%4s%4s年%4s月", {era, TextView(o_.kenchikuNen[0]), TextView(o_.kenchikuTsuki[0])}));
+            TextInFrame(54, 46,
+                        Fmt(u"%4s%4s年%4s月", {era, TextView(o_.kenchikuNen[0]), TextView(o_.kenchikuTsuki[0])}));
         else
-            Text(54, 46, Fmt(u"%4s%4s年代", {era, TextView(o_.kenchikuNen[0])}));
-        Text(135, 52, TextView(o_.shindanshiMei));
+            TextInFrame(54, 46, Fmt(u"%4s%4s年代", {era, TextView(o_.kenchikuNen[0])}));
+        TextInFrame(135, 52, TextView(o_.shindanshiMei));
         Text(54, 52, o_.shindanHou == 1 ? u"精密診断法1" : u"一般診断法");
         Text(87, 52, PLAN_NAMES[p_]);
     }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "model/ModelIndex.h"
 #include "plan/BraceRow.h"
 #include "plan/KabeFrame.h"
-#include "model/ModelIndex.h"
 #include "platform/Palette.h"
 #include "reports/PageKind.h"
 #include "reports/ReportFormat.h"
@@ -22,6 +22,9 @@ constexpr double SAMPLE_M = 0.91;
 // entries 0..7 and 8..15 in rows 0..7.
 constexpr int SAMPLE_ROWS = 8;
 constexpr int KIND_ROWS = 4;
+// The rows of samples stand this far apart, mm; the names of the right column end at the frame's line.
+constexpr double ROW_MM = 7.0;
+constexpr double NAME_RIGHT_MM = 203.0;
 
 // What every block of a sheet needs: the scale and the plan's k with the half band d = 0.06 m.
 struct Sheet {
@@ -39,6 +42,17 @@ void Text(Sheet& s, double x, double y, double h, double w, int weight, std::u16
 // A text centred on x (device units) with its top at y.
 void CentredText(Canvas& c, double x, int y, std::u16string_view text) {
     c.TextOut(TruncPx(x) - c.TextWidth(text) / 2, y, text);
+}
+
+// The same, narrowed where it is wider than `room` device units, so that it keeps clear of the texts beside it.
+void CentredTextWithin(Canvas& c, double x, int y, int room, std::u16string_view text) {
+    const int width = VisibleTextWidth(c.font(), text);
+    if (width <= room || room <= 0) {
+        CentredText(c, x, y, text);
+        return;
+    }
+    const int left = TruncPx(x) - room / 2;
+    DrawTextWithin(c, left, left + room, y, text);
 }
 
 // The six column samples: plain, crossed (under a floor region), ringed (through), and the three joint classes
@@ -194,16 +208,31 @@ void FaceSample(Sheet& s, const Cell& cell, int row) {
     Line(s.c, cell.x1 + 1, cell.y - o + 1, cell.x2 + 1, cell.y - o + 1);
 }
 
+// Where the name of an entry of the left legend column ends: before the 柱脚 label of a brace sample in the right
+// column, 2 mm left of its sample; the right column's names end at the sheet's frame.
+int NameRight(const Sheet& s, const Cell& cell) {
+    if (cell.column == 2)
+        return TruncPx(CutColumnX(s, 4, 0.0) - 2.5 * s.scale);
+    return MMToDevice(NAME_RIGHT_MM, s.scale);
+}
+
 void EntryTexts(Sheet& s, const Cell& cell) {
     Canvas& c = s.c;
     const LegendEntryText t = LegendEntryTextOf(s.doc.model, cell.key);
     c.SetBrushStyle(BrushStyle::Clear);
     c.SetFont(ReportFont(c, ReportFace::FONT_GOTHIC, 2.0, 1.0, 400, s.scale));
-    CentredText(c, cell.mx, TruncPx(cell.y - s.d - 2 * s.scale), t.symbol);
+    // A one-way brace's sample carries 柱脚 and 柱頭 over its ends: its symbol stays between them.
+    const LegendElement e = LegendElementOf(cell.key);
+    const double labels = e.suji >= 0 && e.tasuki == 0 ? 2 * 2.0 * s.scale : 0.0;
+    CentredTextWithin(c, cell.mx, TruncPx(cell.y - s.d - 2 * s.scale), TruncPx(cell.x2 - cell.x1 - labels), t.symbol);
     if (t.strength > 0.0)
         CentredText(c, cell.mx, TruncPx(cell.y + s.d), Fmt(u"%5.2f", {t.strength}));
     c.SetFont(ReportFont(c, ReportFace::FONT_GOTHIC, 2.5, 1.0, 400, s.scale));
-    c.TextOut(TruncPx(cell.x2 + s.d + 2 * s.scale), TruncPx(cell.y - 1.25 * s.scale), t.name);
+    // A name has the room between the rows' halfway lines, up to the next column.
+    const int y = TruncPx(cell.y - 1.25 * s.scale);
+    const CellRoom room{NameRight(s, cell), TruncPx(cell.y - ROW_MM / 2 * s.scale),
+                        TruncPx(cell.y + ROW_MM / 2 * s.scale)};
+    DrawTextInCell(c, TruncPx(cell.x2 + s.d + 2 * s.scale), y, room, t.name);
 }
 
 void DrawCell(Sheet& s, const Cell& cell) {

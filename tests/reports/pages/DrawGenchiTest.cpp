@@ -86,6 +86,14 @@ TEST(SurveySheetsTest, Sheet1DatesKeepTheirFieldsFullWidth) {
     CopyText(o.kakuninNen[1], u"1");
     CopyText(o.kakuninTsuki[1], u"2");
     o.kakuninFumei[1] = 1;
+    for (int r : {2, 3}) {
+        o.kakuninNengou[r] = 5;
+        CopyText(o.kakuninNen[r], u"1");
+    }
+    CopyText(o.kakuninTsuki[2], u"2");
+    CopyText(o.kakuninBangou[2], u"第123号");
+    CopyText(o.kakuninTsuki[3], u"１２３４");
+    CopyText(o.kakuninBangou[3], u"第R-6");
     o.kensaZumi[1] = 2;
     CopyText(o.chousaNen, u"6");
     CopyText(o.chousaTsuki, u"5");
@@ -96,6 +104,9 @@ TEST(SurveySheetsTest, Sheet1DatesKeepTheirFieldsFullWidth) {
     // An empty number fills its field with eleven full-width blanks; the blank before 第 is half-width.
     EXPECT_EQ(TextAt(m, 76, 111.5), u"平成　　　1年　　2月 第" + std::u16string(11, u'\u3000') + u"号");
     EXPECT_EQ(TextAt(m, 161, 111.5), u" ■不明");
+    // A number typed with its own 第 and 号 gets neither again; a month typed longer than its field keeps its 月.
+    EXPECT_EQ(TextAt(m, 76, 123), u"平成　　　1年　　2月 第" + std::u16string(8, u'\u3000') + u"123号");
+    EXPECT_EQ(TextAt(m, 76, 134.5), u"平成　　　1年１２３４月 第" + std::u16string(8, u'\u3000') + u"R-6号");
     EXPECT_EQ(TextAt(m, 196, 111.75), u"不明");
     // Only the era digit stored: the year stays blank.
     EXPECT_EQ(TextAt(m, 42, 192), u"  令和  　　年    5月    3日");

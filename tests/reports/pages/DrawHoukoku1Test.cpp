@@ -6,6 +6,7 @@
 #include "Golden.h"
 #include "platform/Text.h"
 #include "reports/PageArea.h"
+#include "reports/ReportFormat.h"
 #include "reports/ReportSheetTest.h"
 #include "reports/SheetWriter.h"
 #include "reports/pages/DrawHoukoku1.h"
