@@ -1,6 +1,7 @@
 // Houses for the benchmarks: the fullest house the tables allow (three floors of 300 walls and 300 columns each,
-// most walls in two long lines of window walls that every chain walk follows end to end, full region tables), two
-// worst cases (every region spanning the whole grid; every wall oblique) and a typical two-storey house.
+// most walls in two long lines of window walls that every chain walk follows end to end, full region tables), its
+// share for the size ladders, two worst cases (every region spanning the whole grid; every wall oblique) and a
+// typical two-storey house.
 #pragma once
 
 #include <memory>
@@ -61,6 +62,45 @@ inline std::unique_ptr<Document> FullHouse(int percent = 100) {
             t.shiyou = i % 2 == 0 ? 14 : 3;
             AppendRecord(m.yukaTri[0][f], m.yukaTriCount[0][f], t);
         }
+    }
+    return doc;
+}
+
+// percent scales the full house by the number of elements alone, for the second size ladder: that share of the
+// walls, columns and regions of each floor, every region kept as large as in the full house. The two lines cross at
+// (100, 100) with a column at every node as there, but each is cut into pieces of 14 walls with a solid wall at both
+// ends of a piece and the span after it left open, so no chain grows longer with the step; a shorter piece, closed
+// the same way, ends the line where the share ends inside one.
+inline std::unique_ptr<Document> CountScaledHouse(int percent) {
+    constexpr int PIECE = 14;
+    auto doc = FullHouse();
+    Model& m = doc->model;
+    auto keep = [](auto& records, int& count, int kept) { // drops the rest as a fresh table holds them, empty
+        for (int i = kept; i < count; ++i)
+            records[i] = {};
+        count = kept;
+    };
+    const int n = 150 * percent / 100;
+    const int s = 100 - n / 2;
+    for (int f = 0; f < MAX_FLOORS; ++f) {
+        keep(m.kabe[0][f], m.kabeCount[0][f], 0);
+        keep(m.hashira[0][f], m.hashiraCount[0][f], 0);
+        for (int i = 0; i < n; ++i) {
+            const int j = i % (PIECE + 1); // the place in its piece; PIECE is the open span
+            if (j == PIECE)
+                continue;
+            const int kind = j == 0 || j == PIECE - 1 || i == n - 1 ? 0 : (i % 7 == 3 ? 2 : 1);
+            AddKabe(m, f, s + i, 100, s + 1 + i, 100, kind);
+            AddKabe(m, f, 100, s + i, 100, s + 1 + i, kind);
+        }
+        for (int i = 0; i <= n && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
+            AddColumn(m, f, s + i, 100, i % 10 == 0 ? 2 : 1);
+            if (s + i != 100)
+                AddColumn(m, f, 100, s + i, 1);
+        }
+        // The full house's regions stand outermost first, so the first ones are the largest.
+        keep(m.yukaRect[0][f], m.yukaRectCount[0][f], MAX_YUKA_RECT * percent / 100);
+        keep(m.yukaTri[0][f], m.yukaTriCount[0][f], MAX_YUKA_TRI * percent / 100);
     }
     return doc;
 }

@@ -1,11 +1,17 @@
 // The whole calculation of a repaint: on the fullest house the tables allow (three floors of 300 walls and 300
 // columns each, most walls in two long lines of window walls that every chain walk follows end to end, full
 // region tables), by the wall method and by the column method (方法２, every column ≧120mm beside the openings),
-// and on a typical two-storey house. A ladder of houses at 10, 25, 50, 75 and 100 % of the full one shows how the
+// and on a typical two-storey house. Two ladders of houses at 10, 25, 50, 75 and 100 % of the full one show how the
 // time grows with the number of elements: each step times its passes one by one after a warm-up and keeps their
 // median; it prints the exponent k of time ∝ elements^k from the step below to it, and the last step the exponent
 // fitted by least squares over the logarithms of the medians of 25 to 100 %. The steady passes also count their
 // heap allocations, which should be none.
+// The first ladder shrinks every region towards (100, 100) as it drops elements and keeps each wall line one
+// chain, so the area the regions cover grows with the square of the step and the chains lengthen with it: its
+// exponent is that of the whole house growing, area and chain length with the count. The second keeps every
+// region at its full size and cuts the wall lines into pieces of 14 walls, each closed by solid walls, so that only
+// the number of walls, columns and regions grows: its exponent is the growth per element, near 1 for a chain that
+// is near linear.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +28,7 @@
 
 namespace {
 
+using bench::CountScaledHouse;
 using bench::FullHouse;
 using bench::TypicalHouse;
 
@@ -80,13 +87,17 @@ double FittedExponent(const std::map<int, double>& secondsByElements) {
     return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
+// The steps of one ladder run so far, by element count: the median seconds of a pass and the step's percent.
+struct LadderSteps {
+    std::map<int, double> medians;
+    std::map<int, int> percentOf;
+};
+
 // The median of the passes' times, each pass timed alone once the warm-up has settled the caches and the heap.
-void BM_RecalculateLadder(benchmark::State& state) {
-    static std::map<int, double> medians; // seconds per pass by element count, the steps run so far
-    static std::map<int, int> percentOf;  // the step of each element count
+void TimeLadderStep(benchmark::State& state, std::unique_ptr<Document> (*house)(int), LadderSteps& steps) {
     constexpr int WARM_UP = 20;
     const int percent = static_cast<int>(state.range(0));
-    auto doc = FullHouse(percent);
+    auto doc = house(percent);
     const int elements = ElementCount(doc->model);
     for (int i = 0; i < WARM_UP; ++i)
         Recalculate(*doc);
@@ -104,6 +115,7 @@ void BM_RecalculateLadder(benchmark::State& state) {
     state.counters["elements"] = elements;
     state.counters["medianMs"] = median * 1e3;
     state.counters["allocsPerPass"] = bench::AllocationsPerCall([&] { Recalculate(*doc); });
+    auto& [medians, percentOf] = steps;
     if (const auto step = medians.lower_bound(elements); step != medians.begin()) {
         const auto& [below, belowMedian] = *std::prev(step);
         state.counters["stepExponent"] = std::log(median / belowMedian) / std::log(double(elements) / below);
@@ -120,9 +132,22 @@ void BM_RecalculateLadder(benchmark::State& state) {
     }
 }
 
+// The full house shrunk with its regions: growth of the whole house.
+void BM_RecalculateLadder(benchmark::State& state) {
+    static LadderSteps steps;
+    TimeLadderStep(state, FullHouse, steps);
+}
+
+// The full house thinned out with its regions at full size: growth per element.
+void BM_RecalculateCountLadder(benchmark::State& state) {
+    static LadderSteps steps;
+    TimeLadderStep(state, CountScaledHouse, steps);
+}
+
 } // namespace
 
 BENCHMARK(BM_RecalculateLadder)->Arg(10)->Arg(25)->Arg(50)->Arg(75)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateCountLadder)->Arg(10)->Arg(25)->Arg(50)->Arg(75)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculateFullHouse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculateFullHouseColumnMethod)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculateTypicalHouse)->Unit(benchmark::kMillisecond);
