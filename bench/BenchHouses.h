@@ -27,6 +27,27 @@ inline void AddColumn(Model& m, int f, int x, int y, int shurui) {
     AppendRecord(m.hashira[0][f], m.hashiraCount[0][f], h);
 }
 
+// Two lines of n walls on floor f, crossing at (100, 100), with a column at every node of them: window walls with a
+// solid wall at each end of a line or, given a piece length, at each end of every piece of that many walls, with the
+// span after each piece left open.
+inline void WallLines(Model& m, int f, int n, int piece = 0) {
+    const int s = 100 - n / 2;
+    for (int i = 0; i < n; ++i) {
+        const int j = piece > 0 ? i % (piece + 1) : i; // the place in its piece
+        if (piece > 0 && j == piece)
+            continue;
+        const bool end = j == 0 || (piece > 0 && j == piece - 1) || i == n - 1;
+        const int kind = end ? 0 : (i % 7 == 3 ? 2 : 1);
+        AddKabe(m, f, s + i, 100, s + 1 + i, 100, kind);
+        AddKabe(m, f, 100, s + i, 100, s + 1 + i, kind);
+    }
+    for (int i = 0; i <= n && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
+        AddColumn(m, f, s + i, 100, i % 10 == 0 ? 2 : 1);
+        if (s + i != 100)
+            AddColumn(m, f, 100, s + i, 1);
+    }
+}
+
 // percent scales the house down for the size ladder: that share of the walls, columns and regions of each floor,
 // the lines still crossing at (100, 100) and the regions shrunk towards that node in the same measure.
 inline std::unique_ptr<Document> FullHouse(int percent = 100) {
@@ -34,21 +55,10 @@ inline std::unique_ptr<Document> FullHouse(int percent = 100) {
     Model& m = doc->model;
     m.kaisuu[0] = 2;
     const int n = 150 * percent / 100;
-    const int s = 100 - n / 2;
     auto from = [percent](int d) { return 100 - d * percent / 100; }; // d nodes before (100, 100), scaled
     auto to = [percent](int d) { return 100 + d * percent / 100; };
     for (int f = 0; f < MAX_FLOORS; ++f) {
-        // Two lines of n walls, crossing at (100, 100): window walls with a solid wall at each end of the line.
-        for (int i = 0; i < n; ++i) {
-            const int kind = i == 0 || i == n - 1 ? 0 : (i % 7 == 3 ? 2 : 1);
-            AddKabe(m, f, s + i, 100, s + 1 + i, 100, kind);
-            AddKabe(m, f, 100, s + i, 100, s + 1 + i, kind);
-        }
-        for (int i = 0; i <= n && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
-            AddColumn(m, f, s + i, 100, i % 10 == 0 ? 2 : 1);
-            if (s + i != 100)
-                AddColumn(m, f, 100, s + i, 1);
-        }
+        WallLines(m, f, n);
         for (int i = 0; i < MAX_YUKA_RECT * percent / 100; ++i) {
             YukaRectRec r{};
             r.x1 = from(80 - i), r.y1 = from(80 - i), r.x2 = to(80 - i), r.y2 = to(80 - i);
@@ -81,23 +91,10 @@ inline std::unique_ptr<Document> CountScaledHouse(int percent) {
         count = kept;
     };
     const int n = 150 * percent / 100;
-    const int s = 100 - n / 2;
     for (int f = 0; f < MAX_FLOORS; ++f) {
         keep(m.kabe[0][f], m.kabeCount[0][f], 0);
         keep(m.hashira[0][f], m.hashiraCount[0][f], 0);
-        for (int i = 0; i < n; ++i) {
-            const int j = i % (PIECE + 1); // the place in its piece; PIECE is the open span
-            if (j == PIECE)
-                continue;
-            const int kind = j == 0 || j == PIECE - 1 || i == n - 1 ? 0 : (i % 7 == 3 ? 2 : 1);
-            AddKabe(m, f, s + i, 100, s + 1 + i, 100, kind);
-            AddKabe(m, f, 100, s + i, 100, s + 1 + i, kind);
-        }
-        for (int i = 0; i <= n && m.hashiraCount[0][f] < MAX_HASHIRA; ++i) {
-            AddColumn(m, f, s + i, 100, i % 10 == 0 ? 2 : 1);
-            if (s + i != 100)
-                AddColumn(m, f, 100, s + i, 1);
-        }
+        WallLines(m, f, n, PIECE);
         // The full house's regions stand outermost first, so the first ones are the largest.
         keep(m.yukaRect[0][f], m.yukaRectCount[0][f], MAX_YUKA_RECT * percent / 100);
         keep(m.yukaTri[0][f], m.yukaTriCount[0][f], MAX_YUKA_TRI * percent / 100);
