@@ -94,7 +94,10 @@ void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view 
     const int cells = VisibleTextCells(text);
     const int across = room.right - x;
     const int natural = cells * CellWidth(kept);
-    if (cells == 0 || natural <= across || 2 * across >= natural) {
+    // Half of what a cell of the face is wide, or of what the page set where it set it wider: a page that narrowed a
+    // font itself has used up some of what narrowing may take.
+    const int face = std::max(CellWidth(kept), kept.height / 2);
+    if (cells == 0 || natural <= across || 2 * across >= cells * face) {
         DrawTextWithin(c, x, room.right, y, text);
         return;
     }
@@ -113,7 +116,8 @@ void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view 
         int longest = 0;
         for (std::u16string_view line : SplitLines(text, lines))
             longest = std::max(longest, VisibleTextCells(line));
-        const int own = CellWidth(kept) * height / kept.height;
+        // Lines are set in the face's own proportions, only smaller.
+        const int own = face * height / kept.height;
         const Setting s{lines, height, std::max(1, std::min(own, across / std::max(1, longest)))};
         if (2 * s.width >= own) { // no narrower than half: the largest such lines
             best = s;
@@ -128,7 +132,7 @@ void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view 
     }
     Font f = kept;
     f.height = best.height;
-    f.width = CellWidth(kept) * best.height / kept.height;
+    f.width = face * best.height / kept.height;
     c.SetFont(f);
     int lineY = room.top + gap + (down - best.lines * best.height) / 2;
     for (std::u16string_view line : SplitLines(text, best.lines)) {

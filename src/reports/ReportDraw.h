@@ -56,7 +56,8 @@ struct CellRoom {
     int right, top, bottom;
 };
 // The text at (x, y) in the current font where it fits before right. Where it does not: narrowed to end there while
-// that keeps at least half its width; else on two or more lines, set as large as the room's height lets them be and
+// its cells keep at least half the width of the face's (half its height), or of the font's where the page set them
+// wider; else on two or more lines in the face's own proportions, as large as the room's height lets them be and
 // narrowed where still needed; a room too low for lines of half the font's height takes the text on the one line
 // of the two that reads best. The canvas keeps its font. DrawTextInCellMM in millimetres, shifted.
 void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view text);

@@ -59,6 +59,7 @@ TEST(ReportDrawTest, ATextKeepsToItsCellNarrowedSmallerOrOnMoreLines) {
         std::u16string_view text;
         CellRoom room; // the text starts at x 100
         std::vector<Line> lines;
+        int cellWidth = 20;
     } cases[] = {
         {"fits: as it stands", u"あいうえお", {300, 0, 100}, {{5, 40, 20}}},
         {"narrowed to 0.6", u"あいうえお", {220, 0, 100}, {{5, 40, 12}}},
@@ -71,10 +72,13 @@ TEST(ReportDrawTest, ATextKeepsToItsCellNarrowedSmallerOrOnMoreLines) {
          std::u16string_view(u"耐震診断記入例漢字全角文字続き耐震診断記入例漢字全角文字続き耐震診断記入例漢字全"),
          {300, 0, 100},
          {{2, 24, 10}, {26, 24, 10}, {50, 24, 10}, {74, 24, 10}}},
+        // A font the page narrowed to cells of 12 has used up part of the narrowing: 0.6 of it is below half of the
+        // face's 20, so two lines, in the face's proportions.
+        {"narrowed by the page", u"あいうえお", {172, 0, 100}, {{10, 40, 12}, {50, 40, 18}}, 12},
     };
     for (const Case& c : cases) {
         Metafile m;
-        m.SetFont(Font{FontFace::Gothic, 40, 20});
+        m.SetFont(Font{FontFace::Gothic, 40, c.cellWidth});
         DrawTextInCell(m, 100, 5, c.room, c.text);
         const std::vector<Metafile::Record> texts = m.Of(Metafile::Op::Text);
         ASSERT_EQ(texts.size(), c.lines.size()) << c.what;
@@ -86,7 +90,7 @@ TEST(ReportDrawTest, ATextKeepsToItsCellNarrowedSmallerOrOnMoreLines) {
             all += texts[i].text;
         }
         EXPECT_EQ(all, c.text) << c.what;
-        EXPECT_EQ(m.font(), (Font{FontFace::Gothic, 40, 20})) << c.what << ": the canvas keeps its font";
+        EXPECT_EQ(m.font(), (Font{FontFace::Gothic, 40, c.cellWidth})) << c.what << ": the canvas keeps its font";
     }
 }
 
