@@ -93,11 +93,17 @@ TOhoukokusho2Dlg::TOhoukokusho2Dlg(Document& doc, QWidget* parent)
         box->viewport()->installEventFilter(this);
         scrollBoxes[k] = box;
         images[k] = image;
+        if (k == PAGE_HOUMON) {
+            // The hidden kind is never offered, so it has no tab and the tab index is the kind of every tab. Not a
+            // hidden tab either: a hidden last tab leaves the bar's scroll arrows disabled, and a click on a tab then
+            // scrolls the later tabs out of reach.
+            box->setParent(this);
+            box->hide();
+            continue;
+        }
         const std::u16string_view caption = PAGE_KIND_TABLE[k].tabCaption;
         PageControl1->addTab(box, QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size())));
     }
-    // The hidden kind: its tab is never offered, so the tab index is the kind of every tab shown.
-    PageControl1->setTabVisible(PAGE_HOUMON, false);
     row->addWidget(PageControl1, 1);
 
     Panel1 = new QWidget;
