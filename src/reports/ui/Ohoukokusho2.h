@@ -40,7 +40,7 @@ public:
     QWidget* Panel1;
     QScrollArea* scrollBoxes[PAGE_KINDS]; // Shoukoku1 … Shoumon
     PreviewSheet* images[PAGE_KINDS];     // houkoku1 … houmon
-    QComboBox* Cbairitsu;
+    QComboBox* Cbairitsu = nullptr;
     QPushButton *Bpagewidth, *Bpageall, *Bprinter, *Bprint, *OKBtn, *Bprevi, *Bnext;
     QLabel* Lpage;
 

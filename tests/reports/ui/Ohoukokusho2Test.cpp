@@ -1,6 +1,7 @@
 #include "reports/ui/Ohoukokusho2.h"
 #include "reports/ui/ReportPrinter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +159,29 @@ TEST_F(PreviewTest, ZoomFromTheComboAndTheFits) {
     const double all = std::min(width, (dlg.PageControl1->height() - PREVIEW_MARGIN_Y) / PAPER_HEIGHT);
     EXPECT_EQ(dlg.Cbairitsu->currentText(), QString::fromStdString(ZoomText(all)));
     EXPECT_EQ(SheetSize(PAGE_HOUKOKU1).height(), static_cast<int>(PAPER_HEIGHT * all));
+}
+
+// Return or Enter in the zoom box takes the typed zoom and leaves the preview open; elsewhere Return is still 閉じる.
+TEST_F(PreviewTest, ReturnInTheZoomBoxZoomsAndKeepsThePreviewOpen) {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.Cbairitsu->setFocus();
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_TRUE(typing == dlg.Cbairitsu || typing == dlg.Cbairitsu->lineEdit());
+    for (const auto& [key, zoom, size] :
+         {std::tuple{Qt::Key_Return, "150", QSize(1086, 1536)}, std::tuple{Qt::Key_Enter, "50%", QSize(362, 512)}}) {
+        dlg.Cbairitsu->lineEdit()->selectAll();
+        QTest::keyClicks(typing, QString::fromUtf8(zoom));
+        QTest::keyClick(typing, key);
+        EXPECT_TRUE(dlg.isVisible()) << zoom;
+        EXPECT_EQ(SheetSize(PAGE_HOUKOKU1), size) << zoom;
+    }
+    EXPECT_TRUE(dlg.OKBtn->isDefault());
+
+    dlg.PageControl1->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(PreviewTest, NoSheetCarriesTheHeader) {
