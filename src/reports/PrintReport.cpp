@@ -10,9 +10,21 @@ namespace {
 
 constexpr const char* PRINT_FAILED_TEXT = "印刷できませんでした。";
 constexpr const char* PRINT_FAILED_CAPTION = "印刷エラー";
+constexpr const char* PRINTER_LABEL = "プリンタ: ";
 
-int Failed(Prompter& prompter) {
-    prompter.Ask(PRINT_FAILED_TEXT, PRINT_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
+// As a failed save says it: what could not be done, where, and the system's reason, which tells the user what to
+// change (a folder that does not exist, no right to write there, a printer that is off).
+int Failed(const PrintJob& job, Prompter& prompter) {
+    std::string text = PRINT_FAILED_TEXT;
+    const PrintPlace place = job.Place();
+    if (!place.file.empty())
+        text += "\n\n" + place.file;
+    else if (!place.printer.empty())
+        text += "\n\n" + (PRINTER_LABEL + place.printer);
+    const std::string why = job.FailureReason();
+    if (!why.empty())
+        text += "\n\n" + why;
+    prompter.Ask(text, PRINT_FAILED_CAPTION, PromptIcon::Error, PromptButtons::Ok);
     return 0;
 }
 
@@ -42,7 +54,7 @@ int PrintReport(Document& doc, int plan, PrintJob& job, Prompter& prompter, cons
     if (!any)
         return 0;
     if (!job.Begin())
-        return Failed(prompter);
+        return Failed(job, prompter);
     const int printed = PrintedPlan(plan);
     bool first = true;
     for (int k = 0; k < PAGE_HOUMON; ++k) { // the blank kind is never printed
@@ -55,6 +67,6 @@ int PrintReport(Document& doc, int plan, PrintJob& job, Prompter& prompter, cons
         renderers[k](doc, printed, job, PrintScale(job.Dpi(), pages.printFit), 0);
     }
     if (!job.End())
-        return Failed(prompter);
+        return Failed(job, prompter);
     return 1;
 }

@@ -2,6 +2,8 @@
 // each on its device), and the steps every sheet takes from its white fill to its delivery.
 #pragma once
 
+#include <string>
+
 #include "platform/Metafile.h"
 #include "reports/PageAreaCanvas.h"
 #include "reports/ReportDraw.h"
@@ -35,6 +37,12 @@ private:
     int delivered_ = 0;
 };
 
+// Where a print job goes.
+struct PrintPlace {
+    std::string file;
+    std::string printer;
+};
+
 // A print job on a device: every sheet is drawn on the device canvas as it comes.
 class PrintJob : public ReportTarget {
 public:
@@ -46,6 +54,11 @@ public:
     virtual int PageWidthDots() const = 0;
     virtual int PageHeightDots() const = 0;
     virtual int Dpi() const = 0;
+    // Where the job prints, for the message when it fails: the file it writes (a PDF), or else the printer's name;
+    // both empty when the device has neither.
+    virtual PrintPlace Place() const { return {}; }
+    // After a failure, the system's reason (as strerror words it), or empty where the device gives none.
+    virtual std::string FailureReason() const { return {}; }
 
     Canvas& BeginSheet() override { return Device(); }
     void EndSheet() override {}

@@ -82,6 +82,36 @@ TEST(PrintReportTest, NothingChosenPrintsNothingAndAFailedJobSaysSo) {
     }
 }
 
+// The failure names the file or the printer and gives the system's reason, below the first line that says it failed.
+TEST(PrintReportTest, AFailedJobSaysWhereAndWhy) {
+    auto doc = StartedDocument();
+    const struct {
+        PrintPlace place;
+        const char* reason;
+        const char* text;
+    } cases[] = {
+        {{"/home/u/無い/報告書.pdf", ""},
+         "No such file or directory",
+         "印刷できませんでした。\n\n/home/u/無い/報告書.pdf\n\nNo such file or directory"},
+        {{"", "事務所"}, "", "印刷できませんでした。\n\nプリンタ: 事務所"},
+        {{"", "事務所"}, "Printer is off", "印刷できませんでした。\n\nプリンタ: 事務所\n\nPrinter is off"},
+        {{"/tmp/r.pdf", "PDF"}, "", "印刷できませんでした。\n\n/tmp/r.pdf"}, // the file is where it goes
+    };
+    for (const auto& c : cases) {
+        for (bool atStart : {true, false}) {
+            ScriptedPrompter prompter;
+            RecordingJob job;
+            job.place = c.place;
+            job.reason = c.reason;
+            job.canStart = !atStart; // else it fails at the end
+            job.endFails = !atStart;
+            EXPECT_EQ(PrintReport(*doc, doc->editor.curPlan, job, prompter), 0);
+            ASSERT_EQ(prompter.asked().size(), 1u);
+            EXPECT_EQ(prompter.asked()[0].text, c.text) << (atStart ? "at the start" : "at the end");
+        }
+    }
+}
+
 std::vector<int> seenPlans;
 int RecordPlan(const Document&, int plan, ReportTarget&, double, int) {
     seenPlans.push_back(plan);

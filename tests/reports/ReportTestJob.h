@@ -19,11 +19,15 @@ public:
     int PageHeightDots() const override { return heightDots; }
     int Dpi() const override { return dpi; }
     HeaderTime Now() const override { return {2024, 5, 3, 9, 5, 7}; }
+    PrintPlace Place() const override { return place; }
+    std::string FailureReason() const override { return reason; }
 
     bool canStart = true, newPageFails = false, endFails = false;
     bool begun = false, ended = false;
     int widthDots = 4724, heightDots = 6779, dpi = 600; // 200 × 287 mm
     int newPages = 0;
+    PrintPlace place;   // none by default
+    std::string reason; // none by default
     std::vector<Metafile> pages;
 
 protected:

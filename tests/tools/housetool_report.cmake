@@ -66,12 +66,21 @@ if(NOT count EQUAL 4 OR NOT fonts MATCHES "IPAGothic +CID TrueType +Identity-H +
     message(FATAL_ERROR "the sampler's fonts are not IPAGothic and IPAMincho, embedded:\n${fonts}")
 endif()
 
-# A file that cannot be written: the print error, and a failure.
-execute_process(COMMAND ${TOOL} render ${DATA}/house-report.kzm ${WORK}/missing/x.pdf --kinds 0
-                RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(rc EQUAL 0 OR NOT err MATCHES "印刷できませんでした。")
-    message(FATAL_ERROR "an unwritable PDF gives ${rc}: ${err}")
-endif()
+# A file that cannot be written: the print error with the file and the system's reason (in the C locale's words),
+# and a failure. A folder that does not exist, and one that is a file.
+file(WRITE ${WORK}/a-file "")
+foreach(case "missing/x.pdf|No such file or directory" "a-file/x.pdf|Not a directory")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 target)
+    list(GET case 1 reason)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C.UTF-8
+                            ${TOOL} render ${DATA}/house-report.kzm ${WORK}/${target} --kinds 0
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+    string(FIND "${err}" "印刷できませんでした。\n\n${WORK}/${target}\n\n${reason}" at)
+    if(rc EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "an unwritable PDF ${target} gives ${rc}: ${err}")
+    endif()
+endforeach()
 
 # The committed state as JSON: the settings the overview forces, whatever the file stored.
 run(calc ${DATA}/house-report.kzm --committed)

@@ -35,7 +35,7 @@ struct PdfWriterHolder {
 // A4 portrait at 600 dpi whose printable area is the reference area: 2.975 mm left and right, 2.98 mm top and bottom.
 class PdfJob : private PdfWriterHolder, public DeviceJob {
 public:
-    explicit PdfJob(const std::string& path) : PdfWriterHolder(path), DeviceJob(writer) {
+    explicit PdfJob(const std::string& path) : PdfWriterHolder(path), DeviceJob(writer, path) {
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(2.975, 2.98, 2.975, 2.98), QPageLayout::Millimeter));

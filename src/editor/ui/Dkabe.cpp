@@ -122,12 +122,21 @@ void TDkabeDlg::Opening(int shurui) {
 void TDkabeDlg::BdispClick() {
     const bool widen = kabeDlgWide == 0;
     const double f = kabeDlgFactor;
-    const int left = static_cast<int>(x() + (widen ? -SHIFT : SHIFT) * f);
+    QPoint at(static_cast<int>(x() + (widen ? -SHIFT : SHIFT) * f), y());
+    // The screen's edge may have stopped the widening short: narrowed where it stood, unless the user has moved it
+    // since.
+    if (!widen && pos() == wideAt_)
+        at = narrowAt_;
+    if (widen)
+        narrowAt_ = pos();
     kabeDlgWide = widen ? 1 : 0;
     for (const char* g : ELEMENT_GROUPS)
         qobject_cast<QWidget*>(FindControl(this, g))->setVisible(widen);
     setFixedWidth(static_cast<int>((widen ? WIDE : NARROW) * f));
-    move(left, y());
+    // Kept on the screen's free area by the window fit, as every dialog is.
+    move(at);
+    if (widen)
+        wideAt_ = pos();
 }
 
 void TDkabeDlg::showEvent(QShowEvent* event) {

@@ -31,4 +31,5 @@ private:
     void Opening(int shurui);
 
     Document& doc_;
+    QPoint narrowAt_, wideAt_; // where the last widening started and where it left the window
 };

@@ -1,10 +1,11 @@
-// One rule for the size and place of every dialog, applied as it shows.
+// One rule for the size and place of every dialog, applied as it shows and as it moves or resizes itself.
 #include "platform/qt/WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -29,23 +30,41 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::WindowTitleChange) && IsDialogWindow(watched)) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (type == QEvent::Show || window->isVisible()) {
-                FitWindow(window);
-                // Some windows size themselves while they show (a message box fixes its size to its text): fit
-                // again after that.
-                QMetaObject::invokeMethod(
-                    this,
-                    [w = QPointer<QWidget>(window)] {
-                        if (w && w->isVisible())
-                            FitWindow(w);
-                    },
-                    Qt::QueuedConnection);
-            }
+        const bool relevant =
+            type == QEvent::Show || type == QEvent::WindowTitleChange || type == QEvent::Move || type == QEvent::Resize;
+        if (!relevant || !IsDialogWindow(watched))
+            return QObject::eventFilter(watched, event);
+        auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show || (type == QEvent::WindowTitleChange && window->isVisible())) {
+            Fit(window);
+            // Some windows size themselves while they show (a message box fixes its size to its text): fit
+            // again after that.
+            QMetaObject::invokeMethod(
+                this,
+                [this, w = QPointer<QWidget>(window)] {
+                    if (w && w->isVisible())
+                        Fit(w);
+                },
+                Qt::QueuedConnection);
+        } else if ((type == QEvent::Move || type == QEvent::Resize) && !event->spontaneous() && window->isVisible()) {
+            // A window that moves or resizes itself (a tool window widening its form to the left) stays on the
+            // screen as it does when it shows. A move or resize that the window system reports (the user dragging
+            // the window by its title bar or its edge) is the user's own and is left alone.
+            Fit(window);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    // The fit's own resize and move are not fitted again inside it.
+    void Fit(QWidget* window) {
+        if (fitting_)
+            return;
+        const QScopedValueRollback<bool> guard(fitting_, true);
+        FitWindow(window);
+    }
+
+    bool fitting_ = false;
 };
 
 // The frame around the window: as the window manager drew it, or a guess before it has.

@@ -18,5 +18,6 @@ QSize FramedSize(const QWidget* window);
 // than that area where its content allows, and moved into it.
 void FitWindow(QWidget* window);
 
-// From now on every dialog and tool window of the program is fitted as it shows and whenever its caption changes.
+// From now on every dialog and tool window of the program is fitted as it shows, whenever its caption changes and
+// whenever it moves or resizes itself; a move or resize by the window system (the user's drag) is left as it is.
 void FitWindowsAsTheyShow();

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -93,11 +94,17 @@ TOhoukokusho2Dlg::TOhoukokusho2Dlg(Document& doc, QWidget* parent)
         box->viewport()->installEventFilter(this);
         scrollBoxes[k] = box;
         images[k] = image;
+        if (k == PAGE_HOUMON) {
+            // The hidden kind is never offered, so it has no tab and the tab index is the kind of every tab. Not a
+            // hidden tab either: a hidden last tab leaves the bar's scroll arrows disabled, and a click on a tab then
+            // scrolls the later tabs out of reach.
+            box->setParent(this);
+            box->hide();
+            continue;
+        }
         const std::u16string_view caption = PAGE_KIND_TABLE[k].tabCaption;
         PageControl1->addTab(box, QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size())));
     }
-    // The hidden kind: its tab is never offered, so the tab index is the kind of every tab shown.
-    PageControl1->setTabVisible(PAGE_HOUMON, false);
     row->addWidget(PageControl1, 1);
 
     Panel1 = new QWidget;
@@ -123,6 +130,9 @@ TOhoukokusho2Dlg::TOhoukokusho2Dlg(Document& doc, QWidget* parent)
     // The user's choice and typing change the zoom; the fits set the text without reading it back.
     connect(Cbairitsu, &QComboBox::activated, this, &TOhoukokusho2Dlg::CbairitsuChange);
     connect(Cbairitsu->lineEdit(), &QLineEdit::textEdited, this, &TOhoukokusho2Dlg::CbairitsuChange);
+    // Return in the zoom box (its typing goes to the box, the edit's focus proxy) is for the zoom: the box keeps it
+    // from 閉じる, the default button.
+    Cbairitsu->installEventFilter(this);
     connect(Bpagewidth, &QPushButton::clicked, this, &TOhoukokusho2Dlg::BpagewidthClick);
     connect(Bpageall, &QPushButton::clicked, this, &TOhoukokusho2Dlg::BpageallClick);
     connect(Bprinter, &QPushButton::clicked, this, &TOhoukokusho2Dlg::BprinterClick);
@@ -243,6 +253,14 @@ void TOhoukokusho2Dlg::wheelEvent(QWheelEvent* event) {
 }
 
 bool TOhoukokusho2Dlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Cbairitsu) {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CbairitsuChange();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     // The scroll boxes would scroll only themselves, by their own step: the form's wheel handling takes the event.
     // A sideways turn (a tilted wheel, a touchpad) is left to the box, which scrolls a zoomed sheet sideways.
     if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->angleDelta().y() == 0)

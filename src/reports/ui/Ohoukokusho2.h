@@ -1,5 +1,5 @@
-// The report preview (報告書): one tab per page kind showing one sheet at a time, the zoom, the paging through the
-// sheets of a kind, the printer set-up and the way to the print dialog. Made once by the main window, so the zoom,
+// The report preview (報告書): one tab per page kind offered, showing one sheet at a time, the zoom, the paging through
+// the sheets of a kind, the printer set-up and the way to the print dialog. Made once by the main window, so the zoom,
 // the tab and the page state last the run; its decisions are in reports/Ohoukokusho2.
 #pragma once
 
@@ -40,7 +40,7 @@ public:
     QWidget* Panel1;
     QScrollArea* scrollBoxes[PAGE_KINDS]; // Shoukoku1 … Shoumon
     PreviewSheet* images[PAGE_KINDS];     // houkoku1 … houmon
-    QComboBox* Cbairitsu;
+    QComboBox* Cbairitsu = nullptr;
     QPushButton *Bpagewidth, *Bpageall, *Bprinter, *Bprint, *OKBtn, *Bprevi, *Bnext;
     QLabel* Lpage;
 

@@ -9,9 +9,12 @@
 #include <QPrintDialog>
 #include <QTabWidget>
 
+#include "platform/WriteCheck.h"
 #include "platform/qt/QtCanvas.h"
 
-DeviceJob::DeviceJob(QPagedPaintDevice& device) : device_(device) {}
+DeviceJob::DeviceJob(QPrinter& printer) : device_(printer), printer_(&printer) {}
+
+DeviceJob::DeviceJob(QPagedPaintDevice& device, const std::string& file) : device_(device), file_(file) {}
 
 DeviceJob::~DeviceJob() {
     canvas_.reset();
@@ -36,6 +39,21 @@ int DeviceJob::PageHeightDots() const {
 
 int DeviceJob::Dpi() const {
     return device_.logicalDpiX();
+}
+
+PrintPlace DeviceJob::Place() const {
+    if (!printer_)
+        return {file_, {}};
+    // Read at the failure: the set-up may have changed the printer since the job was made.
+    const QString file = printer_->outputFileName();
+    if (!file.isEmpty())
+        return {file.toStdString(), {}};
+    return {{}, printer_->printerName().toStdString()};
+}
+
+std::string DeviceJob::FailureReason() const {
+    const PrintPlace place = Place();
+    return place.file.empty() ? std::string() : WhyNotWritable(place.file);
 }
 
 Canvas& DeviceJob::Device() {

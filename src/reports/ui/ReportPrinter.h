@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "reports/Dprint2.h"
 #include "reports/SheetWriter.h"
@@ -18,12 +19,18 @@ class QWidget;
 // A print job whose pages are the device's pages; the printable area and the resolution are the device's.
 class DeviceJob : public PrintJob {
 public:
-    explicit DeviceJob(QPagedPaintDevice& device);
+    // On a printer: its output file when it prints to one, else the printer itself.
+    explicit DeviceJob(QPrinter& printer);
+    // On a device that writes file (a PDF writer, which does not tell its file).
+    DeviceJob(QPagedPaintDevice& device, const std::string& file);
     ~DeviceJob() override;
     bool Begin() override;
     int PageWidthDots() const override;
     int PageHeightDots() const override;
     int Dpi() const override;
+    PrintPlace Place() const override;
+    // Qt's devices fail without a reason: a file's is found by trying it, a printer's stays unknown.
+    std::string FailureReason() const override;
 
 protected:
     Canvas& Device() override;
@@ -32,6 +39,8 @@ protected:
 
 private:
     QPagedPaintDevice& device_;
+    const QPrinter* printer_ = nullptr;
+    std::string file_;
     QPainter painter_;
     std::unique_ptr<QtCanvas> canvas_;
 };

@@ -4,13 +4,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "TestHouse.h"
 #include "model/Library.h"
 #include "platform/Text.h"
 #include "platform/qt/FormBuilder.h"
+#include "platform/qt/WindowFit.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,37 @@ TEST_F(WallToolDialogTest, OnOffWidensToTheLeftAndBack) {
     EXPECT_EQ(dlg.width(), static_cast<int>(309 * f));
     EXPECT_EQ(dlg.pos(), at);
     EXPECT_FALSE(C<QWidget>("Glum")->isVisible());
+}
+
+// 要素表示 at either edge of the screen: wide and narrow again, twice, every control stays on the screen's free area;
+// narrowed, the window is back where it was.
+TEST_F(WallToolDialogTest, OnOffAtTheScreensEdgesKeepsEveryControlOnTheScreen) {
+    FitWindowsAsTheyShow();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QRect screen = dlg.screen()->availableGeometry();
+    auto offScreen = [&] {
+        QStringList off;
+        for (QWidget* w : dlg.findChildren<QWidget*>())
+            if (w->isVisible() && !screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                off << (w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName());
+        return off.join(QLatin1Char(',')).toStdString();
+    };
+    for (const int left : {screen.left(), screen.right() + 1 - FramedSize(&dlg).width()}) {
+        dlg.move(left, screen.top() + 100);
+        const QPoint at = dlg.pos();
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(C<QPushButton>("Bdisp"), Qt::LeftButton, {}, QPoint(4, 4));
+            ASSERT_EQ(dlg.kabeDlgWide, 1);
+            EXPECT_TRUE(C<QComboBox>("Cmenzai1")->isVisible());
+            EXPECT_TRUE(C<QComboBox>("Cmenzai2")->isVisible());
+            EXPECT_EQ(offScreen(), "") << "wide, from x = " << left << ", round " << round;
+            QTest::mouseClick(C<QPushButton>("Bdisp"), Qt::LeftButton, {}, QPoint(4, 4));
+            ASSERT_EQ(dlg.kabeDlgWide, 0);
+            EXPECT_EQ(offScreen(), "") << "narrow, from x = " << left << ", round " << round;
+            EXPECT_EQ(dlg.pos(), at) << "round " << round;
+        }
+    }
 }
 
 TEST_F(WallToolDialogTest, NoOpeningAfterWindowResetsTheFitting) {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "../TwoSheetKind.h"
 #include "ReportHouse.h"
 #include "reports/PageKind.h"
@@ -167,6 +170,33 @@ TEST_F(PrintDialogTest, NoBoxOrACancelledSetUpPrintsNothing) {
     EXPECT_EQ(setUps, 3);
     EXPECT_EQ(PrintedPages().size(), 1u);
     EXPECT_TRUE(prompter.asked().empty());
+}
+
+// A PDF that cannot be written: the message names the file and gives the system's reason, and nothing is written.
+TEST_F(PrintDialogTest, APdfThatCannotBeWrittenSaysWhichAndWhy) {
+    QFile file(dir.filePath(QStringLiteral("a file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        const char* path;
+        int error;
+    } cases[] = {
+        {"missing/report.pdf", ENOENT}, // a folder that does not exist
+        {"a file/report.pdf", ENOTDIR}, // a folder that is a file
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.path));
+        printer.printer().setOutputFileName(path);
+        ScriptedPrompter asked;
+        TDprint2Dlg print{*doc, printer, asked};
+        print.show();
+        Click(print.OKBtn);
+        ASSERT_EQ(asked.asked().size(), 1u) << c.path;
+        EXPECT_EQ(asked.asked()[0].text,
+                  "印刷できませんでした。\n\n" + path.toStdString() + "\n\n" + std::strerror(c.error));
+        EXPECT_EQ(asked.asked()[0].caption, "印刷エラー");
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 } // namespace

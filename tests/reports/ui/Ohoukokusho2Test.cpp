@@ -1,6 +1,7 @@
 #include "reports/ui/Ohoukokusho2.h"
 #include "reports/ui/ReportPrinter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -46,11 +49,15 @@ protected:
 
 TEST_F(PreviewTest, FormAsDeclared) {
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("報告書"));
-    ASSERT_EQ(dlg.PageControl1->count(), PAGE_KINDS);
-    for (int k = 0; k < PAGE_KINDS; ++k) {
+    // A tab for every kind but the hidden one, which is never offered: the tab index is the kind.
+    ASSERT_EQ(dlg.PageControl1->count(), PAGE_HOUMON);
+    for (int k = 0; k < PAGE_HOUMON; ++k) {
         EXPECT_EQ(dlg.PageControl1->tabText(k), Q(PAGE_KIND_TABLE[k].tabCaption)) << k;
-        EXPECT_EQ(dlg.PageControl1->isTabVisible(k), k != PAGE_HOUMON) << k;
+        EXPECT_EQ(dlg.PageControl1->widget(k), dlg.scrollBoxes[k]) << k;
+        EXPECT_TRUE(dlg.PageControl1->isTabVisible(k)) << k;
     }
+    EXPECT_EQ(dlg.PageControl1->indexOf(dlg.scrollBoxes[PAGE_HOUMON]), -1);
+    EXPECT_FALSE(dlg.scrollBoxes[PAGE_HOUMON]->isVisible());
     EXPECT_EQ(dlg.PageControl1->tabText(0), QString::fromUtf8("報告書 第１面"));
     EXPECT_EQ(dlg.Cbairitsu->count(), 5);
     EXPECT_EQ(dlg.Cbairitsu->itemText(0), QStringLiteral("25%"));
@@ -64,6 +71,46 @@ TEST_F(PreviewTest, FormAsDeclared) {
     const double fitted = (dlg.PageControl1->width() - PREVIEW_MARGIN_X) / PAPER_WIDTH;
     EXPECT_DOUBLE_EQ(dlg.bairitsu, fitted);
     EXPECT_EQ(dlg.Cbairitsu->currentText(), QString::fromStdString(ZoomText(fitted)));
+}
+
+// Every tab can be reached with the mouse on a laptop screen: after a click on any tab, each other tab shown in the
+// bar is either inside the bar, clear of its scroll arrows, or brought there by clicking the arrow on its side.
+TEST_F(PreviewTest, EveryTabCanBeReachedWithTheMouse) {
+    QTabBar* bar = dlg.PageControl1->tabBar();
+    const QList<QToolButton*> arrows = bar->findChildren<QToolButton*>();
+    auto shown = [&](int tab) {
+        const QRect r = bar->tabRect(tab);
+        if (!bar->rect().contains(r))
+            return false;
+        for (const QToolButton* arrow : arrows)
+            if (arrow->isVisible() && arrow->geometry().intersects(r))
+                return false;
+        return true;
+    };
+    // Clicks the arrow towards tab until it is shown; false when no arrow on that side can be clicked.
+    auto reach = [&](int tab) {
+        for (int clicks = 0; clicks <= PAGE_KINDS; ++clicks) {
+            if (shown(tab))
+                return true;
+            const bool right = bar->tabRect(tab).center().x() > bar->rect().center().x();
+            QToolButton* arrow = nullptr;
+            for (QToolButton* a : arrows)
+                if (a->isVisible() && a->isEnabled() && a->arrowType() == (right ? Qt::RightArrow : Qt::LeftArrow))
+                    arrow = a;
+            if (!arrow)
+                return false;
+            QTest::mouseClick(arrow, Qt::LeftButton, {}, QPoint(2, 2));
+        }
+        return shown(tab);
+    };
+    for (int chosen = 0; chosen < PAGE_HOUMON; ++chosen) {
+        ASSERT_TRUE(reach(chosen)) << "tab " << chosen << " cannot be reached to be clicked";
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(chosen).center());
+        ASSERT_EQ(dlg.PageControl1->currentIndex(), chosen);
+        for (int other = 0; other < bar->count(); ++other)
+            if (other != chosen && bar->isTabVisible(other))
+                EXPECT_TRUE(reach(other)) << "after tab " << chosen << ", tab " << other << " cannot be reached";
+    }
 }
 
 TEST_F(PreviewTest, PagingLearnsTheSecondSheet) {
@@ -112,6 +159,29 @@ TEST_F(PreviewTest, ZoomFromTheComboAndTheFits) {
     const double all = std::min(width, (dlg.PageControl1->height() - PREVIEW_MARGIN_Y) / PAPER_HEIGHT);
     EXPECT_EQ(dlg.Cbairitsu->currentText(), QString::fromStdString(ZoomText(all)));
     EXPECT_EQ(SheetSize(PAGE_HOUKOKU1).height(), static_cast<int>(PAPER_HEIGHT * all));
+}
+
+// Return or Enter in the zoom box takes the typed zoom and leaves the preview open; elsewhere Return is still 閉じる.
+TEST_F(PreviewTest, ReturnInTheZoomBoxZoomsAndKeepsThePreviewOpen) {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.Cbairitsu->setFocus();
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_TRUE(typing == dlg.Cbairitsu || typing == dlg.Cbairitsu->lineEdit());
+    for (const auto& [key, zoom, size] :
+         {std::tuple{Qt::Key_Return, "150", QSize(1086, 1536)}, std::tuple{Qt::Key_Enter, "50%", QSize(362, 512)}}) {
+        dlg.Cbairitsu->lineEdit()->selectAll();
+        QTest::keyClicks(typing, QString::fromUtf8(zoom));
+        QTest::keyClick(typing, key);
+        EXPECT_TRUE(dlg.isVisible()) << zoom;
+        EXPECT_EQ(SheetSize(PAGE_HOUKOKU1), size) << zoom;
+    }
+    EXPECT_TRUE(dlg.OKBtn->isDefault());
+
+    dlg.PageControl1->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST_F(PreviewTest, NoSheetCarriesTheHeader) {
