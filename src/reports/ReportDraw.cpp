@@ -105,28 +105,30 @@ void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view 
     const int gap = std::max(1, kept.height / 20);
     const int down = room.bottom - room.top - 2 * gap;
     struct Setting {
-        int lines = 1, height = 0, width = 0;
+        int height = 0, width = 0;
+        std::vector<std::u16string_view> lines;
     };
-    Setting best{1, kept.height, std::max(1, across / cells)};
+    Setting best{kept.height, std::max(1, across / cells), {text}};
     const auto reads = [](const Setting& s) { return std::min(s.height, 2 * s.width); };
-    for (int lines = 2; lines <= 4; ++lines) {
-        const int height = std::min(kept.height, down / lines);
+    for (int count = 2; count <= 4; ++count) {
+        const int height = std::min(kept.height, down / count);
         if (2 * height < kept.height)
             break;
+        Setting s{height, 0, SplitLines(text, count)};
         int longest = 0;
-        for (std::u16string_view line : SplitLines(text, lines))
+        for (std::u16string_view line : s.lines)
             longest = std::max(longest, VisibleTextCells(line));
         // Lines are set in the face's own proportions, only smaller.
         const int own = face * height / kept.height;
-        const Setting s{lines, height, std::max(1, std::min(own, across / std::max(1, longest)))};
+        s.width = std::max(1, std::min(own, across / std::max(1, longest)));
         if (2 * s.width >= own) { // no narrower than half: the largest such lines
-            best = s;
+            best = std::move(s);
             break;
         }
         if (reads(s) > reads(best))
-            best = s;
+            best = std::move(s);
     }
-    if (best.lines == 1) {
+    if (best.lines.size() == 1) {
         DrawTextWithin(c, x, room.right, y, text);
         return;
     }
@@ -134,8 +136,8 @@ void DrawTextInCell(Canvas& c, int x, int y, CellRoom room, std::u16string_view 
     f.height = best.height;
     f.width = face * best.height / kept.height;
     c.SetFont(f);
-    int lineY = room.top + gap + (down - best.lines * best.height) / 2;
-    for (std::u16string_view line : SplitLines(text, best.lines)) {
+    int lineY = room.top + gap + (down - static_cast<int>(best.lines.size()) * best.height) / 2;
+    for (std::u16string_view line : best.lines) {
         DrawTextWithin(c, x, room.right, lineY, line);
         lineY += best.height;
     }

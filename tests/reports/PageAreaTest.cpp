@@ -18,25 +18,6 @@ namespace {
 
 using namespace report_family;
 
-// A printable area of exactly the reference size at 600 dpi: the sheets are drawn at about 23.6 dots per mm.
-struct ReferenceJob : RecordingJob {
-    ReferenceJob() { widthDots = 4820, heightDots = 6875, dpi = 600; }
-    double Scale() const { return PrintScale(dpi, PrintFit(widthDots, heightDots, dpi)); }
-};
-
-// The sheets of the chosen kinds of a house, in print order.
-std::vector<Metafile> Printed(Document& doc, std::initializer_list<int> kinds, double& scale) {
-    for (int k = 0; k < PAGE_KINDS; ++k)
-        doc.pages.printPageFlag[k] = 0;
-    for (int k : kinds)
-        doc.pages.printPageFlag[k] = 1;
-    ReferenceJob job;
-    ScriptedPrompter prompter;
-    EXPECT_EQ(PrintReport(doc, doc.editor.curPlan, job, prompter), 1);
-    scale = job.Scale();
-    return job.pages;
-}
-
 TEST(PageAreaTest, FindsWhatLiesBeyondTheAreaButNotWhatFillsItOrIsClipped) {
     Metafile sheet;
     sheet.SetPen(Pen{WHITE});

@@ -16,28 +16,17 @@ namespace {
 
 using namespace report_family;
 
-// A printable area of exactly the reference size at 600 dpi.
-struct ReferenceJob : RecordingJob {
-    ReferenceJob() { widthDots = 4820, heightDots = 6875, dpi = 600; }
-    double Scale() const { return PrintScale(dpi, PrintFit(widthDots, heightDots, dpi)); }
-};
-
 // A glyph may reach a tenth of a millimetre into its neighbour's cell or over a rule: its side bearings are wider.
 constexpr double TOLERANCE_MM = 0.1;
 
 // One line per collision on every sheet of every kind of the house.
 std::vector<std::string> CollisionsOf(Document& doc) {
     std::vector<std::string> found;
-    for (int kind = 0; kind < PAGE_KINDS; ++kind) {
-        for (int k = 0; k < PAGE_KINDS; ++k)
-            doc.pages.printPageFlag[k] = k == kind;
-        ReferenceJob job;
-        ScriptedPrompter prompter;
-        if (kind == PAGE_HOUMON) // never printed
-            continue;
-        EXPECT_EQ(PrintReport(doc, doc.editor.curPlan, job, prompter), 1);
-        for (std::size_t p = 0; p < job.pages.size(); ++p)
-            for (const std::string& c : text_boxes::Collisions(job.pages[p], job.Scale(), TOLERANCE_MM * job.Scale()))
+    for (int kind = 0; kind < PAGE_HOUMON; ++kind) { // the blank kind is never printed
+        double scale = 0.0;
+        const std::vector<Metafile> pages = Printed(doc, {kind}, scale);
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const std::string& c : text_boxes::Collisions(pages[p], scale, TOLERANCE_MM * scale))
                 found.push_back(std::string(PAGE_KIND_TABLE[kind].function) + " sheet " + std::to_string(p + 1) + ": " +
                                 c);
     }
